@@ -1,0 +1,30 @@
+# One place for warnings and sanitizers; every target links tormel_options.
+add_library(tormel_options INTERFACE)
+target_compile_options(tormel_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+  -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
+  -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
+if(TORMEL_WERROR)
+  target_compile_options(tormel_options INTERFACE -Werror)
+endif()
+if(TORMEL_SANITIZE)
+  target_compile_options(tormel_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(tormel_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Test executables: one per subsystem, discovered by CTest.
+function(tormel_add_test name)
+  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} tormel_test_support GTest::gtest GTest::gmock tormel_options)
+  if(T_QT)
+    target_link_libraries(${name} PRIVATE tormel_qt_test_main)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+endfunction()

@@ -1,0 +1,156 @@
+#include "Binary.h"
+
+#include <bit>
+#include <cstring>
+#include <stdexcept>
+
+namespace Platform {
+
+ByteReader::ByteReader(std::span<const std::uint8_t> bytes, std::string what)
+    : m_bytes(bytes), m_what(std::move(what))
+{
+}
+
+bool ByteReader::fits(std::size_t offset, std::size_t length) const
+{
+    return offset <= m_bytes.size() && length <= m_bytes.size() - offset;
+}
+
+ParseError ByteReader::shortRead(std::size_t offset, std::size_t length, std::string_view field) const
+{
+    const std::size_t available = offset <= m_bytes.size() ? m_bytes.size() - offset : 0;
+    return ParseError{offset, m_what + " " + std::string(field),
+                      std::to_string(length) + " bytes at offset " + std::to_string(offset) + ", found " +
+                          std::to_string(available)};
+}
+
+namespace {
+std::uint32_t littleEndian(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t length)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < length; ++i)
+        value |= static_cast<std::uint32_t>(bytes[offset + i]) << (8 * i);
+    return value;
+}
+} // namespace
+
+Result<std::uint8_t> ByteReader::u8(std::size_t offset, std::string_view field) const
+{
+    if (!fits(offset, 1))
+        return shortRead(offset, 1, field);
+    return m_bytes[offset];
+}
+
+Result<std::uint16_t> ByteReader::u16(std::size_t offset, std::string_view field) const
+{
+    if (!fits(offset, 2))
+        return shortRead(offset, 2, field);
+    return static_cast<std::uint16_t>(littleEndian(m_bytes, offset, 2));
+}
+
+Result<std::int16_t> ByteReader::i16(std::size_t offset, std::string_view field) const
+{
+    if (!fits(offset, 2))
+        return shortRead(offset, 2, field);
+    return static_cast<std::int16_t>(littleEndian(m_bytes, offset, 2));
+}
+
+Result<std::uint32_t> ByteReader::u32(std::size_t offset, std::string_view field) const
+{
+    if (!fits(offset, 4))
+        return shortRead(offset, 4, field);
+    return littleEndian(m_bytes, offset, 4);
+}
+
+Result<std::int32_t> ByteReader::i32(std::size_t offset, std::string_view field) const
+{
+    if (!fits(offset, 4))
+        return shortRead(offset, 4, field);
+    return static_cast<std::int32_t>(littleEndian(m_bytes, offset, 4));
+}
+
+Result<float> ByteReader::f32(std::size_t offset, std::string_view field) const
+{
+    if (!fits(offset, 4))
+        return shortRead(offset, 4, field);
+    return std::bit_cast<float>(littleEndian(m_bytes, offset, 4));
+}
+
+Result<std::string> ByteReader::text(std::size_t offset, std::size_t length, std::string_view field) const
+{
+    if (!fits(offset, length))
+        return shortRead(offset, length, field);
+    return std::string(reinterpret_cast<const char*>(m_bytes.data() + offset), length);
+}
+
+Result<Bytes> ByteReader::bytes(std::size_t offset, std::size_t length, std::string_view field) const
+{
+    if (!fits(offset, length))
+        return shortRead(offset, length, field);
+    const auto first = m_bytes.begin() + static_cast<std::ptrdiff_t>(offset);
+    return Bytes(first, first + static_cast<std::ptrdiff_t>(length));
+}
+
+void ByteWriter::check(std::size_t offset, std::size_t length) const
+{
+    if (offset > m_bytes.size() || length > m_bytes.size() - offset)
+        throw std::out_of_range("record write of " + std::to_string(length) + " bytes at offset " +
+                                std::to_string(offset) + " outside " + std::to_string(m_bytes.size()) +
+                                " bytes");
+}
+
+namespace {
+void putLittleEndian(Bytes& bytes, std::size_t offset, std::uint32_t value, std::size_t length)
+{
+    for (std::size_t i = 0; i < length; ++i)
+        bytes[offset + i] = static_cast<std::uint8_t>((value >> (8 * i)) & 0xFFu);
+}
+} // namespace
+
+void ByteWriter::u8(std::size_t offset, std::uint8_t value)
+{
+    check(offset, 1);
+    m_bytes[offset] = value;
+}
+
+void ByteWriter::u16(std::size_t offset, std::uint16_t value)
+{
+    check(offset, 2);
+    putLittleEndian(m_bytes, offset, value, 2);
+}
+
+void ByteWriter::i16(std::size_t offset, std::int16_t value)
+{
+    u16(offset, static_cast<std::uint16_t>(value));
+}
+
+void ByteWriter::u32(std::size_t offset, std::uint32_t value)
+{
+    check(offset, 4);
+    putLittleEndian(m_bytes, offset, value, 4);
+}
+
+void ByteWriter::i32(std::size_t offset, std::int32_t value)
+{
+    u32(offset, static_cast<std::uint32_t>(value));
+}
+
+void ByteWriter::f32(std::size_t offset, float value)
+{
+    u32(offset, std::bit_cast<std::uint32_t>(value));
+}
+
+void ByteWriter::text(std::size_t offset, std::string_view value, std::size_t fieldLength)
+{
+    check(offset, fieldLength);
+    const std::size_t n = value.size() < fieldLength ? value.size() : fieldLength;
+    std::memcpy(m_bytes.data() + offset, value.data(), n);
+}
+
+void ByteWriter::bytes(std::size_t offset, std::span<const std::uint8_t> value)
+{
+    check(offset, value.size());
+    std::memcpy(m_bytes.data() + offset, value.data(), value.size());
+}
+
+} // namespace Platform

@@ -1,0 +1,65 @@
+#pragma once
+// Little-endian binary records: a bounds-checked reader over bytes, and a writer into a
+// zero-filled buffer of fixed size, so every byte a layout does not set stays 0.
+#include "Result.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class ByteReader {
+public:
+    // `what` names the input in errors ("station list").
+    explicit ByteReader(std::span<const std::uint8_t> bytes, std::string what = "input");
+
+    std::size_t size() const { return m_bytes.size(); }
+
+    // Each read names its field; a read past the end gives a ParseError with the offset.
+    Result<std::uint8_t> u8(std::size_t offset, std::string_view field) const;
+    Result<std::int16_t> i16(std::size_t offset, std::string_view field) const;
+    Result<std::uint16_t> u16(std::size_t offset, std::string_view field) const;
+    Result<std::int32_t> i32(std::size_t offset, std::string_view field) const;
+    Result<std::uint32_t> u32(std::size_t offset, std::string_view field) const;
+    Result<float> f32(std::size_t offset, std::string_view field) const;
+    Result<std::string> text(std::size_t offset, std::size_t length, std::string_view field) const;
+    Result<Bytes> bytes(std::size_t offset, std::size_t length, std::string_view field) const;
+
+private:
+    bool fits(std::size_t offset, std::size_t length) const;
+    ParseError shortRead(std::size_t offset, std::size_t length, std::string_view field) const;
+
+    std::span<const std::uint8_t> m_bytes;
+    std::string m_what;
+};
+
+class ByteWriter {
+public:
+    explicit ByteWriter(std::size_t size) : m_bytes(size, 0) {}
+
+    // A write outside the buffer is a fault of the layout code: it throws std::out_of_range.
+    void u8(std::size_t offset, std::uint8_t value);
+    void i16(std::size_t offset, std::int16_t value);
+    void u16(std::size_t offset, std::uint16_t value);
+    void i32(std::size_t offset, std::int32_t value);
+    void u32(std::size_t offset, std::uint32_t value);
+    void f32(std::size_t offset, float value);
+    void text(std::size_t offset, std::string_view value, std::size_t fieldLength);
+    void bytes(std::size_t offset, std::span<const std::uint8_t> value);
+
+    const Bytes& data() const { return m_bytes; }
+    Bytes take() { return std::move(m_bytes); }
+
+private:
+    void check(std::size_t offset, std::size_t length) const;
+
+    Bytes m_bytes;
+};
+
+} // namespace Platform

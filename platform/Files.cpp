@@ -1,0 +1,129 @@
+#include "Files.h"
+
+#include "Text.h"
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#ifndef _WIN32
+#include <unistd.h>
+#else
+#include <process.h>
+#endif
+
+namespace Platform {
+
+namespace fs = std::filesystem;
+
+std::optional<Bytes> readFileBytes(const fs::path& path)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> readFileText(const fs::path& path)
+{
+    auto bytes = readFileBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+std::optional<std::vector<std::string>> readTextLines(const fs::path& path)
+{
+    auto text = readFileText(path);
+    if (!text)
+        return std::nullopt;
+    return splitLines(*text);
+}
+
+namespace {
+
+long processId()
+{
+#ifdef _WIN32
+    return _getpid();
+#else
+    return static_cast<long>(getpid());
+#endif
+}
+
+fs::path temporaryBeside(const fs::path& path)
+{
+    static std::atomic<unsigned> counter{0};
+    fs::path temp = path;
+    temp += ".tmp" + std::to_string(processId()) + "-" + std::to_string(counter++);
+    return temp;
+}
+
+} // namespace
+
+bool replaceFile(const fs::path& path, std::string_view contents)
+{
+    const fs::path temp = temporaryBeside(path);
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return false;
+        out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ignored;
+            fs::remove(temp, ignored);
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temp, path, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return false;
+    }
+    return true;
+}
+
+bool replaceFile(const fs::path& path, const Bytes& contents)
+{
+    return replaceFile(path, std::string_view(reinterpret_cast<const char*>(contents.data()), contents.size()));
+}
+
+bool replaceTextLines(const fs::path& path, const std::vector<std::string>& lines)
+{
+    return replaceFile(path, joinLinesCrLf(lines));
+}
+
+bool appendFileBytes(const fs::path& path, const Bytes& contents)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    if (!out)
+        return false;
+    out.write(reinterpret_cast<const char*>(contents.data()), static_cast<std::streamsize>(contents.size()));
+    return static_cast<bool>(out.flush());
+}
+
+bool removeFileIfExists(const fs::path& path)
+{
+    std::error_code ec;
+    fs::remove(path, ec);
+    return !ec;
+}
+
+bool isRegularFile(const fs::path& path)
+{
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+} // namespace Platform

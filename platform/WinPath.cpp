@@ -1,0 +1,128 @@
+#include "WinPath.h"
+
+#include "Text.h"
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace Platform {
+
+namespace fs = std::filesystem;
+
+WinPath::WinPath() = default;
+
+WinPath::WinPath(Config config) : m_config(std::move(config)) {}
+
+fs::path WinPath::driveRoot(char letter) const
+{
+    const char upper = toUpperAnsi(letter);
+    const auto it = m_config.drives.find(upper);
+    return it != m_config.drives.end() ? it->second : m_config.unmappedDriveRoot;
+}
+
+namespace {
+
+bool isSeparator(char c)
+{
+    return c == '\\' || c == '/';
+}
+
+bool isDriveLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+fs::path fromAnsi(std::string_view ansi)
+{
+    const std::string utf8 = ansiToUtf8(ansi);
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string toAnsi(const fs::path& name)
+{
+    const std::u8string u8 = name.u8string();
+    return utf8ToAnsi(std::string(u8.begin(), u8.end()));
+}
+
+// The entry of `folder` whose name equals `component` without regard to case: the exact
+// name when it exists, else the first such entry in name order.
+fs::path matchComponent(const fs::path& folder, std::string_view component)
+{
+    const fs::path given = fromAnsi(component);
+    std::error_code ec;
+    if (fs::exists(folder / given, ec))
+        return given;
+    if (!fs::is_directory(folder, ec))
+        return given;
+    std::vector<fs::path> matches;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path name = it->path().filename();
+        if (equalsIgnoreCase(toAnsi(name), component))
+            matches.push_back(name);
+    }
+    if (matches.empty())
+        return given;
+    std::sort(matches.begin(), matches.end());
+    return matches.front();
+}
+
+} // namespace
+
+fs::path WinPath::resolve(std::string_view text) const
+{
+#ifdef _WIN32
+    return fromAnsi(text);
+#else
+    fs::path current;
+    std::string_view rest = text;
+    if (rest.size() >= 2 && isDriveLetter(rest[0]) && rest[1] == ':') {
+        current = driveRoot(rest[0]);
+        rest.remove_prefix(2);
+    } else if (!rest.empty() && isSeparator(rest[0])) {
+        current = driveRoot(m_config.currentDrive);
+    } else {
+        std::error_code ec;
+        current = fs::current_path(ec);
+    }
+
+    std::size_t depth = 0;  // components below the root; ".." never climbs above it
+    std::size_t i = 0;
+    while (i < rest.size()) {
+        while (i < rest.size() && isSeparator(rest[i]))
+            ++i;
+        std::size_t j = i;
+        while (j < rest.size() && !isSeparator(rest[j]))
+            ++j;
+        const std::string_view component = rest.substr(i, j - i);
+        i = j;
+        if (component.empty() || component == ".")
+            continue;
+        if (component == "..") {
+            if (depth > 0) {
+                current = current.parent_path();
+                --depth;
+            }
+            continue;
+        }
+        current /= matchComponent(current, component);
+        ++depth;
+    }
+    return current;
+#endif
+}
+
+std::string_view WinPath::folderOf(std::string_view text)
+{
+    const auto pos = text.find_last_of("\\/");
+    return pos == std::string_view::npos ? std::string_view{} : text.substr(0, pos);
+}
+
+std::string_view WinPath::fileNameOf(std::string_view text)
+{
+    const auto pos = text.find_last_of("\\/");
+    return pos == std::string_view::npos ? text : text.substr(pos + 1);
+}
+
+} // namespace Platform

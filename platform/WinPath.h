@@ -1,0 +1,40 @@
+#pragma once
+// Windows path text, as the settings hold it ("C:\FS2000\pilots\tormel.flt"), mapped to a
+// real path. Backslashes (and slashes) separate folders; a drive letter maps to a root
+// folder; a text that begins with a separator starts at the root of the current drive;
+// every existing component is matched without regard to case, because a simulator folder
+// copied from Windows keeps its own capitalisation ("Pilots", "WEATHER"). A component that
+// does not exist keeps its given name, so a new file is created under that name.
+#include <filesystem>
+#include <map>
+#include <string_view>
+
+namespace Platform {
+
+class WinPath {
+public:
+    struct Config {
+        std::map<char, std::filesystem::path> drives;  // upper-case letter -> root folder
+        std::filesystem::path unmappedDriveRoot = "/"; // root of a letter not in `drives`
+        char currentDrive = 'C';
+    };
+
+    WinPath();  // every drive letter maps to "/"
+    explicit WinPath(Config config);
+
+    // `windowsText` is in the Windows code page. A relative text is taken from the
+    // current working folder.
+    std::filesystem::path resolve(std::string_view windowsText) const;
+
+    // The folder part and the file part of a Windows path text, split at the last
+    // backslash (or slash); "C:\a\b.flt" gives "C:\a" and "b.flt".
+    static std::string_view folderOf(std::string_view windowsText);
+    static std::string_view fileNameOf(std::string_view windowsText);
+
+private:
+    std::filesystem::path driveRoot(char letter) const;
+
+    Config m_config;
+};
+
+} // namespace Platform

@@ -1,0 +1,43 @@
+#include "platform/Files.h"
+#include "tests/common/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace Platform;
+namespace fs = std::filesystem;
+
+TEST(Files, ReplaceLeavesNoTemporaryAndKeepsOldFileOnFailure)
+{
+    TestSupport::TempDir dir;
+    const fs::path file = dir / "list.tml";
+    ASSERT_TRUE(replaceTextLines(file, {"A", "end"}));
+    EXPECT_EQ(TestSupport::fileText(file), "A\r\nend\r\n");
+    ASSERT_TRUE(replaceFile(file, std::string_view("new")));
+    EXPECT_EQ(TestSupport::fileText(file), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+
+    // A target that is a folder cannot be replaced: false, and the folder is untouched.
+    const fs::path folder = dir.makeFolder("taken");
+    dir.write("taken/inside", "keep");
+    EXPECT_FALSE(replaceFile(folder, std::string_view("x")));
+    EXPECT_EQ(TestSupport::fileText(folder / "inside"), "keep");
+    EXPECT_FALSE(replaceFile(dir / "no/such/folder/f", std::string_view("x")));
+}
+
+TEST(Files, ReadAppendAndRemove)
+{
+    TestSupport::TempDir dir;
+    EXPECT_FALSE(readFileBytes(dir / "missing").has_value());
+    EXPECT_FALSE(readFileBytes(dir.path()).has_value());  // a folder is no file
+    const fs::path file = dir / "w.wx";
+    ASSERT_TRUE(appendFileBytes(file, Bytes{1, 2}));
+    ASSERT_TRUE(appendFileBytes(file, Bytes{3}));
+    EXPECT_EQ(readFileBytes(file).value(), (Bytes{1, 2, 3}));
+    EXPECT_TRUE(removeFileIfExists(file));
+    EXPECT_FALSE(isRegularFile(file));
+    EXPECT_TRUE(removeFileIfExists(file));  // already gone: no error
+    dir.write("t.txt", "a\r\nb");
+    EXPECT_EQ(readTextLines(dir / "t.txt").value(), (std::vector<std::string>{"a", "b"}));
+}

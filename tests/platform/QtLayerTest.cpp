@@ -1,0 +1,72 @@
+#include "platform/qt/QtAppExit.h"
+#include "platform/qt/QtMessages.h"
+#include "platform/qt/QtText.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Platform;
+
+
+TEST(QtMessages, ShowsExactTitleTextIconAndReturnsTheAnswer)
+{
+    Ui::QtMessages messages;
+    struct Case {
+        std::string title;
+        MessageIcon icon;
+        QMessageBox::Icon qtIcon;
+    };
+    const Case cases[] = {
+        {"", MessageIcon::Exclamation, QMessageBox::Warning},
+        {"TORMEL 2000 (Version 1.1)", MessageIcon::Information, QMessageBox::Information},
+        {"ERROR!", MessageIcon::Critical, QMessageBox::Critical},
+    };
+    for (const auto& c : cases) {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            box->button(QMessageBox::Ok)->click();
+        });
+        EXPECT_EQ(messages.show("M\xFC" "nchen", c.title, c.icon), MessageAnswer::Ok);
+        EXPECT_EQ(title.toStdString(), c.title);
+        EXPECT_EQ(text, QString::fromUtf8("M\xC3\xBCnchen"));
+        EXPECT_EQ(icon, c.qtIcon);
+    }
+
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(messages.show("Sure?", "", MessageIcon::Question, MessageButtons::YesNo), MessageAnswer::No);
+}
+
+TEST(QtAppExit, HandlerStopsAtProgramEnd)
+{
+    int reached = 0;
+    RecordingAppExit exit;
+    EXPECT_FALSE(Ui::runHandler([&] {
+        ++reached;
+        exit.endNow();
+        ++reached;
+    }));
+    EXPECT_EQ(reached, 1);
+    EXPECT_TRUE(Ui::runHandler([&] { ++reached; }));
+    EXPECT_EQ(reached, 2);
+}
+
+TEST(QtText, ConvertsTheCodePage)
+{
+    EXPECT_EQ(Ui::fromAnsi("\x80 \xE9"), QString::fromUtf8("\xE2\x82\xAC \xC3\xA9"));
+    EXPECT_EQ(Ui::toAnsi(QString::fromUtf8("\xC3\xA9\xE4\xB8\xAD")), "\xE9?");
+}

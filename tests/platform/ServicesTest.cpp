@@ -1,0 +1,83 @@
+#include "platform/AppExit.h"
+#include "platform/Clock.h"
+#include "platform/Messages.h"
+#include "platform/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace Platform;
+
+TEST(Random, DrawIsFloorOfScaledR)
+{
+    ScriptedRandom random({0.0, 0.2499, 0.25, 0.9999, 0.5});
+    EXPECT_EQ(random.draw(-2, 1), -2);
+    EXPECT_EQ(random.draw(-2, 1), -2);
+    EXPECT_EQ(random.draw(-2, 1), -1);
+    EXPECT_EQ(random.draw(-2, 1), 1);
+    EXPECT_EQ(random.draw(10, 39), 25);
+    EXPECT_EQ(random.next(), 0.5);  // exhausted: the last value repeats
+    EXPECT_EQ(random.drawsTaken(), 6u);
+    random.reseed(3600.25);
+    EXPECT_EQ(random.reseeds(), std::vector<double>{3600.25});
+}
+
+TEST(Random, SystemGeneratorStaysInRangeAndReseedChangesTheSequence)
+{
+    SystemRandom a;
+    SystemRandom b;
+    std::set<std::int64_t> seen;
+    for (int i = 0; i < 10000; ++i) {
+        const double r = a.next();
+        ASSERT_GE(r, 0.0);
+        ASSERT_LT(r, 1.0);
+        seen.insert(a.draw(1, 6));
+    }
+    EXPECT_EQ(seen, (std::set<std::int64_t>{1, 2, 3, 4, 5, 6}));
+    SystemRandom c;
+    SystemRandom d;
+    c.reseed(100.5);
+    d.reseed(100.75);
+    EXPECT_NE(c.next(), d.next());
+    EXPECT_EQ(b.next(), SystemRandom().next());
+}
+
+TEST(Clock, FixedClockAndDayOfYear)
+{
+    FixedClock clock(LocalDateTime{2000, 3, 1, 0, 0, 0, 0.0});
+    clock.setTime(13, 30, 15, 0.5);
+    EXPECT_DOUBLE_EQ(clock.secondsSinceMidnight(), 13 * 3600 + 30 * 60 + 15.5);
+    EXPECT_EQ(clock.now().dayOfYear(), 61);  // 2000 is a leap year
+    EXPECT_EQ((LocalDateTime{1999, 3, 1}).dayOfYear(), 60);
+    EXPECT_EQ((LocalDateTime{2000, 12, 31}).dayOfYear(), 366);
+    const LocalDateTime now = SystemClock().now();
+    EXPECT_GE(now.secondsSinceMidnight, 0.0);
+    EXPECT_LT(now.secondsSinceMidnight, 86401.0);
+}
+
+TEST(Messages, RecordsWhatWasShownAndAnswersFromScript)
+{
+    RecordingMessages messages;
+    messages.answerNext(MessageAnswer::No);
+    EXPECT_EQ(messages.show("Really?", "", MessageIcon::Question, MessageButtons::YesNo), MessageAnswer::No);
+    EXPECT_EQ(messages.show("Again?", "T", MessageIcon::Question, MessageButtons::YesNo), MessageAnswer::Yes);
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[0].title, "");
+    EXPECT_EQ(messages.shown()[0].icon, MessageIcon::Question);
+    EXPECT_EQ(messages.last().text, "Again?");
+}
+
+TEST(AppExit, EndNowThrowsSoNothingMoreRuns)
+{
+    RecordingAppExit exit;
+    int after = 0;
+    EXPECT_THROW(
+        {
+            exit.endNow();
+            ++after;
+        },
+        ProgramEnded);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(exit.quits(), 1);
+}
