@@ -1,6 +1,8 @@
 #include "SettingsFile.h"
 
+#include "app/ProgramState.h"
 #include "app/ProgramTitle.h"
+#include "app/Services.h"
 #include "app/SettingsFileLayout.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
@@ -123,6 +125,16 @@ bool writeSettingsFile(const Settings& settings, const std::filesystem::path& fi
                       ". The file was left as it was; the settings you chose stay in use until you exit TORMEL.",
                   std::string(kProgramTitle), Platform::MessageIcon::Exclamation);
     return false;
+}
+
+void readSettingsFile(ProgramState& state, const Services& services)
+{
+    readSettingsFile(state.settings, state.savedSettings, services.programFile(Layout::kFileName));
+}
+
+bool writeSettingsFile(const ProgramState& state, const Services& services)
+{
+    return writeSettingsFile(state.settings, services.programFile(Layout::kFileName), services.messages);
 }
 
 } // namespace App

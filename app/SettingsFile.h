@@ -13,6 +13,9 @@ class Messages;
 
 namespace App {
 
+struct ProgramState;
+struct Services;
+
 // Fills `settings` from the file by position. Never fails: with no file, or a short one,
 // the fields not read keep their values. minimumVisibility always ends as a number
 // (no number in its text gives 0).
@@ -28,5 +31,10 @@ std::vector<std::string> settingsFileLines(const Settings& settings);
 // the old file stays as it was, the failure is shown through `messages`, and false is
 // returned; nothing ends the program.
 bool writeSettingsFile(const Settings& settings, const std::filesystem::path& file, Platform::Messages& messages);
+
+// The main program's two operations: the settings file "tormel2k.cfg" of the program
+// folder, read into state.settings with the saved copies, and written back from it.
+void readSettingsFile(ProgramState& state, const Services& services);
+bool writeSettingsFile(const ProgramState& state, const Services& services);
 
 } // namespace App

@@ -1,5 +1,7 @@
 #include "app/SettingsFile.h"
+#include "app/ProgramState.h"
 #include "app/SettingsFileLayout.h"
+#include "tests/common/TestServices.h"
 #include "platform/Messages.h"
 #include "tests/common/TempDir.h"
 
@@ -222,4 +224,25 @@ TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFileAndSaysSo)
     Settings back;
     readSettingsFile(back, file);
     EXPECT_EQ(back.timeOfDaySetting, "a");
+}
+
+TEST(ProgramSettings, LiveInTheProgramFolderWhateverTheWorkingFolder)
+{
+    TestSupport::TestServices t;
+    TestSupport::TempDir elsewhere;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(elsewhere.path());
+    t.programDir.write("tormel2k.cfg", crlf(standardLines()));
+    ProgramState state;
+    readSettingsFile(state, t);
+    EXPECT_EQ(state.settings.simulatorFolder, "C:\\FS2000");
+    EXPECT_EQ(state.savedSettings.savedCloudsSetting, "d");
+    state.settings.cloudsSetting = "a";
+    EXPECT_TRUE(writeSettingsFile(state, t));
+    EXPECT_FALSE(std::filesystem::exists(elsewhere / "tormel2k.cfg"));
+    std::filesystem::current_path(previous);
+    ProgramState back;
+    readSettingsFile(back, t);
+    EXPECT_EQ(back.settings.cloudsSetting, "a");
+    EXPECT_EQ(back.savedSettings.savedCloudsSetting, "a");
 }
