@@ -28,3 +28,13 @@ function(tormel_add_test name)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 endfunction()
+
+# Adds every subfolder of the current folder that has its own CMakeLists.txt.
+function(tormel_add_subfolders)
+  file(GLOB parts LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(part IN LISTS parts)
+    if(IS_DIRECTORY ${part} AND EXISTS ${part}/CMakeLists.txt)
+      add_subdirectory(${part})
+    endif()
+  endforeach()
+endfunction()
