@@ -1,0 +1,60 @@
+#include "airports/PositionText.h"
+
+#include "platform/Numbers.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace Airports {
+
+std::string positionText(char letter, double magnitude, int degreeDigits, SecondsRule rule)
+{
+    const double whole = std::floor(magnitude);
+    const double fraction = magnitude - whole;
+    const double minutes = std::floor(60.0 * fraction);
+    const double seconds = 60.0 * (60.0 * fraction - minutes);
+    const std::int64_t secondsShown = rule == SecondsRule::WholePart ? Platform::intFloor(seconds)
+                                                                       : Platform::roundHalfAwayFromZero(seconds);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%c%0*lld%02lld%02lld", letter, degreeDigits, static_cast<long long>(whole),
+                  static_cast<long long>(minutes), static_cast<long long>(secondsShown));
+    return buffer;
+}
+
+std::string stationLatitudeText(float latitude, SecondsRule rule)
+{
+    const double value = static_cast<double>(latitude);
+    return value < 0.0 ? positionText('S', -value, 2, rule) : positionText('N', value, 2, rule);
+}
+
+std::string stationLongitudeText(float longitude, SecondsRule rule)
+{
+    const double value = static_cast<double>(longitude);
+    return value > 180.0 ? positionText('W', 360.0 - value, 3, rule) : positionText('E', value, 3, rule);
+}
+
+namespace {
+
+double degreesOf(std::string_view degrees, std::string_view minutes, std::string_view seconds)
+{
+    return Platform::numberAtStart(degrees) + Platform::numberAtStart(minutes) / 60.0 +
+           Platform::numberAtStart(seconds) / 3600.0;
+}
+
+} // namespace
+
+float decimalLatitude(std::string_view degrees, std::string_view minutes, std::string_view seconds,
+                      std::string_view hemisphereText)
+{
+    const double value = degreesOf(degrees, minutes, seconds);
+    return static_cast<float>(!hemisphereText.empty() && hemisphereText[0] == 'S' ? -value : value);
+}
+
+float decimalLongitude(std::string_view degrees, std::string_view minutes, std::string_view seconds,
+                       std::string_view hemisphereText)
+{
+    const double value = degreesOf(degrees, minutes, seconds);
+    return static_cast<float>(!hemisphereText.empty() && hemisphereText[0] == 'W' ? 360.0 - value : value);
+}
+
+} // namespace Airports

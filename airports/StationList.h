@@ -1,0 +1,72 @@
+#pragma once
+// The simulator's weather-station list, read once per operation into memory, and the box
+// scans over it. Positions are raw single-precision degrees of the list: latitude south
+// negative, longitude 0 to 360 east (west w as 360 - w).
+#include "platform/Result.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace App {
+struct Settings;
+struct Services;
+} // namespace App
+
+namespace Airports {
+
+// Title of the station lookup's messages.
+inline constexpr const char* kStationLookupTitle = "TORMEL 2000";
+
+struct StationRecord {
+    std::string code;        // the four bytes of the identifier, as stored
+    float latitude = 0.0f;   // degrees, south negative
+    float longitude = 0.0f;  // degrees east, 0 to 360
+    float elevation = 0.0f;  // metres
+    int number = 0;          // record number, 1 to 5852: the station number of weather records
+};
+
+class StationList {
+public:
+    StationList() = default;
+    explicit StationList(std::vector<StationRecord> records) : m_records(std::move(records)) {}
+
+    // In record order; records()[i] is station number i + 1.
+    const std::vector<StationRecord>& records() const { return m_records; }
+    // Station `number` (1 to size()), or nothing outside that range.
+    const StationRecord* station(int number) const;
+    int size() const { return static_cast<int>(m_records.size()); }
+
+private:
+    std::vector<StationRecord> m_records;
+};
+
+// The 5852 records from the bytes of the whole file. A file too short for them is refused
+// with the first record that does not fit ("station record 17: expected 16 bytes, found 7").
+Platform::Result<StationList> parseStationList(std::span<const std::uint8_t> bytes);
+
+// The list of the settings' simulator folder; a missing or unreadable file is a ParseError
+// at offset 0 naming the file.
+Platform::Result<StationList> readStationList(const App::Settings& settings, const App::Services& services);
+
+// simulatorFolder + "\weather\ICAO POS.BIN", as Windows text.
+std::string stationListPath(const App::Settings& settings);
+
+// The one message for an operation that could not read the station list.
+void reportStationListProblem(const App::Services& services, const App::Settings& settings,
+                              const Platform::ParseError& error);
+
+// Station numbers, in record order, of the stations strictly inside the square of
+// half-width `halfWidth` degrees around the centre. The bounds are single precision; there
+// is no wrap at 0/360 and no widening towards the poles.
+std::vector<int> stationsInBox(const StationList& list, float centreLatitude, float centreLongitude, float halfWidth);
+
+// The growing box search: half-widths 0.2, 0.3, ... 8.1 (a running double sum of 0.1 steps,
+// at most 80 passes); the first station in record order inside the first box that holds
+// any wins. `tolerance` is left at the half-width of the last pass made.
+std::optional<int> findStationInGrowingBox(const StationList& list, float centreLatitude, float centreLongitude,
+                                           double& tolerance);
+
+} // namespace Airports

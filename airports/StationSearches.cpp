@@ -1,0 +1,241 @@
+#include "airports/StationSearches.h"
+
+#include "airports/PositionText.h"
+#include "airports/StationList.h"
+#include "app/ProgramState.h"
+#include "app/Services.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+
+#include <cmath>
+
+namespace Airports {
+
+namespace {
+
+using Platform::left;
+using Platform::mid;
+
+std::string selectedLine(const AirportListPort* list)
+{
+    return list ? list->selectedLine() : std::string();
+}
+
+std::string selectedLine(const ReportListPort* list)
+{
+    return list ? list->selectedLine() : std::string();
+}
+
+// The code inside the parentheses of a name-list line "name, (CCCC)": the four characters
+// before the last one.
+std::string codeBeforeLastCharacter(const std::string& line)
+{
+    if (line.empty())
+        return {};
+    const std::size_t end = line.size() - 1;
+    const std::size_t start = end >= 4 ? end - 4 : 0;
+    return line.substr(start, end - start);
+}
+
+// A report names its station by three letters (read as "K" + the letters) when a blank
+// follows them.
+bool hasThreeLetterIdentifier(const std::string& reportLine)
+{
+    return reportLine.size() == 3 || (reportLine.size() > 3 && reportLine[3] == ' ');
+}
+
+// Identifiers the selected line can name a station by, in the order the rules are tried.
+struct IdentifierRules {
+    std::string reportKCode;   // a: "K" + three letters of the report line
+    std::string reportCode;    // b: first four characters of the report line
+    std::string nameListCode;  // c: the code in parentheses of a name-list line
+    std::string listCode;      // d: first four characters of the airport-list line
+
+    bool matches(const std::string& code) const
+    {
+        auto is = [&code](const std::string& candidate) { return !candidate.empty() && candidate == code; };
+        return is(reportKCode) || is(reportCode) || is(nameListCode) || is(listCode);
+    }
+};
+
+const StationRecord* firstMatch(const StationList& list, const IdentifierRules& rules, std::string& foundIcao)
+{
+    for (const StationRecord& r : list.records()) {
+        foundIcao = r.code;
+        if (rules.matches(r.code))
+            return &r;
+    }
+    return nullptr;
+}
+
+IdentifierRules airportListRules(const App::ProgramState& state, const std::string& line)
+{
+    IdentifierRules rules;
+    if (state.flightPlanLeg.airportSelectMode == 2)
+        rules.nameListCode = codeBeforeLastCharacter(line);
+    rules.listCode = left(line, 4);
+    return rules;
+}
+
+std::string displayCode(const StationRecord& station)
+{
+    return Platform::withoutControlCharacters(station.code);
+}
+
+} // namespace
+
+std::string stationAirportRecord(const StationRecord& station, SecondsRule rule)
+{
+    return displayCode(station) + "," + stationLatitudeText(station.latitude, rule) + "," +
+           stationLongitudeText(station.longitude, rule) + "," +
+           Platform::plainNumberText(static_cast<double>(station.elevation)) + ",,";
+}
+
+void findStationNearRoutePoint(App::ProgramState& state)
+{
+    const App::RouteAirports& r = state.routeAirports;
+    state.stationSearch.departureLatDecimal =
+        decimalLatitude(r.latitudeDegrees, r.latitudeMinutes, r.latitudeSeconds, r.departureLatitudeText);
+    state.stationSearch.departureLonDecimal =
+        decimalLongitude(r.longitudeDegrees, r.longitudeMinutes, r.longitudeSeconds, r.departureLongitudeText);
+}
+
+SearchOutcome findStationNearDeparture(App::ProgramState& state, const App::Services& services,
+                                       TextFieldPort* departureCode)
+{
+    findStationNearRoutePoint(state);
+    const auto list = readStationList(state.settings, services);
+    if (!list) {
+        reportStationListProblem(services, state.settings, list.error());
+        return SearchOutcome::ListUnreadable;
+    }
+    App::StationSearch& search = state.stationSearch;
+    const bool flightPlanRun = state.flightPlanLeg.waypointCounter > 0;
+    const auto hit = findStationInGrowingBox(*list, search.departureLatDecimal, search.departureLonDecimal,
+                                             search.stationSearchTolerance);
+    if (hit) {
+        const StationRecord& station = *list->station(*hit);
+        if (departureCode) {
+            departureCode->setText(displayCode(station));
+            departureCode->setVisible(state.flightPlanLeg.airportSelectMode != 0);
+        }
+        if (flightPlanRun)
+            search.waypointStationIcao = station.code;
+        else
+            state.worldRegion.departureStationIndex = station.number;
+    }
+    if (flightPlanRun) {
+        // Without a hit the waypoint keeps the previous waypoint's station.
+        for (const StationRecord& r : list->records()) {
+            if (r.code == search.waypointStationIcao) {
+                state.worldRegion.destinationStationIndex = r.number;
+                break;
+            }
+        }
+    }
+    return hit ? SearchOutcome::Found : SearchOutcome::NotFound;
+}
+
+SearchOutcome findStationNearDestination(App::ProgramState& state, const App::Services& services,
+                                         DestinationRowFields* row)
+{
+    const App::RouteAirports& r = state.routeAirports;
+    const std::string& latText = r.destinationLatitudeText;
+    const std::string& lonText = r.destinationLongitudeText;
+    if (row) {
+        row->latitudeLetter.setText(left(latText, 1));
+        row->latitudeDegrees.setText(mid(latText, 2, 2));
+        row->latitudeMinutes.setText(mid(latText, 4, 2));
+        row->latitudeSeconds.setText(mid(latText, 6, 2));
+    }
+    state.climateClassification.placeLatHemisphere = left(latText, 1);
+    App::StationSearch& search = state.stationSearch;
+    search.destinationLatDecimal = decimalLatitude(mid(latText, 2, 2), mid(latText, 4, 2), mid(latText, 6, 2), latText);
+    search.destinationLonDecimal = decimalLongitude(mid(lonText, 2, 3), mid(lonText, 5, 2), mid(lonText, 7, 2), lonText);
+
+    const auto list = readStationList(state.settings, services);
+    if (!list) {
+        reportStationListProblem(services, state.settings, list.error());
+        return SearchOutcome::ListUnreadable;
+    }
+    const auto hit = findStationInGrowingBox(*list, search.destinationLatDecimal, search.destinationLonDecimal,
+                                             search.stationSearchTolerance);
+    if (!hit)
+        return SearchOutcome::NotFound;
+    const StationRecord& station = *list->station(*hit);
+    if (row)
+        row->name.setText(displayCode(station));
+    if (state.flightPlanLeg.waypointCounter <= 0)
+        state.worldRegion.destinationStationIndex = station.number;
+    return SearchOutcome::Found;
+}
+
+SearchOutcome lookupDepartureByIcao(App::ProgramState& state, const App::Services& services,
+                                    const AirportListPort* airportList, const ReportListPort* reportList)
+{
+    state.flightPlanLeg.stationUnknown = 0;
+    const bool realWeather = state.runState.realWeatherMode == 1;
+    const std::string reportLine = realWeather ? selectedLine(reportList) : std::string();
+    const std::string listLine = selectedLine(airportList);
+
+    IdentifierRules rules = airportListRules(state, listLine);
+    if (realWeather) {
+        if (hasThreeLetterIdentifier(reportLine))
+            rules.reportKCode = "K" + left(reportLine, 3);
+        rules.reportCode = left(reportLine, 4);
+    }
+
+    const auto list = readStationList(state.settings, services);
+    if (!list) {
+        reportStationListProblem(services, state.settings, list.error());
+        state.flightPlanLeg.stationUnknown = 1;
+        return SearchOutcome::ListUnreadable;
+    }
+    const StationRecord* station = firstMatch(*list, rules, state.stationSearch.foundIcao);
+    if (!station) {
+        const std::string identifier = realWeather ? rules.reportCode
+                                       : state.flightPlanLeg.airportSelectMode == 2 ? rules.nameListCode
+                                                                                    : rules.listCode;
+        services.messages.show("Airport " + identifier + " is not in FS2000 database. Please select another airport!",
+                               kStationLookupTitle, Platform::MessageIcon::Exclamation);
+        state.flightPlanLeg.stationUnknown = 1;
+        return SearchOutcome::NotFound;
+    }
+
+    state.worldRegion.departureStationIndex = station->number;
+    state.stationSearch.departureLatDecimal = station->latitude;
+    state.stationSearch.departureLonDecimal = station->longitude;
+    const std::string latText = stationLatitudeText(station->latitude, SecondsRule::WholePart);
+    const std::string lonText = stationLongitudeText(station->longitude, SecondsRule::WholePart);
+    state.worldRegion.regionNorthSouth = left(latText, 1);
+    state.worldRegion.regionEastWest = left(lonText, 1);
+    state.routeAirports.departureElevation = static_cast<double>(station->elevation);
+    state.routeAirports.groundElevation = std::floor(static_cast<double>(station->elevation));
+    state.routeAirports.currentAirportRecord = stationAirportRecord(*station, SecondsRule::WholePart);
+    return SearchOutcome::Found;
+}
+
+SearchOutcome lookupDestinationByIcao(App::ProgramState& state, const App::Services& services,
+                                      const AirportListPort* airportList)
+{
+    const IdentifierRules rules = airportListRules(state, selectedLine(airportList));
+    const auto list = readStationList(state.settings, services);
+    if (!list) {
+        reportStationListProblem(services, state.settings, list.error());
+        state.routeAirports.destinationRecord.clear();
+        return SearchOutcome::ListUnreadable;
+    }
+    const StationRecord* station = firstMatch(*list, rules, state.stationSearch.foundIcao);
+    if (!station) {
+        // The airport window takes an empty record as no destination chosen.
+        state.routeAirports.destinationRecord.clear();
+        return SearchOutcome::NotFound;
+    }
+    state.worldRegion.destinationStationIndex = station->number;
+    state.stationSearch.destinationLatDecimal = station->latitude;
+    state.stationSearch.destinationLonDecimal = station->longitude;
+    state.routeAirports.destinationRecord = stationAirportRecord(*station, SecondsRule::RoundHalfAwayFromZero);
+    return SearchOutcome::Found;
+}
+
+} // namespace Airports

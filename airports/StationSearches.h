@@ -1,0 +1,59 @@
+#pragma once
+// Weather stations by nearness and by identifier. Each operation reads the station list of
+// the simulator folder once and searches it in memory. A window that is not open is passed
+// as nullptr: its selected line reads empty and nothing is written into it.
+#include "airports/AirportPorts.h"
+#include "airports/PositionText.h"
+#include "airports/StationList.h"
+
+#include <string>
+
+namespace App {
+struct ProgramState;
+struct Services;
+} // namespace App
+
+namespace Airports {
+
+enum class SearchOutcome {
+    Found,
+    NotFound,
+    ListUnreadable,  // the station list is missing or short; its message has been shown
+};
+
+// The decimal route point (departureLatDecimal/LonDecimal) from the departure's position
+// parts and hemisphere letters. Reads no file.
+void findStationNearRoutePoint(App::ProgramState& state);
+
+// Sets the departure's decimal position, then searches the growing box around it. On a hit
+// the code goes into `departureCode` (shown unless the list source is 0); outside a
+// flight-plan run the hit's number becomes departureStationIndex. While waypointCounter is
+// above 0 the hit becomes waypointStationIcao, and destinationStationIndex is set to the
+// first station carrying waypointStationIcao, hit or not.
+SearchOutcome findStationNearDeparture(App::ProgramState& state, const App::Services& services,
+                                       TextFieldPort* departureCode);
+
+// Shows the destination latitude in the destination row, sets placeLatHemisphere and the
+// destination's decimal position from its position texts, then searches the growing box.
+// On a hit the code goes into the row's name field and, outside a flight-plan run, the
+// hit's number becomes destinationStationIndex.
+SearchOutcome findStationNearDestination(App::ProgramState& state, const App::Services& services,
+                                         DestinationRowFields* row);
+
+// The departure station named by the selected line (of the report list in real-weather
+// mode, else of the airport list, by the list source). Found: station number, decimal
+// position, hemisphere letters, elevations and currentAirportRecord are set and
+// stationUnknown is 0. Not found: the message "Airport ... is not in FS2000 database.
+// Please select another airport!", stationUnknown 1, the departure unchanged.
+SearchOutcome lookupDepartureByIcao(App::ProgramState& state, const App::Services& services,
+                                    const AirportListPort* airportList, const ReportListPort* reportList);
+
+// The destination station named by the selected airport-list line: station number, decimal
+// position and destinationRecord; destinationRecord is emptied when no station matches.
+SearchOutcome lookupDestinationByIcao(App::ProgramState& state, const App::Services& services,
+                                      const AirportListPort* airportList);
+
+// The airport record line of a station: code, position texts, elevation, two empty fields.
+std::string stationAirportRecord(const StationRecord& station, SecondsRule rule);
+
+} // namespace Airports
