@@ -131,7 +131,6 @@ void Simulator::handle(const std::string& windowClass, PendingMessage& pending)
             break;
         case Behaviour::NoReply:
             replies = false;
-            pause(kNoReplyHoldMs);
             break;
         case Behaviour::Serve:
         case Behaviour::Slow:
@@ -148,13 +147,17 @@ void Simulator::handle(const std::string& windowClass, PendingMessage& pending)
         }
         }
     }
+    exchange.reply = replies ? std::optional<std::uint32_t>(reply) : std::nullopt;
+    // Logged before the reply goes, so that a sender who has its answer finds it logged.
+    {
+        std::lock_guard guard(m_lock);
+        m_log.push_back(std::move(exchange));
+        m_logged.notify_all();
+    }
     if (replies)
         pending.reply(reply);
-    exchange.reply = replies ? std::optional<std::uint32_t>(reply) : std::nullopt;
-
-    std::lock_guard guard(m_lock);
-    m_log.push_back(std::move(exchange));
-    m_logged.notify_all();
+    else
+        pause(kNoReplyHoldMs);
 }
 
 bool Simulator::carryOut(std::span<std::uint8_t> block, std::vector<LoggedRecord>& records)
