@@ -1,0 +1,35 @@
+#pragma once
+// Climate zones: a zone code and a region name for the place whose random weather is made,
+// from a fixed, ordered table of latitude and longitude rectangles per quadrant.
+#include "app/NoticePorts.h"
+#include "app/ProgramState.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace Weather {
+
+enum class Quadrant { NorthEast, SouthEast, NorthWest, SouthWest };
+
+// A rule of the climate zone table: absolute degrees, both ends exclusive; no longitude
+// range matches every longitude.
+struct ClimateZoneRule {
+    double latFrom;
+    double latTo;
+    std::optional<std::pair<double, double>> lon;
+    int zone;
+    std::string_view regionName;
+};
+
+std::span<const ClimateZoneRule> climateZoneRules(Quadrant quadrant);
+
+// The last matching rule of the quadrant, or nothing when none matches.
+const ClimateZoneRule* matchClimateZone(Quadrant quadrant, double latitude, double longitude);
+
+// Sets climateZone and regionName for the place (the departure or route point degrees, the
+// departure texts in changing weather, the station in world weather); keeps both when no
+// rule matches. Outside changing weather it also counts the place in the progress notice.
+void classifyClimateZone(App::ProgramState& state, App::ProgressNoticePort& notice);
+
+} // namespace Weather

@@ -1,0 +1,262 @@
+#include "FlightFile.h"
+
+#include "app/ProgramTitle.h"
+#include "platform/Files.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace Weather {
+
+namespace {
+
+constexpr std::string_view kFlightFileTail = "\\pilots\\tormel.flt";
+constexpr std::size_t kPositionWindow = 5;
+constexpr std::size_t kMainWindow = 5;
+constexpr std::size_t kDateTimeWindow = 10;
+
+bool allDigits(std::string_view text)
+{
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+bool isPositionText(std::string_view text, char positive, char negative, std::size_t digits)
+{
+    return text.size() == digits + 1 && (text[0] == positive || text[0] == negative) && allDigits(text.substr(1));
+}
+
+std::string digits(std::int64_t value, int width)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%0*lld", width, static_cast<long long>(value));
+    return buffer;
+}
+
+std::string wholeText(double value)
+{
+    return std::to_string(Platform::intFloor(value));
+}
+
+std::string flightFileText(const App::Settings& settings)
+{
+    return settings.simulatorFolder + std::string(kFlightFileTail);
+}
+
+// Reads, patches and writes back the flight file; false (after a message) when it cannot.
+bool patchFlightFile(const App::ProgramState& state, const App::Services& services,
+                     const std::function<void(std::vector<std::string>&)>& patch)
+{
+    const auto path = flightFilePath(state, services);
+    auto lines = Platform::isRegularFile(path) ? Platform::readTextLines(path) : std::nullopt;
+    if (!lines) {
+        services.messages.show("TORMEL cannot read the flight file " + flightFileText(state.settings) +
+                                   ". It was left as it was.",
+                               std::string(App::kProgramTitle), Platform::MessageIcon::Exclamation);
+        return false;
+    }
+    patch(*lines);
+    if (!Platform::replaceTextLines(path, *lines)) {
+        services.messages.show("TORMEL cannot write the flight file " + flightFileText(state.settings) +
+                                   ". It was left as it was.",
+                               std::string(App::kProgramTitle), Platform::MessageIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::filesystem::path flightFilePath(const App::ProgramState& state, const App::Services& services)
+{
+    return services.resolve(flightFileText(state.settings));
+}
+
+void patchSectionLines(std::vector<std::string>& lines, std::string_view header, std::size_t windowSize,
+                       const std::vector<KeyLine>& keys)
+{
+    const auto first = std::find_if(lines.begin(), lines.end(),
+                                    [&](const std::string& line) { return line.starts_with(header); });
+    if (first == lines.end())
+        return;
+    const std::size_t start = static_cast<std::size_t>(first - lines.begin()) + 1;
+    const std::size_t end = std::min(lines.size(), start + windowSize);
+    for (std::size_t i = start; i < end; ++i) {
+        for (const auto& key : keys) {
+            if (lines[i].starts_with(key.key)) {
+                lines[i] = key.line;
+                break;
+            }
+        }
+    }
+}
+
+std::optional<std::vector<KeyLine>> departurePositionLines(const App::RouteAirports& route)
+{
+    const bool valid = isPositionText(route.departureLatitudeText, 'N', 'S', 6) &&
+                       isPositionText(route.departureLongitudeText, 'E', 'W', 7) &&
+                       allDigits(route.latitudeDegrees) && allDigits(route.longitudeDegrees) &&
+                       route.latitudeMinutes.size() == 2 && allDigits(route.latitudeMinutes) &&
+                       route.latitudeSeconds.size() == 2 && allDigits(route.latitudeSeconds) &&
+                       route.longitudeMinutes.size() == 2 && allDigits(route.longitudeMinutes) &&
+                       route.longitudeSeconds.size() == 2 && allDigits(route.longitudeSeconds);
+    if (!valid)
+        return std::nullopt;
+
+    const auto degrees = [](const std::string& text) { return digits(Platform::intFloor(Platform::numberAtStart(text)), 3); };
+    const std::string latitude = "Latitude=" + route.departureLatitudeText.substr(0, 1) + degrees(route.latitudeDegrees) +
+                                 "* " + route.latitudeMinutes + "' " + route.latitudeSeconds + ".0000\"";
+    const std::string longitude = "Longitude=" + route.departureLongitudeText.substr(0, 1) +
+                                  degrees(route.longitudeDegrees) + "* " + route.longitudeMinutes + "' " +
+                                  route.longitudeSeconds + ".0000\"";
+    // A negative elevation keeps the column layout: its sign stands where "+" stands.
+    const std::int64_t metres = Platform::roundHalfAwayFromZero(route.departureElevation.number());
+    const std::string altitude =
+        std::string("Altitude=") + (metres < 0 ? "-" : "+") + digits(metres < 0 ? -metres : metres, 6) + ".00";
+    return std::vector<KeyLine>{{"Latitude=", latitude}, {"Longitude=", longitude}, {"Altitude=", altitude}};
+}
+
+bool patchFlightPosition(App::ProgramState& state, const App::Services& services)
+{
+    const auto keys = departurePositionLines(state.routeAirports);
+    if (!keys)
+        return true;  // no departure position yet: the aircraft stays where the file puts it
+    return patchFlightFile(state, services, [&](std::vector<std::string>& lines) {
+        patchSectionLines(lines, "[Plane]", kPositionWindow, *keys);
+        patchSectionLines(lines, "[Tower]", kPositionWindow, *keys);
+    });
+}
+
+std::string flightDescription(const App::RouteAirports& route, const Platform::LocalDateTime& now)
+{
+    const std::string date = std::to_string(now.month) + "/" + std::to_string(now.day) + "/" + std::to_string(now.year);
+    const std::string time = digits(now.hour, 2) + ":" + digits(now.minute, 2) + ":" + digits(now.second, 2);
+    const std::string from =
+        route.departureName.empty() ? "the current position" : Platform::withoutControlCharacters(route.departureName);
+    const std::string to = route.destinationName.empty() ? "anywhere in the FS world"
+                                                         : Platform::withoutControlCharacters(route.destinationName);
+    return "TORMEL 2000 (Version 1.1) flight file for FS 2000 created on " + date + " at " + time +
+           " ! This will be a flight from " + from + " to " + to + ". ONLY FOR FS 2000! " + "Have a pleasant flight! ";
+}
+
+bool patchFlightTitle(App::ProgramState& state, const App::Services& services)
+{
+    state.placeWeather.flightFileDescription = flightDescription(state.routeAirports, services.clock.now());
+    const std::vector<KeyLine> keys = {{"Title=", "Title=TORMEL-weather"},
+                                       {"Description=", "Description=" + state.placeWeather.flightFileDescription}};
+    return patchFlightFile(state, services,
+                           [&](std::vector<std::string>& lines) { patchSectionLines(lines, "[Main]", kMainWindow, keys); });
+}
+
+bool patchFlightDateTime(App::ProgramState& state, const App::Services& services)
+{
+    const auto& w = state.placeWeather;
+    const std::vector<KeyLine> keys = {
+        {"Day=", "Day=" + std::to_string(w.dayOfYear)},
+        {"Year=", "Year=" + std::to_string(w.currentYear)},
+        {"Hours=", "Hours=" + wholeText(w.flightHour)},
+        {"Minutes=", "Minutes=" + wholeText(w.flightMinute)},
+        {"Seconds=", "Seconds=22"},
+        {"Season=", "Season=" + w.seasonName},
+    };
+    return patchFlightFile(state, services, [&](std::vector<std::string>& lines) {
+        patchSectionLines(lines, "[DateTimeSeason]", kDateTimeWindow, keys);
+    });
+}
+
+bool prepareFlightFileForRun(App::ProgramState& state, const App::Services& services)
+{
+    bool patched = true;
+    if (state.settings.airportSourceSetting != "c")
+        patched = patchFlightPosition(state, services);
+    if (patched)
+        patched = patchFlightTitle(state, services);
+    seasonFromSystemDate(state, services);
+    chooseSeasonAndDay(state, services);
+    chooseFlightTime(state, services);
+    if (patched)
+        patched = patchFlightDateTime(state, services);
+    return patched;
+}
+
+int seasonCodeOfMonth(int month)
+{
+    if (month == 12 || month <= 2)
+        return 0;
+    if (month <= 5)
+        return 1;
+    if (month <= 8)
+        return 2;
+    return 3;
+}
+
+std::string_view seasonNameOfCode(int seasonCode)
+{
+    static constexpr std::string_view kNames[4] = {"Winter", "Spring", "Summer", "Autumn"};
+    return kNames[std::clamp(seasonCode, 0, 3)];
+}
+
+void seasonFromSystemDate(App::ProgramState& state, const App::Services& services)
+{
+    const auto now = services.clock.now();
+    auto& w = state.placeWeather;
+    w.currentYear = now.year;
+    w.seasonName = std::string(seasonNameOfCode(seasonCodeOfMonth(now.month)));
+    w.dayOfYear = now.dayOfYear();
+}
+
+void chooseSeasonAndDay(App::ProgramState& state, const App::Services& services)
+{
+    auto& w = state.placeWeather;
+    const std::string& setting = state.settings.seasonSetting;
+    static constexpr std::string_view kFixed[4] = {"a", "b", "c", "d"};
+    for (int code = 0; code < 4; ++code)
+        if (setting == kFixed[code])
+            w.seasonName = std::string(seasonNameOfCode(code));
+    if (setting == "f") {
+        seasonFromSystemDate(state, services);
+        return;
+    }
+    if (setting == "e")
+        w.seasonName = std::string(seasonNameOfCode(static_cast<int>(services.random.draw(0, 3))));
+
+    // Day ranges by season; day 58 belongs to winter and spring, and days 148, 239 and
+    // 330 to 366 are never drawn.
+    struct DayRange {
+        std::string_view season;
+        int first;
+        int last;
+    };
+    static constexpr DayRange kDays[4] = {
+        {"Winter", 1, 58}, {"Spring", 58, 147}, {"Summer", 149, 238}, {"Autumn", 240, 329}};
+    for (const auto& range : kDays)
+        if (w.seasonName == range.season)
+            w.dayOfYear = static_cast<int>(services.random.draw(range.first, range.last));
+}
+
+void chooseFlightTime(App::ProgramState& state, const App::Services& services)
+{
+    auto& w = state.placeWeather;
+    auto& random = services.random;
+    const std::string& setting = state.settings.timeOfDaySetting;
+    w.flightHour = static_cast<double>(random.draw(3, 21));
+    w.flightMinute = static_cast<double>(random.draw(0, 58));
+    if (setting == "a") {
+        w.flightHour = static_cast<double>(random.draw(6, 17));
+    } else if (setting == "b") {
+        w.flightHour = static_cast<double>(random.draw(18, 22));
+    } else if (setting == "c" || setting == "e") {
+        w.flightHour = services.clock.secondsSinceMidnight() / 3600.0;
+        w.flightMinute = 60.0 * (w.flightHour - std::floor(w.flightHour));
+    } else if (setting == "d") {
+        w.flightHour = static_cast<double>(random.draw(3, 21));
+    }
+}
+
+} // namespace Weather

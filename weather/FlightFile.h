@@ -1,0 +1,61 @@
+#pragma once
+// The flight file "\pilots\tormel.flt" of the simulator folder: its patch passes, and the
+// flight's date, season and time of day.
+#include "app/ProgramState.h"
+#include "app/Services.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Weather {
+
+// The flight file's real path, from the simulator folder of the settings.
+std::filesystem::path flightFilePath(const App::ProgramState& state, const App::Services& services);
+
+// One key line to replace: a line of the window that begins with `key` becomes `line`.
+struct KeyLine {
+    std::string key;   // "Latitude="
+    std::string line;  // the whole new line
+};
+
+// Replaces the key lines in the window of `windowSize` lines after the first line that
+// begins with `header` (exact, case counts). Lines outside the window, later sections with
+// the same header and keys that do not occur are left alone; nothing is added.
+void patchSectionLines(std::vector<std::string>& lines, std::string_view header, std::size_t windowSize,
+                       const std::vector<KeyLine>& keys);
+
+// The latitude, longitude and altitude lines for the departure; nothing when the departure
+// texts are not position texts ("N473000", "E0083000" with two-digit minutes and seconds).
+std::optional<std::vector<KeyLine>> departurePositionLines(const App::RouteAirports& route);
+
+// The four patch passes. Each reads the whole flight file and puts it back through a
+// temporary file. A missing or unreadable file is reported in a message and left as it was;
+// the pass then gives false and the caller patches no further.
+bool patchFlightPosition(App::ProgramState& state, const App::Services& services);
+bool patchFlightTitle(App::ProgramState& state, const App::Services& services);
+bool patchFlightDateTime(App::ProgramState& state, const App::Services& services);
+
+// The flight-file steps of a random weather run, in their order: the position (unless the
+// airport setting "c" keeps the aircraft where the file puts it), title and description,
+// then season, day and time chosen and written. False when the file could not be patched
+// (reported once); the date and time are chosen all the same.
+bool prepareFlightFileForRun(App::ProgramState& state, const App::Services& services);
+
+// The flight description of the "[Main]" section, with the clock's date and time.
+std::string flightDescription(const App::RouteAirports& route, const Platform::LocalDateTime& now);
+
+// currentYear, seasonName and dayOfYear from the system date.
+void seasonFromSystemDate(App::ProgramState& state, const App::Services& services);
+// seasonName and dayOfYear from the season setting ("a".."d" fixed, "e" random, "f" the date).
+void chooseSeasonAndDay(App::ProgramState& state, const App::Services& services);
+// flightHour and flightMinute from the time-of-day setting.
+void chooseFlightTime(App::ProgramState& state, const App::Services& services);
+
+// Season name of a month 1..12 and its season code (0 winter .. 3 autumn).
+int seasonCodeOfMonth(int month);
+std::string_view seasonNameOfCode(int seasonCode);
+
+} // namespace Weather
