@@ -51,13 +51,36 @@ bool safeFolder(const std::filesystem::path& folder)
     return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
 }
 
-std::optional<std::filesystem::path> ensureFolder(const std::filesystem::path& folder)
+std::optional<std::filesystem::path> makeSafeFolder(const std::filesystem::path& folder)
 {
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         return std::nullopt;
     if (!safeFolder(folder))
         return std::nullopt;
     return folder;
+}
+
+// Every call of the link library goes through here: a folder once found safe is checked
+// again only with one stat of its own, not made and checked afresh.
+std::optional<std::filesystem::path> ensureFolder(const std::filesystem::path& folder)
+{
+    static std::mutex lock;
+    static std::vector<std::pair<std::filesystem::path, ino_t>> known;
+    std::lock_guard guard(lock);
+    struct stat info {};
+    for (const auto& [path, inode] : known) {
+        if (path == folder && ::lstat(folder.c_str(), &info) == 0 && info.st_ino == inode && S_ISDIR(info.st_mode)
+            && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0)
+            return folder;
+    }
+    auto made = makeSafeFolder(folder);
+    if (made && ::lstat(folder.c_str(), &info) == 0) {
+        std::erase_if(known, [&](const auto& entry) { return entry.first == folder; });
+        if (known.size() > 16)
+            known.erase(known.begin());
+        known.emplace_back(folder, info.st_ino);
+    }
+    return made;
 }
 
 std::optional<std::filesystem::path> atomFolder()
