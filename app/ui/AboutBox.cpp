@@ -1,0 +1,35 @@
+#include "AboutBox.h"
+
+#include "app/ProgramTitle.h"
+#include "app/ui/WindowSupport.h"
+#include "platform/qt/QtText.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace App::Ui {
+
+AboutBox::AboutBox()
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName("Form14");
+    setWindowTitle(Platform::Ui::fromAnsi(App::kProgramTitle));
+
+    auto* label = new QLabel(QString::fromLatin1(kAboutText), this);
+    label->setObjectName("Label1");
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setFont(sansSerif(8.25, true));
+    auto* ok = new QPushButton("&OK", this);
+    ok->setObjectName("Command1");
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label, 1);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    setFixedSize(twips(3990), twips(3270));
+    centreOnScreen(*this);
+}
+
+} // namespace App::Ui

@@ -1,0 +1,25 @@
+#pragma once
+// "Help for TORMEL 2000 (Version 1.1) " ("Form15"): the lines of one help topic of "hi.lfe".
+#include <QWidget>
+
+class QPlainTextEdit;
+
+namespace App {
+struct ProgramState;
+struct Services;
+}
+
+namespace App::Ui {
+
+class HelpViewer final : public QWidget {
+public:
+    // Loading shows the topic in state.runState.helpTopic.
+    HelpViewer(const App::ProgramState& state, const App::Services& services);
+
+    QString text() const;
+
+private:
+    QPlainTextEdit* m_text;
+};
+
+} // namespace App::Ui

@@ -1,0 +1,219 @@
+#include "MainWindow.h"
+
+#include "app/ProgramTitle.h"
+#include "app/ui/Shell.h"
+#include "app/ui/WindowSupport.h"
+#include "platform/qt/QtAppExit.h"
+#include "platform/qt/QtText.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace App::Ui {
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const char* text, QRect geometry, bool bold = true)
+{
+    auto* b = new QPushButton(QString::fromLatin1(text), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(geometry);
+    b->setFont(sansSerif(8.25, bold));
+    return b;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Shell& shell) : m_shell(shell)
+{
+    setObjectName("Form1");
+    setWindowTitle(Platform::Ui::fromAnsi(App::kProgramTitle));
+    setFont(sansSerif(8.25, true));
+
+    auto* file = menuBar()->addMenu("&File");
+    file->setObjectName("Oberdatei");
+    auto* exitAction = file->addAction("&Exit");
+    exitAction->setObjectName("Datei_ende");
+    auto* configuration = menuBar()->addMenu("&Configuration");
+    configuration->setObjectName("configuration");
+    auto* showConfiguration = configuration->addAction("&Change Configuration");
+    showConfiguration->setObjectName("showconfiguration");
+    auto* about = menuBar()->addMenu("&About");
+    about->setObjectName("about");
+    auto* aboutTormel = about->addAction("&TORMEL");
+    aboutTormel->setObjectName("about_tormel");
+
+    auto* central = new QWidget(this);
+    central->setObjectName("background");
+    central->setFixedSize(twips(8085), twips(4890) - menuBar()->sizeHint().height());
+    setCentralWidget(central);
+
+    const int column = twips(5070), columnWidth = twips(2790), rowHeight = twips(480);
+    auto* createWeather = button(central, "Command1", "&Create Weather ", {column, 12, columnWidth, rowHeight});
+    auto* worldWeather = button(central, "Command9", "Create &World Weather ", {column, 52, columnWidth, rowHeight});
+    auto* flightPlan = button(central, "Command7", "Create Weather from Flight &Plan", {column, 92, columnWidth, rowHeight});
+    auto* changing = button(central, "Command8", "Create C&hanging Weather", {column, 132, columnWidth, rowHeight});
+    auto* realWeather = button(central, "Command5", "R&eal Weather", {column, 172, columnWidth, rowHeight});
+    auto* emergency = button(central, "Command3", "&Emergency", {column + 50, 214, columnWidth - 100, twips(360)}, false);
+    const int bottom = central->height() - twips(540);
+    auto* basic = button(central, "Command12", "&Basic Weather Settings", {12, bottom, twips(2400), twips(420)});
+    auto* advanced = button(central, "Command10", "&Advanced Weather Settings", {12 + twips(2460), bottom, twips(2640), twips(420)});
+    auto* exitButton = button(central, "Command2", "&Exit", {12 + twips(5160), bottom, twips(1200), twips(420)});
+    auto* help = button(central, "Command6", "?", {12 + twips(6420), bottom, twips(420), twips(420)});
+
+    const ModeWindows& modes = m_shell.modeWindows();
+    createWeather->setEnabled(bool(modes.airportInformationWindow));
+    realWeather->setEnabled(bool(modes.airportInformationWindow));
+    worldWeather->setEnabled(bool(modes.worldWeatherWindow));
+    flightPlan->setEnabled(bool(modes.flightPlanPicker));
+    changing->setEnabled(modes.canChangeWeather());
+
+    connect(createWeather, &QPushButton::clicked, this, [this] { run(&MainWindow::createWeatherClicked); });
+    connect(worldWeather, &QPushButton::clicked, this, [this] { run(&MainWindow::createWorldWeatherClicked); });
+    connect(flightPlan, &QPushButton::clicked, this, [this] { run(&MainWindow::createFlightPlanWeatherClicked); });
+    connect(changing, &QPushButton::clicked, this, [this] { run(&MainWindow::createChangingWeatherClicked); });
+    connect(realWeather, &QPushButton::clicked, this, [this] { run(&MainWindow::startRealWeatherClicked); });
+    connect(emergency, &QPushButton::clicked, this, [this] { run(&MainWindow::clearAllWeatherClicked); });
+    connect(exitButton, &QPushButton::clicked, this, [this] { run(&MainWindow::exitClicked); });
+    connect(exitAction, &QAction::triggered, this, [this] { run(&MainWindow::exitClicked); });
+    connect(basic, &QPushButton::clicked, this, [this] { m_shell.openBasicSettings(); });
+    connect(showConfiguration, &QAction::triggered, this, [this] { m_shell.openBasicSettings(); });
+    connect(advanced, &QPushButton::clicked, this, [this] { m_shell.openAdvancedSettings(); });
+    connect(help, &QPushButton::clicked, this, [this] { m_shell.openHelp(1); });
+    connect(aboutTormel, &QAction::triggered, this, [this] { m_shell.tormeltext(); });
+
+    adjustSize();
+    setFixedSize(size());
+}
+
+bool MainWindow::load()
+{
+    bool shown = true;
+    Platform::Ui::runHandler([&] { shown = App::startMainWindow(m_shell.state(), m_shell.services(), *this); });
+    return shown;
+}
+
+void MainWindow::unload()
+{
+    m_unloading = true;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // The user closing the first window ends the program, as "&Exit" does; a mode that
+    // takes over closes it and the program goes on.
+    if (!m_unloading && event->spontaneous())
+        run(&MainWindow::exitClicked);
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::run(void (MainWindow::*handler)())
+{
+    Platform::Ui::runHandler([&] { (this->*handler)(); });
+}
+
+void MainWindow::createWeatherClicked()
+{
+    App::createWeather(m_shell.state(), m_shell.services(), *this);
+}
+
+void MainWindow::createWorldWeatherClicked()
+{
+    openMode(m_shell.modeWindows().worldWeatherWindow);
+}
+
+void MainWindow::createFlightPlanWeatherClicked()
+{
+    openMode(m_shell.modeWindows().flightPlanPicker);
+}
+
+void MainWindow::createChangingWeatherClicked()
+{
+    if (m_shell.modeWindows().canChangeWeather())
+        App::createChangingWeather(m_shell.state(), m_shell.services(), *this);
+}
+
+void MainWindow::startRealWeatherClicked()
+{
+    if (m_shell.modeWindows().airportInformationWindow)
+        App::startRealWeather(m_shell.state(), m_shell.services(), *this);
+}
+
+void MainWindow::clearAllWeatherClicked()
+{
+    App::clearAllWeather(m_shell.state(), m_shell.services());
+}
+
+void MainWindow::exitClicked()
+{
+    App::exitProgram(m_shell.services());
+}
+
+void MainWindow::centreMainWindow()
+{
+    centreOnScreen(*this);
+}
+
+void MainWindow::hideMainWindow()
+{
+    m_shell.hideMainWindow();
+}
+
+void MainWindow::closeMainWindow()
+{
+    m_shell.closeMainWindow();
+}
+
+bool MainWindow::loadBackgroundPicture(const std::filesystem::path& file)
+{
+    QPixmap picture;
+    const std::u8string u8 = file.u8string();
+    if (!picture.load(QString::fromUtf8(reinterpret_cast<const char*>(u8.data()), static_cast<qsizetype>(u8.size()))))
+        return false;
+    QWidget* background = centralWidget();
+    QPalette palette = background->palette();
+    palette.setBrush(QPalette::Window, picture.scaled(background->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    background->setPalette(palette);
+    background->setAutoFillBackground(true);
+    m_hasPicture = true;
+    return true;
+}
+
+bool MainWindow::openMode(const std::function<void(Shell&)>& opener)
+{
+    if (!opener)
+        return false;
+    opener(m_shell);
+    return true;
+}
+
+bool MainWindow::openSourceFileDialog()
+{
+    return openMode(m_shell.modeWindows().sourceFileDialog);
+}
+
+bool MainWindow::openAirportInformationWindow()
+{
+    return openMode(m_shell.modeWindows().airportInformationWindow);
+}
+
+bool MainWindow::loadAirportInformationWindowHidden()
+{
+    return openMode(m_shell.modeWindows().airportInformationWindowHidden);
+}
+
+bool MainWindow::prepareChangingWeatherRoute()
+{
+    return openMode(m_shell.modeWindows().changingWeatherRoute);
+}
+
+bool MainWindow::openLiveWeatherWindow()
+{
+    return openMode(m_shell.modeWindows().liveWeatherWindow);
+}
+
+} // namespace App::Ui

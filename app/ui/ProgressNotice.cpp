@@ -1,0 +1,128 @@
+#include "ProgressNotice.h"
+
+#include "app/ProgramState.h"
+#include "app/ProgramTitle.h"
+#include "app/Services.h"
+#include "app/ui/Shell.h"
+#include "app/ui/WindowSupport.h"
+#include "platform/qt/QtText.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace App::Ui {
+
+ProgressNotice::ProgressNotice(Shell& shell) : QWidget(nullptr, Qt::Window)
+{
+    setObjectName("Form22");
+    setWindowTitle(Platform::Ui::fromAnsi(App::kProgramTitle));
+
+    m_progress = new QLabel(this);
+    m_progress->setObjectName("Label2");
+    m_progress->setFont(sansSerif(12, true));
+    m_progress->setWordWrap(true);
+    setTextColour(*m_progress, bgrColour(0x00FF8080));
+    m_area = new QPlainTextEdit(this);
+    m_area->setObjectName("Text1");
+    m_area->setReadOnly(true);
+    m_area->setFont(sansSerif(9.75, true));
+    m_closing = new QLabel("Exit TORMEL, start FS2000 and load TORMEL flight file!", this);
+    m_closing->setObjectName("Label1");
+    m_closing->setFont(sansSerif(12, true));
+    setTextColour(*m_closing, bgrColour(0x000000FF));
+    m_ok = new QPushButton("&OK", this);
+    m_ok->setObjectName("Command1");
+    m_ok->setFont(sansSerif(9.75, true));
+    // Every file is closed as soon as it is written, so ending is all that is left.
+    connect(m_ok, &QPushButton::clicked, this, [&shell] { shell.services().appExit.quit(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_progress);
+    layout->addWidget(m_area, 1);
+    layout->addWidget(m_closing);
+    layout->addWidget(m_ok, 0, Qt::AlignRight);
+    setFixedSize(twips(9450), twips(2685));
+    centreOnScreen(*this);
+
+    m_area->setPlainText("Please wait....");
+    // The first station of the first world-weather region: that mode has taken over.
+    if (shell.state().flightPlanLeg.waypointCounter == 1)
+        shell.closeMainWindow();
+    m_closing->hide();
+    m_ok->setEnabled(false);
+}
+
+void ProgressNotice::setAreaLine(const QString& line)
+{
+    repaint();
+    m_area->setPlainText(line);
+    repaint();
+}
+
+void ProgressNotice::setProgressText(const QString& text)
+{
+    m_progress->setText(text);
+    repaint();
+}
+
+void ProgressNotice::finish()
+{
+    m_closing->show();
+    m_ok->setEnabled(true);
+    m_progress->hide();
+    if (!isVisible())
+        show();
+    raise();
+    repaint();
+}
+
+QString ProgressNotice::areaLine() const
+{
+    return m_area->toPlainText();
+}
+
+ProgressNotice& ProgressNoticeLoader::load()
+{
+    if (!m_window) {
+        m_window = new ProgressNotice(m_shell);
+        m_window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return *m_window;
+}
+
+void ProgressNoticeLoader::show()
+{
+    ProgressNotice& window = load();
+    window.show();
+    window.raise();
+    window.repaint();
+}
+
+void ProgressNoticeLoader::setAreaLine(const std::string& line)
+{
+    load().setAreaLine(Platform::Ui::fromAnsi(line));
+}
+
+void ProgressNoticeLoader::setProgressText(const std::string& text)
+{
+    load().setProgressText(Platform::Ui::fromAnsi(text));
+}
+
+void ProgressNoticeLoader::finish()
+{
+    load().finish();
+}
+
+void ProgressNoticeLoader::close()
+{
+    if (m_window) {
+        ProgressNotice* window = m_window.data();
+        m_window = nullptr;
+        window->hide();
+        delete window;
+    }
+}
+
+} // namespace App::Ui

@@ -1,0 +1,50 @@
+#include "WaitNotice.h"
+
+#include "app/ui/WindowSupport.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace App::Ui {
+
+WaitNotice::WaitNotice()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName("Form12");
+    setWindowTitle("PLEASE WAIT!");
+    auto* label = new QLabel(this);
+    label->setObjectName("Label1");
+    label->setFont(sansSerif(9.75, true));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    setTextColour(*label, bgrColour(0x000000FF));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    setFixedSize(twips(5850), twips(1185));
+    move(twips(4500), twips(2085));
+    repaint();
+    label->setText("WAIT! Reading airport information! This process may take a few seconds...");
+}
+
+void WaitNoticeLoader::show()
+{
+    if (!m_window) {
+        m_window = new WaitNotice;
+        m_window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->repaint();
+}
+
+void WaitNoticeLoader::close()
+{
+    if (m_window) {
+        WaitNotice* window = m_window.data();
+        m_window = nullptr;
+        window->hide();
+        delete window;
+    }
+}
+
+} // namespace App::Ui

@@ -1,0 +1,26 @@
+#pragma once
+// "PLEASE WAIT!" ("Form12"), shown while airport information is read from scenery files.
+// The user cannot close it.
+#include "app/NoticePorts.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace App::Ui {
+
+class WaitNotice final : public QWidget {
+public:
+    WaitNotice();
+};
+
+class WaitNoticeLoader final : public App::WaitNoticePort {
+public:
+    void show() override;  // load, show and repaint at once, before the long work
+    void close() override;
+    WaitNotice* window() const { return m_window.data(); }
+
+private:
+    QPointer<WaitNotice> m_window;
+};
+
+} // namespace App::Ui
