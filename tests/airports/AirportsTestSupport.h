@@ -1,5 +1,8 @@
 #pragma once
 // A simulator folder "C:\FS2000" on the test drive, with the files the airport data reads.
+#include "airports/AirportLists.h"
+#include "airports/AirportPortFakes.h"
+#include "app/NoticePorts.h"
 #include "app/ProgramState.h"
 #include "platform/Binary.h"
 #include "tests/common/TestServices.h"
@@ -27,6 +30,27 @@ struct SimulatorFolder {
         t.driveC.write("FS2000/" + std::string(relative), text);
     }
     void writeStationList(const Platform::Bytes& bytes) const { write("weather/ICAO POS.BIN", bytes); }
+};
+
+// The airport information window's controls as the list fillers see them, with a
+// simulator folder; "No heading info" is ticked, as when the window opens.
+struct AirportWindow {
+    SimulatorFolder sim;
+    App::ProgramState& state = sim.state;
+    Airports::RecordingAirportList list;
+    Airports::RecordingFileList files;
+    Airports::RecordingTextField label;
+    Airports::RecordingCheckBox addToList{false};
+    Airports::RecordingCheckBox noHeading{true};
+    App::RecordingWaitNotice wait;
+    Airports::AirportListControls controls{list, files, label, addToList, noHeading};
+
+    // A click on a file of the file list.
+    void click(const std::string& name)
+    {
+        files.click(name);
+        Airports::loadAirportFile(state, sim.t, controls, wait);
+    }
 };
 
 } // namespace AirportsTest
