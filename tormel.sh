@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev g++-mingw-w64-i686)
 
 install_missing() {
     local missing=()
@@ -40,6 +40,11 @@ test)
     [ "${CI:-}" = "true" ] && werror=ON
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORMEL_SANITIZE=ON -DTORMEL_WERROR=$werror
     cmake --build build/test -j "$jobs"
+    # The link library as the 32-bit Windows DLL that the pilots fly with, so that its
+    # Windows code is built on every test run.
+    cmake -S . -B build/win32 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release \
+        -DTORMEL_BUILD_UI=OFF -DTORMEL_BUILD_TESTS=OFF -DTORMEL_WERROR=OFF
+    cmake --build build/win32 -j "$jobs" --target ORVALINK
     cd build/test
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
         QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 300
