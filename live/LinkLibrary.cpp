@@ -82,6 +82,12 @@ std::filesystem::path LinkLibrary::fileIn(const Platform::ProgramFolder& folder)
     return folder.file(ORVALINK_FILE_NAME);
 }
 
+LinkLibrary& LinkLibrary::ofProgram()
+{
+    static LinkLibrary program(fileIn(Platform::ProgramFolder::ofExecutable()));
+    return program;
+}
+
 void* LinkLibrary::bound(Function which, const char* name)
 {
     if (m_functions[which] != nullptr)

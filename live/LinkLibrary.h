@@ -27,6 +27,9 @@ public:
 
     // The library file of the program folder.
     static std::filesystem::path fileIn(const Platform::ProgramFolder& folder);
+    // The program's one binding, to the library beside the executable; made, not loaded,
+    // at the first use.
+    static LinkLibrary& ofProgram();
 
     const std::filesystem::path& file() const { return m_file; }
     bool isLoaded() const { return m_library != nullptr; }

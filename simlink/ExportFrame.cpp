@@ -2,7 +2,9 @@
 
 #include "simlink/SimIpcClient.h"
 
-#include <array>
+#include "platform/Binary.h"
+
+#include <algorithm>
 
 namespace Simlink {
 
@@ -45,10 +47,9 @@ std::int32_t runWriter(Platform::Ipc::IpcSystem& system, std::span<const WriteVa
     client.open(found->window, kMappingBytes, kExchangeTimeoutMs);
     client.beginRequest();
     for (const auto& write : writes) {
-        std::array<std::uint8_t, 4> bytes{};
-        for (std::size_t i = 0; i < bytes.size(); ++i)
-            bytes[i] = static_cast<std::uint8_t>(write.value >> (8 * i));
-        client.queueWrite(found->table->offsets[write.entry], write.size, bytes.data());
+        Platform::ByteWriter bytes(4);
+        bytes.u32(0, write.value);
+        client.queueWrite(found->table->offsets[write.entry], std::min<std::uint32_t>(write.size, 4), bytes.data().data());
     }
     client.process();
     return 0;

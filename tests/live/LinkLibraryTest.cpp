@@ -23,6 +23,11 @@ TEST(LinkLibrary, NothingIsLoadedBeforeTheFirstCall)
     LinkLibrary link(LinkLibrary::fileIn(Platform::ProgramFolder(folder.path())));
     EXPECT_FALSE(link.isLoaded());
     EXPECT_EQ(link.file(), folder.path() / ORVALINK_FILE_NAME);
+
+    LinkLibrary& program = LinkLibrary::ofProgram();
+    EXPECT_EQ(&program, &LinkLibrary::ofProgram());
+    EXPECT_EQ(program.file(), Platform::ProgramFolder::ofExecutable().file(ORVALINK_FILE_NAME));
+    EXPECT_FALSE(program.isLoaded());
 }
 
 TEST(LinkLibrary, LoadsTheBuiltLibraryAtTheFirstCallAndReachesTheSimulator)
