@@ -1,0 +1,64 @@
+#pragma once
+// The weather file (records back to back, the world record first), the scratch record
+// "\pilots\wtemp.tmp" in which later records are built, and the five appenders that stamp
+// a station number into the scratch record and add it to the weather file, with copies for
+// the stations near a point.
+//
+// An appender gives false when the run must stop: the scratch record, the weather file or
+// the station list could not be used. It has then shown one message and appended nothing.
+// The size guard ends the program through AppExit (Platform::ProgramEnded).
+#include "app/ProgramState.h"
+#include "app/Services.h"
+#include "weather/WeatherRecord.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Weather {
+
+// A guarded append refuses a weather file longer than this; exactly this many bytes pass.
+inline constexpr std::uintmax_t kWeatherFileSizeLimit = 2'000'000;
+// Half-widths in degrees of the boxes of the nearby-station copies.
+inline constexpr float kDepartureBoxHalfWidth = 0.6f;
+inline constexpr float kDestinationBoxHalfWidth = 0.9f;
+
+// The settings' weather file and the simulator folder's scratch record, as Windows text
+// and as real paths.
+std::string weatherFileText(const App::Settings& settings);
+std::string scratchRecordText(const App::Settings& settings);
+std::filesystem::path weatherFilePath(const App::Settings& settings, const App::Services& services);
+std::filesystem::path scratchRecordPath(const App::Settings& settings, const App::Services& services);
+
+// Deletes the weather file; a missing one is no error. False when it exists and stays.
+bool deleteWeatherFile(const App::Settings& settings, const App::Services& services);
+
+// A new weather file that holds the world record, or the scratch record replaced by a
+// new one. False (after a message) when the file cannot be written.
+bool writeWorldRecord(const App::Settings& settings, const App::Services& services, const WeatherRecord& record);
+bool writeScratchRecord(const App::Settings& settings, const App::Services& services, const WeatherRecord& record);
+
+// The station number that a field holds: a whole number 1 to 5852, else nothing.
+std::optional<int> stationNumberOf(double field);
+
+// Copies the first record of the weather file (the world record) to the scratch record,
+// stamps departureStationIndex into it and appends it, without the size guard.
+bool duplicateRecordForFirstStation(App::ProgramState& state, const App::Services& services);
+
+// Stamps departureStationIndex, applies the size guard and appends the scratch record,
+// followed by the copies for the stations within 0.6 degree of the departure.
+bool appendScratchRecordForFirstStation(App::ProgramState& state, const App::Services& services);
+
+// Stamps destinationStationIndex, applies the size guard and appends the scratch record;
+// then the copies within 0.9 degree of the destination with the airport setting "c",
+// otherwise, while spreadToNearbyStations is 1, within 0.6 degree of the route point.
+bool appendScratchRecordForSecondStation(App::ProgramState& state, const App::Services& services);
+
+// A copy of the scratch record for every station strictly inside the box around the
+// departure (route point) or the destination, in station-list order; the station field of
+// the operation is left at the last station copied.
+bool appendStationsNearDeparture(App::ProgramState& state, const App::Services& services);
+bool appendStationsNearDestination(App::ProgramState& state, const App::Services& services);
+
+} // namespace Weather
