@@ -27,12 +27,25 @@ run)
     cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORMEL_BUILD_TESTS=OFF
     cmake --build build/run -j "$jobs"
     program=build/run/program
-    if [ -x "$program/Tormel2k" ]; then
-        cd "$program" && exec ./Tormel2k
+    # The demo simulator folder, and a settings file pointing at it unless one is there.
+    if [ -x build/run/standin/make_demo_folder ]; then
+        build/run/standin/make_demo_folder "$program"
     fi
-    echo
-    echo "Built the program folder at $program."
-    echo "The main window of Tormel2k is not part of this build yet, so there is nothing to start."
+    if [ ! -x "$program/Tormel2k" ]; then
+        echo
+        echo "Built the program folder at $program."
+        echo "The main window of Tormel2k is not part of this build, so there is nothing to start."
+        exit 0
+    fi
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+        echo
+        echo "There is no display to open the main window of Tormel2k on."
+        echo "Start it under a virtual display instead (Debian: apt-get install xvfb), for example:"
+        echo "    (cd $program && xvfb-run -a -s '-screen 0 1024x768x24' ./Tormel2k)"
+        echo "or run it from a desktop session: (cd $program && ./Tormel2k)"
+        exit 1
+    fi
+    cd "$program" && exec ./Tormel2k
     ;;
 test)
     install_missing

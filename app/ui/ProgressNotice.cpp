@@ -117,12 +117,7 @@ void ProgressNoticeLoader::finish()
 
 void ProgressNoticeLoader::close()
 {
-    if (m_window) {
-        ProgressNotice* window = m_window.data();
-        m_window = nullptr;
-        window->hide();
-        delete window;
-    }
+    unloadNow(m_window);
 }
 
 } // namespace App::Ui

@@ -39,12 +39,7 @@ void WaitNoticeLoader::show()
 
 void WaitNoticeLoader::close()
 {
-    if (m_window) {
-        WaitNotice* window = m_window.data();
-        m_window = nullptr;
-        window->hide();
-        delete window;
-    }
+    unloadNow(m_window);
 }
 
 } // namespace App::Ui

@@ -52,4 +52,15 @@ Window* openOnce(QPointer<Window>& window, Make make)
     return window.data();
 }
 
+// Unloads a window at once (its texts are gone), so that the next use loads a fresh one.
+template <class Window>
+void unloadNow(QPointer<Window>& window)
+{
+    if (Window* w = window.data()) {
+        window = nullptr;
+        w->hide();
+        delete w;
+    }
+}
+
 } // namespace App::Ui

@@ -1,0 +1,100 @@
+#include "DemoFolder.h"
+
+#include "app/Settings.h"
+#include "app/SettingsFile.h"
+#include "app/SettingsFileLayout.h"
+#include "platform/Files.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+#include "standin/fixtures/FlightFileFixture.h"
+#include "standin/fixtures/SceneryFixture.h"
+#include "standin/fixtures/StationListFixture.h"
+
+#include <system_error>
+
+namespace Demo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Settings-file failures are collected instead of shown.
+class CollectingMessages final : public Platform::Messages {
+public:
+    explicit CollectingMessages(std::vector<std::string>& failures) : m_failures(failures) {}
+    Platform::MessageAnswer show(const std::string& text, const std::string&, Platform::MessageIcon,
+                                 Platform::MessageButtons) override
+    {
+        m_failures.push_back(text);
+        return Platform::MessageAnswer::Ok;
+    }
+
+private:
+    std::vector<std::string>& m_failures;
+};
+
+std::string windowsText(const fs::path& path)
+{
+    const std::u8string u8 = path.u8string();
+    return Platform::utf8ToAnsi(std::string(u8.begin(), u8.end()));
+}
+
+// The choices of a first installation: random weather of every kind, airports from the list.
+App::Settings demoSettings(const fs::path& simulatorFolder)
+{
+    App::Settings s;
+    s.timeOfDaySetting = "c";
+    s.seasonSetting = "f";
+    s.cloudsSetting = "d";
+    s.visibilitySetting = "d";
+    s.unitsSetting = "a";
+    s.weatherAreasSetting = "a";
+    s.weatherConditionsSetting = "a";
+    s.airportSourceSetting = "b";
+    s.windSetting = "c";
+    s.turbulenceSetting = "d";
+    s.thunderstormSetting = "b";
+    s.simulatorFolder = windowsText(simulatorFolder);
+    s.sceneryPath = s.simulatorFolder + "\\Scenery\\Demo\\scenery";
+    s.weatherChangeMinutes = App::Value(10);
+    s.barometerChange = App::Value(1);
+    s.minimumVisibility = App::Value(60);  // "random": no minimum
+    s.weatherFilePath = s.simulatorFolder + "\\pilots\\tormel.wx";
+    s.visibilityTopsLayer = App::Value(0);
+    return s;
+}
+
+} // namespace
+
+DemoFolderResult makeDemoFolder(const fs::path& programFolder)
+{
+    DemoFolderResult result;
+    std::error_code ec;
+    const fs::path folder = fs::absolute(programFolder, ec) / "demo" / "FS2000";
+    result.simulatorFolder = folder;
+    auto check = [&](bool ok, const fs::path& what) {
+        if (!ok)
+            result.failures.push_back("cannot write " + windowsText(what));
+    };
+
+    for (const char* sub : {"pilots", "weather", "modules", "Scenery/Demo/scenery"}) {
+        fs::create_directories(folder / sub, ec);
+        check(!ec, folder / sub);
+    }
+    check(Platform::replaceFile(folder / "fs2000.exe", std::string_view("Stand-in for the simulator's program file.\r\n")),
+          folder / "fs2000.exe");
+    check(Fixtures::writeDemoStationFiles(folder / "weather"), folder / "weather");
+    check(Platform::replaceFile(folder / "Scenery/Demo/scenery/demo.bgl", Fixtures::demoSceneryFile()),
+          folder / "Scenery/Demo/scenery/demo.bgl");
+    if (!Platform::isRegularFile(folder / "pilots" / "tormel.flt"))
+        check(Fixtures::writeDemoFlightFile(folder), folder / "pilots" / "tormel.flt");
+
+    const fs::path settingsFile = programFolder / std::string(App::SettingsFileLayout::kFileName);
+    if (!fs::exists(settingsFile, ec)) {
+        CollectingMessages messages(result.failures);
+        result.settingsWritten = App::writeSettingsFile(demoSettings(folder), settingsFile, messages);
+    }
+    return result;
+}
+
+} // namespace Demo
