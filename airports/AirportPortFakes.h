@@ -1,7 +1,6 @@
 #pragma once
 // Recording stand-ins for the window controls, for tests and for callers without a window.
 #include "airports/AirportPorts.h"
-#include "platform/Text.h"
 
 #include <algorithm>
 #include <optional>
@@ -18,11 +17,8 @@ public:
     }
     void addLine(const std::string& line) override
     {
-        // After the equal lines already there, as the sorted list box placed them.
-        const auto at = std::upper_bound(m_lines.begin(), m_lines.end(), line, [](const std::string& a, const std::string& b) {
-            return Platform::compareIgnoreCase(a, b) < 0;
-        });
-        m_lines.insert(at, line);
+        const auto at = static_cast<std::ptrdiff_t>(sortedInsertIndex(*this, line));
+        m_lines.insert(m_lines.begin() + at, line);
     }
     void setSelectable(bool selectable) override { m_selectable = selectable; }
     std::size_t count() const override { return m_lines.size(); }

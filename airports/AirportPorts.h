@@ -4,6 +4,7 @@
 // use the recording fakes in AirportPortFakes.h. Texts are in the Windows code page.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace Airports {
 
@@ -18,6 +19,10 @@ public:
     virtual std::string line(std::size_t index) const = 0;  // empty past the end
     virtual std::string selectedLine() const = 0;           // empty when nothing is selected
 };
+
+// Where a sorted list box puts a new line: after the lines that sort before it or equal
+// to it, comparing without regard to case.
+std::size_t sortedInsertIndex(const AirportListPort& list, std::string_view line);
 
 // The file list (File1): the files of one folder that match "*.bgl;*.tml".
 class FileListPort {

@@ -41,7 +41,7 @@ TEST(SceneryUnits, PositionTextsFromTwentyFourBitValues)
 TEST(GenericScenery, DecodesPositionElevationHeadingAndAtis)
 {
     const auto bytes = Fixtures::genericSceneryFile({
-        generic("Zurich Kloten  ", 2639350, 16377216, 110592, -16384, 0x2850),
+        generic("Zurich\x01 Kloten  ", 2639350, 16377216, 110592, -16384, 0x2850),
         generic("Tiny, strip", 2639350, 400000, -300, 16384, 0x0850),
     });
     const SceneryAirports r = readGenericScenery(bytes, GenericReadRules{});
