@@ -82,7 +82,25 @@ TEST(RandomWeatherProperties, EveryFieldStaysInItsRangeOverManySeeds)
                             EXPECT_EQ(w.cloudCover2, 0);
                         }
 
+                        if (w.cloudType1 == 0) {
+                            EXPECT_EQ(w.cloudBase2, 0);
+                            EXPECT_EQ(w.cloudTop2, 0);
+                        }
+                        if (clouds[0] == 'a' && conditions[0] == 'c') {
+                            EXPECT_GE(w.cloudType1, 6);
+                            EXPECT_LE(w.cloudType1, 8);
+                            EXPECT_GE(w.cloudBase1, 432 + 80);
+                            EXPECT_LE(w.cloudBase1, 432 + 579);
+                            EXPECT_GE(w.cloudCover1, 2 + 2);
+                        }
+
                         const std::uint8_t typeByte = u8(record, 152);
+                        if (typeByte == 10) {
+                            EXPECT_NE(u8(record, 180), 0) << "a thunderstorm rains or snows";
+                        }
+                        if (w.cloudType1 > 5 && w.cloudCover1 > 5) {
+                            EXPECT_GE(u8(record, 188), 2);
+                        }
                         EXPECT_LE(typeByte, 10);
                         if (typeByte == 10) {
                             EXPECT_GE(f32(record, 160), 12001.0f);
@@ -159,10 +177,28 @@ TEST(RandomWeatherProperties, EveryFieldStaysInItsRangeOverManySeeds)
                         if (s.visibilityTopsLayer.number() == 0 && clouds[0] != 'a') {
                             EXPECT_TRUE(haze == static_cast<float>(w.cloudBase1) ||
                                         haze == static_cast<float>(w.cloudBase2));
+                            if (w.cloudType1 == 0) {
+                                EXPECT_EQ(haze, 0.0f) << "haze top at a haze layer's base";
+                            }
                         } else {
                             EXPECT_GE(haze, 2000.0f);
                             EXPECT_LE(haze, 4999.0f);
                         }
                     }
     EXPECT_EQ(seen, 4 * 5 * 3 * 5 * 12);
+}
+
+TEST(RandomWeatherProperties, RecordsWithinOneClockTickDiffer)
+{
+    TestSupport::TestServices t;  // the clock stands still
+    Platform::SystemRandom random(7);
+    App::Services services{t.messages, random, t.clock, t.appExit, t.programFolder, t.winPath};
+    App::ProgramState state;
+    state.settings.cloudsSetting = "c";
+    state.settings.windSetting = "c";
+    auto first = WeatherRecord::forCloudsSetting("c");
+    generateRandomPlaceWeather(state, services, first);
+    auto second = WeatherRecord::forCloudsSetting("c");
+    generateRandomPlaceWeather(state, services, second);
+    EXPECT_NE(first.bytes(), second.bytes());
 }
