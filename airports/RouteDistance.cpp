@@ -131,9 +131,10 @@ bool advanceRoutePoint(App::ProgramState& state)
             g.routeDirection += 20;
         }
     }
+    // A route of no length has nowhere to step to: the point stays and has arrived.
     const double steps = g.routeDistance / 100.0;
-    const double latStep = static_cast<double>(g.routeLatSpan) / steps;
-    const double lonStep = static_cast<double>(g.routeLonSpan) / steps;
+    const double latStep = steps > 0.0 ? static_cast<double>(g.routeLatSpan) / steps : 0.0;
+    const double lonStep = steps > 0.0 ? static_cast<double>(g.routeLonSpan) / steps : 0.0;
     const bool latFalls = g.routeDirection == 21 || g.routeDirection == 22;
     const bool lonFalls = g.routeDirection == 12 || g.routeDirection == 22;
 
@@ -147,7 +148,7 @@ bool advanceRoutePoint(App::ProgramState& state)
 
     const bool latArrived = latFalls ? lat <= g.destLatDegN : lat >= g.destLatDegN;
     const bool lonArrived = lonFalls ? lon <= g.destLonDegN : lon >= g.destLonDegN;
-    const bool arrived = latArrived || lonArrived;
+    const bool arrived = latArrived || lonArrived || steps <= 0.0;
     if (arrived)
         state.stationSearch.spreadToNearbyStations = 0;
     g.routeStepStarted = 1;

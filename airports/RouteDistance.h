@@ -26,7 +26,8 @@ void entfernungsberechnung(App::ProgramState& state);
 std::string takeRouteDistance(App::ProgramState& state);
 
 // One step of the route point (latitudeDegrees, longitudeDegrees) towards the destination,
-// about one per 100 km of routeDistance (which must be above 0), then its decimal position.
+// about one per 100 km of routeDistance, then its decimal position; a routeDistance of 0 or
+// less arrives at once without moving.
 // The first step after routeStepStarted was cleared works out the spans and direction.
 // Gives true on arrival, when spreadToNearbyStations is also set to 0.
 bool advanceRoutePoint(App::ProgramState& state);

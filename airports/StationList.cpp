@@ -40,6 +40,12 @@ Platform::Result<StationList> parseStationList(std::span<const std::uint8_t> byt
     return StationList(std::move(records));
 }
 
+namespace {
+
+constexpr const char* kUnreadable = "a readable file";
+
+} // namespace
+
 std::string stationListPath(const App::Settings& settings)
 {
     return settings.simulatorFolder + Layout::kRelativePath;
@@ -50,15 +56,16 @@ Platform::Result<StationList> readStationList(const App::Settings& settings, con
     const std::string path = stationListPath(settings);
     const auto bytes = Platform::readFileBytes(services.resolve(path));
     if (!bytes)
-        return Platform::ParseError{0, "station list " + path, "a readable file"};
+        return Platform::ParseError{0, "station list " + path, kUnreadable};
     return parseStationList(*bytes);
 }
 
 void reportStationListProblem(const App::Services& services, const App::Settings& settings,
                               const Platform::ParseError& error)
 {
-    services.messages.show("The weather station list " + stationListPath(settings) + " cannot be read (" +
-                               error.message() + "). Please check the Flight Simulator folder in the settings!",
+    const std::string what = error.expected == kUnreadable ? " cannot be read" : " is incomplete (" + error.message() + ")";
+    services.messages.show("The weather station list " + stationListPath(settings) + what +
+                               ". Please check the Flight Simulator folder in the settings!",
                            kStationLookupTitle, Platform::MessageIcon::Exclamation);
 }
 

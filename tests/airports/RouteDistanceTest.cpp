@@ -149,6 +149,13 @@ TEST(RouteStepping, EqualDegreesArriveAtOnceAndEachRunGetsItsOwnSpans)
     EXPECT_FLOAT_EQ(state.stationSearch.departureLatDecimal, 10.0f);
     EXPECT_FLOAT_EQ(state.stationSearch.departureLonDecimal, 11.0f);
 
+    // A route without length arrives where it stands.
+    App::ProgramState none = routeFrom("N470000", "E0080000", "N510000", "E0120000");
+    none.routeGeometry.routeDistance = 0;
+    EXPECT_TRUE(advanceRoutePoint(none));
+    EXPECT_EQ(none.routeAirports.latitudeDegrees, "47");
+    EXPECT_EQ(none.routeAirports.longitudeDegrees, "8");
+
     // A second run for another route, cleared by its caller.
     App::ProgramState next = routeFrom("N470000", "E0080000", "N510000", "E0120000");
     next.routeGeometry = state.routeGeometry;

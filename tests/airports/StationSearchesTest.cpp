@@ -162,7 +162,9 @@ TEST_F(StationSearchesTest, MissingOrShortListGivesOneMessageAndNoStation)
     selectListLine("EDDF=Frankfurt");
     EXPECT_EQ(lookupDepartureByIcao(state, sim.t, &airportList, nullptr), SearchOutcome::ListUnreadable);
     ASSERT_EQ(messages().shown().size(), 1u);
-    EXPECT_NE(messages().last().text.find("C:\\FS2000\\weather\\ICAO POS.BIN"), std::string::npos);
+    EXPECT_EQ(messages().last().text, "The weather station list C:\\FS2000\\weather\\ICAO POS.BIN cannot be read. Please "
+                                      "check the Flight Simulator folder in the settings!");
+    EXPECT_EQ(messages().last().title, "TORMEL 2000");
     EXPECT_EQ(state.flightPlanLeg.stationUnknown, 1);
     EXPECT_EQ(state.worldRegion.departureStationIndex, 17);
 
