@@ -495,6 +495,25 @@ void PendingMessage::reply(std::uint32_t value)
     sendAll(m_socket, bytes.data(), bytes.size(), Clock::now() + std::chrono::milliseconds(500));
 }
 
+bool PendingMessage::waitUntilSenderGone(int timeoutMs)
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        pollfd entry{m_socket, POLLIN, 0};
+        const int ready = ::poll(&entry, 1, remainingMs(deadline));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return false;
+        if ((entry.revents & (POLLHUP | POLLERR)) != 0)
+            return true;
+        std::uint8_t byte = 0;
+        const ssize_t got = ::recv(m_socket, &byte, 1, 0);
+        if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR))
+            return true;
+    }
+}
+
 std::unique_ptr<WindowEndpoint> WindowEndpoint::create(std::string_view className)
 {
     const auto path = windowPath(className);

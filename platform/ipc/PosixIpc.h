@@ -95,6 +95,8 @@ public:
     PendingMessage& operator=(const PendingMessage&) = delete;
     const IncomingMessage& message() const { return m_message; }
     void reply(std::uint32_t value);
+    // Waits up to timeoutMs for the sender to give up; true when it has.
+    bool waitUntilSenderGone(int timeoutMs);
 
 private:
     int m_socket;

@@ -154,10 +154,13 @@ void Simulator::handle(const std::string& windowClass, PendingMessage& pending)
         m_log.push_back(std::move(exchange));
         m_logged.notify_all();
     }
-    if (replies)
+    if (replies) {
         pending.reply(reply);
-    else
-        pause(kNoReplyHoldMs);
+    } else {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kNoReplyHoldMs);
+        while (!m_stop && std::chrono::steady_clock::now() < until && !pending.waitUntilSenderGone(kPollMs)) {
+        }
+    }
 }
 
 bool Simulator::carryOut(std::span<std::uint8_t> block, std::vector<LoggedRecord>& records)

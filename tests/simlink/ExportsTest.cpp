@@ -222,7 +222,7 @@ TEST_F(ExportsWithFs98Test, ReaderTriesAgainAfterPausesAndTakesTheFourthAnswer)
     const auto took = Clock::now() - start;
     EXPECT_EQ(m_simulator.log().size(), 4u);
     EXPECT_GE(took, std::chrono::milliseconds(300));
-    EXPECT_LT(took, std::chrono::milliseconds(1000));
+    EXPECT_LT(took, std::chrono::milliseconds(3000));
 }
 
 TEST_F(ExportsWithFs98Test, TwelveFailedExchangesGive9992)

@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <set>
+#include <thread>
 
 namespace {
 
@@ -135,6 +137,31 @@ TEST(PosixIpc, SendGivesUpAtItsTimeOut)
     EXPECT_FALSE(reply);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
     EXPECT_FALSE(ipc.sendMessageTimeout(0, 1, 2, 3, 100));
+}
+
+} // namespace
+
+namespace {
+
+TEST(PosixIpc, AtomsAddedAtOnceFromTwoThreadsAreAllDistinct)
+{
+    SimlinkTests::IpcFolder folder;
+    Platform::Ipc::PosixIpc first;
+    Platform::Ipc::PosixIpc second;
+    std::vector<std::uint16_t> atoms[2];
+    auto add = [](Platform::Ipc::PosixIpc& ipc, std::vector<std::uint16_t>& into, char side) {
+        for (int i = 0; i < 100; ++i)
+            into.push_back(ipc.addGlobalAtom(std::string("FsasmLib:IPC:") + side + ":" + std::to_string(i)));
+    };
+    std::thread one([&] { add(first, atoms[0], 'A'); });
+    std::thread two([&] { add(second, atoms[1], 'B'); });
+    one.join();
+    two.join();
+    std::set<std::uint16_t> all(atoms[0].begin(), atoms[0].end());
+    all.insert(atoms[1].begin(), atoms[1].end());
+    EXPECT_EQ(all.size(), 200u);
+    EXPECT_FALSE(all.contains(0));
+    EXPECT_EQ(Platform::Ipc::Posix::globalAtomText(atoms[1][42]), "FsasmLib:IPC:B:42");
 }
 
 } // namespace

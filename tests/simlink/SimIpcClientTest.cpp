@@ -191,6 +191,25 @@ TEST_F(SimIpcClientTest, TimedOutSendCopiesNothingAndLeavesTheCursorAtTheEndMark
     EXPECT_FALSE(m_simulator.log()[0].reply);
 }
 
+TEST_F(SimIpcClientTest, SlowServerIsWaitedForWithinTheTimeOutOnly)
+{
+    m_simulator.writeMemory(0x0F72, {7, 0});
+    m_simulator.script({{Standin::Behaviour::Slow, 300}, {Standin::Behaviour::Slow, 1500}});
+    SimIpcClient client(m_ipc);
+    ASSERT_EQ(client.open(m_window, 65536, 800), 1);
+    std::array<std::uint8_t, 2> answer{};
+    client.queueRead(0x0F72, 2, answer.data());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(client.process(), 1);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    EXPECT_THAT(answer, ElementsAreArray({7, 0}));
+
+    std::array<std::uint8_t, 2> late{};
+    client.queueRead(0x0F72, 2, late.data());
+    EXPECT_EQ(client.process(), 0);
+    EXPECT_THAT(late, ElementsAreArray({0, 0}));
+}
+
 TEST_F(SimIpcClientTest, PeerThatChangesAHeaderFailsTheExchange)
 {
     m_simulator.writeMemory(0x0560, {1, 2, 3, 4, 5, 6, 7, 8});
