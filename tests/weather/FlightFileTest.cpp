@@ -248,3 +248,23 @@ TEST_F(FlightFileTest, AirportSettingCKeepsTheAircraftWhereTheFileHasIt)
     ASSERT_TRUE(prepareFlightFileForRun(state, t));
     EXPECT_EQ(lines()[original.find("[Plane]") + 1], "Latitude=N007* 30' 00.0000\"");
 }
+
+TEST(FlightFileFixtureTest, IsCrLfTextWithThePositionColumnsTheReaderUses)
+{
+    const FlightFileFixture fixture;
+    const std::string text = fixture.text();
+    EXPECT_TRUE(text.ends_with("Fuel=75.00\r\n"));
+    EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);
+    const std::string latitude = fixture.lines()[fixture.find("[Plane]") + 1];
+    const std::string longitude = fixture.lines()[fixture.find("[Plane]") + 2];
+    const std::string altitude = fixture.lines()[fixture.find("[Plane]") + 3];
+    EXPECT_EQ(latitude.substr(9, 1), "N");       // column 10
+    EXPECT_EQ(latitude.substr(10, 3), "047");    // columns 11 to 13
+    EXPECT_EQ(latitude.substr(15, 2), "27");     // minutes, columns 16 and 17
+    EXPECT_EQ(latitude.substr(19, 2), "30");     // seconds, columns 20 and 21
+    EXPECT_EQ(longitude.substr(10, 1), "E");     // column 11
+    EXPECT_EQ(longitude.substr(11, 3), "008");   // columns 12 to 14
+    EXPECT_EQ(longitude.substr(16, 2), "32");
+    EXPECT_EQ(longitude.substr(20, 2), "56");
+    EXPECT_EQ(altitude.substr(10, 6), "000432");  // columns 11 to 16
+}
