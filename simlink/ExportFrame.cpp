@@ -17,7 +17,7 @@ std::optional<SimulatorWindow> findSimulatorWindow(Platform::Ipc::IpcSystem& sys
     return std::nullopt;
 }
 
-double runReader(Platform::Ipc::IpcSystem& system, const ReaderSpec& reader, std::span<std::uint8_t> answer)
+double runReader(Platform::Ipc::IpcSystem& system, const ReaderVariable& reader, std::span<std::uint8_t> answer)
 {
     const auto found = findSimulatorWindow(system);
     if (!found)

@@ -29,7 +29,7 @@ struct SimulatorWindow {
 std::optional<SimulatorWindow> findSimulatorWindow(Platform::Ipc::IpcSystem& system);
 
 // A reader's variable and how its answer becomes the result.
-struct ReaderSpec {
+struct ReaderVariable {
     std::size_t entry;
     std::uint32_t size; // 2, 4 or 8 bytes
     double (*decode)(std::span<const std::uint8_t> answer);
@@ -37,7 +37,7 @@ struct ReaderSpec {
 
 // The reader frame: 1.0 without a window; up to twelve exchanges with 100 ms pauses, then
 // 9992.0; else the decoded answer. answer is the reader's own buffer, kept between calls.
-double runReader(Platform::Ipc::IpcSystem& system, const ReaderSpec& reader, std::span<std::uint8_t> answer);
+double runReader(Platform::Ipc::IpcSystem& system, const ReaderVariable& reader, std::span<std::uint8_t> answer);
 
 // One write of a writer's request: the entry of its variable and the little-endian value.
 struct WriteValue {

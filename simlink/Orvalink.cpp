@@ -23,7 +23,7 @@ double reader() noexcept
 {
     static_assert(Index < Simlink::kReaders.size());
     try {
-        return Simlink::runReader(Platform::Ipc::systemIpc(), Simlink::kReaders[Index].spec, g_answers[Index]);
+        return Simlink::runReader(Platform::Ipc::systemIpc(), Simlink::kReaders[Index].variable, g_answers[Index]);
     } catch (...) {
         return Simlink::kFailedReading;
     }

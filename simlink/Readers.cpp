@@ -2,7 +2,6 @@
 
 #include "simlink/Conversions.h"
 
-#include <stdexcept>
 
 namespace Simlink {
 namespace {
@@ -50,14 +49,5 @@ const std::array<NamedReader, 18> kReaders{{
     {"get_wind3Floor", {35, 2, floorFeet}},
     {"get_wind3Spd", {32, 2, plain}},
 }};
-
-const ReaderSpec& readerSpec(std::string_view name)
-{
-    for (const auto& reader : kReaders) {
-        if (reader.name == name)
-            return reader.spec;
-    }
-    throw std::invalid_argument("no reader " + std::string(name));
-}
 
 } // namespace Simlink

@@ -9,12 +9,10 @@ namespace Simlink {
 
 struct NamedReader {
     std::string_view name;
-    ReaderSpec spec;
+    ReaderVariable variable;
 };
 
 // In the byte order of their names, as they are exported.
 extern const std::array<NamedReader, 18> kReaders;
-
-const ReaderSpec& readerSpec(std::string_view name);
 
 } // namespace Simlink
