@@ -121,6 +121,7 @@ QWidget* ConfigurationDialog::makeGroup(const App::BasicSettingsGroup& group)
         addBox(frame, grid, row++, 0, box);
     if (group.frame == App::kWeatherAreasFrame)
         grid->addWidget(new QLabel("Depends on Airports Settings", frame), row, 0, 1, 2);
+    grid->setColumnStretch(1, 1);  // each label right beside its box
     return frame;
 }
 
@@ -140,6 +141,8 @@ QWidget* ConfigurationDialog::makeWinds()
     row = 0;
     for (const auto& box : App::windKindBoxes())
         addBox(frame, grid, row++, 3, box);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(4, 1);
     return frame;
 }
 
