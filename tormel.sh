@@ -56,7 +56,7 @@ test)
     # The link library as the 32-bit Windows DLL that the pilots fly with, so that its
     # Windows code is built on every test run.
     cmake -S . -B build/win32 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release \
-        -DTORMEL_BUILD_UI=OFF -DTORMEL_BUILD_TESTS=OFF -DTORMEL_WERROR=OFF
+        -DTORMEL_BUILD_UI=OFF -DTORMEL_BUILD_TESTS=OFF -DTORMEL_WERROR=$werror
     cmake --build build/win32 -j "$jobs" --target ORVALINK
     cd build/test
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \

@@ -24,6 +24,13 @@ fs::path WinPath::driveRoot(char letter) const
 
 namespace {
 
+fs::path fromAnsi(std::string_view ansi)
+{
+    const std::string utf8 = ansiToUtf8(ansi);
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+#ifndef _WIN32
 bool isSeparator(char c)
 {
     return c == '\\' || c == '/';
@@ -32,12 +39,6 @@ bool isSeparator(char c)
 bool isDriveLetter(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-fs::path fromAnsi(std::string_view ansi)
-{
-    const std::string utf8 = ansiToUtf8(ansi);
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
 std::string toAnsi(const fs::path& name)
@@ -67,6 +68,7 @@ fs::path matchComponent(const fs::path& folder, std::string_view component)
     std::sort(matches.begin(), matches.end());
     return matches.front();
 }
+#endif
 
 } // namespace
 
