@@ -66,13 +66,10 @@ ConfigurationDialog::ConfigurationDialog(Shell& shell) : QWidget(nullptr, Qt::Wi
     left->addWidget(makeGroup(groupNamed("Units of Measure")));
     left->addWidget(makeWinds());
     left->addStretch();
-    auto* right = new QVBoxLayout;
-    for (const char* frame : {"Turbulence", "Thunderstorms", "Clouds"})
-        right->addWidget(makeGroup(groupNamed(frame)));
-    right->addStretch();
     auto* middle = new QHBoxLayout;
     middle->addLayout(left);
-    middle->addLayout(right);
+    for (const char* frame : {"Turbulence", "Thunderstorms", "Clouds"})
+        middle->addWidget(makeGroup(groupNamed(frame)), 0, Qt::AlignTop);
     middle->addWidget(makeGroup(groupNamed(App::kWeatherAreasFrame)), 0, Qt::AlignTop);
 
     auto* save = new QPushButton("&Save Settings", this);
@@ -116,6 +113,7 @@ QWidget* ConfigurationDialog::makeGroup(const App::BasicSettingsGroup& group)
     if (group.frame == App::kWeatherAreasFrame)
         frame->setObjectName("Frame7");
     auto* grid = new QGridLayout(frame);
+    grid->setVerticalSpacing(2);
     int row = 0;
     for (const auto& box : group.boxes)
         addBox(frame, grid, row++, 0, box);
@@ -129,6 +127,7 @@ QWidget* ConfigurationDialog::makeWinds()
 {
     auto* frame = new QGroupBox("Winds", this);
     auto* grid = new QGridLayout(frame);
+    grid->setVerticalSpacing(2);
     // Strength on the left, kind on the right, in the order the dialog lists them.
     const App::BasicSettingsBox strength[] = {App::windStrengthBoxes()[1], App::windStrengthBoxes()[2],
                                               App::windStrengthBoxes()[0]};
