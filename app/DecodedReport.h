@@ -20,6 +20,7 @@ struct DecodedReport {
     int reportVisibilityClass = 0;     // 1..18 of the visibility class table
     double reportPressure16 = 0.0;     // 16 x hectopascals; 16208 when none can be read
     int reportTemperature = 0;         // whole degrees Celsius
+    int temperatureReported = 0;       // 1 when the report gave a temperature; 0: keep the generated one
     std::string reportHour;            // two characters; "18" when none
     std::string reportMinute;          // two characters; "00" when none
     int rainLevel = 0;                 // 0 none, 3 light, 4 moderate, 5 heavy

@@ -1,0 +1,135 @@
+#include "realweather/DecoderRules.h"
+
+#include "platform/Numbers.h"
+
+#include <array>
+#include <utility>
+
+namespace RealWeather::Decoder {
+
+namespace {
+
+struct WeatherWord {
+    std::string_view text;
+    int App::DecodedReport::*value;
+    int level;
+    std::string_view shown;
+};
+
+constexpr std::array<WeatherWord, 7> kWeatherWords{{
+    {"RA ", &App::DecodedReport::rainLevel, 4, "rain"},
+    {"+RA ", &App::DecodedReport::rainLevel, 5, "heavy rain"},
+    {"-RA ", &App::DecodedReport::rainLevel, 3, "light rain"},
+    {"SN ", &App::DecodedReport::snowLevel, 5, "snow"},
+    {"+SN ", &App::DecodedReport::snowLevel, 5, "heavy snow"},
+    {"FG ", &App::DecodedReport::fogReported, 1, "fog"},
+    {"TS ", &App::DecodedReport::thunderstormReported, 1, "thunderstorm"},
+}};
+
+struct ClassRow {
+    double metres;
+    double miles;
+};
+
+// Upper bounds of classes 1 to 17 (included); class 18 is everything below 62.5 m.
+constexpr std::array<ClassRow, 17> kClassBounds{{
+    {40000, 40}, {30000, 30}, {20000, 20}, {15000, 15}, {10000, 10}, {7000, 7}, {5000, 5},
+    {4000, 4}, {3000, 3}, {2000, 2}, {1500, 1.5}, {1000, 1}, {750, 0.75}, {500, 0.5},
+    {375, 0.375}, {250, 0.25}, {125, 0.125},
+}};
+constexpr ClassRow kClass18Below{62.5, 0.0625};
+
+void exchangeLayers(double& baseA, int& coverA, double& baseB, int& coverB)
+{
+    std::swap(baseA, baseB);
+    std::swap(coverA, coverB);
+}
+
+} // namespace
+
+void applyWeatherWords(const Decoding& d)
+{
+    for (const auto& word : kWeatherWords) {
+        if (searchFrom(d.line, word.text, 5) != 0) {
+            d.report.*word.value = word.level;
+            d.show(ReportBox::Text19, std::string(word.shown));
+        }
+    }
+}
+
+void mergeLayers12(App::DecodedReport& r)
+{
+    if (r.decodedBase1Ft == 0.0) {
+        r.decodedBase1Ft = r.decodedBase2Ft;
+        r.decodedCover1 = r.decodedCover2;
+    } else if (r.decodedBase2Ft > 0.0 && r.decodedBase2Ft < r.decodedBase1Ft) {
+        exchangeLayers(r.decodedBase1Ft, r.decodedCover1, r.decodedBase2Ft, r.decodedCover2);
+    }
+}
+
+void mergeLayers23(App::DecodedReport& r)
+{
+    if (r.decodedBase2Ft == 0.0) {
+        r.decodedBase2Ft = r.decodedBase3Ft;
+        r.decodedCover2 = r.decodedCover3;
+    } else if (r.decodedBase3Ft > 0.0 && r.decodedBase3Ft < r.decodedBase2Ft) {
+        exchangeLayers(r.decodedBase2Ft, r.decodedCover2, r.decodedBase3Ft, r.decodedCover3);
+    }
+}
+
+bool clearSkyAndMetres(const Decoding& d, Pos clrFrom)
+{
+    auto& r = d.report;
+    const bool clear = searchFrom(d.line, "CLR", clrFrom) != 0;
+    if (clear) {
+        r.cloudsReported = 1;
+        for (const auto box : {ReportBox::Text5, ReportBox::Text7, ReportBox::Text9, ReportBox::Text11})
+            d.show(box, "Clear");
+        for (const auto box : {ReportBox::Text6, ReportBox::Text8, ReportBox::Text10, ReportBox::Text12})
+            d.show(box, "----------");
+    }
+    r.reportCloudBase1 = static_cast<int>(Platform::intFloor(r.decodedBase1Ft / kFeetPerMetre));
+    r.reportCloudCover1 = r.decodedCover1;
+    r.reportCloudBase2 = static_cast<int>(Platform::intFloor(r.decodedBase2Ft / kFeetPerMetre));
+    r.reportCloudCover2 = r.decodedCover2;
+    if (clear)
+        r.reportCloudBase1 = r.reportCloudCover1 = r.reportCloudBase2 = r.reportCloudCover2 = 0;
+    return clear;
+}
+
+void setVisibilityClass(const Decoding& d, double visibility, VisibilityScale scale)
+{
+    const bool metres = scale == VisibilityScale::Metres;
+    auto bound = [metres](const ClassRow& row) { return metres ? row.metres : row.miles; };
+    auto& place = d.place;
+
+    if (visibility > bound(kClassBounds.front())) {
+        // Above the table: unlimited, with the class of the top row.
+        place.visibility = 0.0;
+        place.visibilityText = "Unlimited visibility";
+        place.visibilityClass = 1;
+    } else {
+        for (std::size_t i = 0; i < kClassBounds.size(); ++i)
+            if (visibility <= bound(kClassBounds[i]))
+                place.visibilityClass = static_cast<int>(i) + 1;
+        if (visibility < bound(kClass18Below))
+            place.visibilityClass = 18;
+    }
+    if (visibility == 0.0)
+        place.visibility = 0.0;
+    if (d.report.fogReported == 1)
+        place.visibilityClass = static_cast<int>(d.random.draw(14, 17));
+    d.report.reportVisibilityClass = place.visibilityClass;
+}
+
+void setWindUnits(App::DecodedReport& r)
+{
+    r.reportWindDirUnits = static_cast<int>(Platform::intFloor(182.04 * r.reportWindDirection));
+    r.reportWindDirHigh = static_cast<int>(Platform::intFloor(r.reportWindDirUnits / 256.0));
+    r.reportWindDirLow = r.reportWindDirUnits - 256 * r.reportWindDirHigh;
+    r.reportWindSpeed = r.decodedWindSpeed;
+}
+
+double randomVisibility(Platform::Random& random) { return static_cast<double>(random.draw(10, 39)); }
+
+} // namespace RealWeather::Decoder

@@ -1,0 +1,340 @@
+// METAR report lines of the three METAR kinds. Groups are found by searching for their
+// words and read at fixed distances from them; the wind, visibility, pressure and
+// temperature groups are recognised by their shape, so that a runway visual range, a
+// variable wind sector, "SQ" or a remark is not read in their place.
+#include "platform/Numbers.h"
+#include "realweather/DecoderRules.h"
+#include "realweather/ReportFileLayout.h"
+
+#include <cmath>
+#include <optional>
+
+namespace RealWeather::Decoder {
+
+namespace {
+
+constexpr Pos kLastBrokenPosition = 100;
+
+bool endsGroup(std::string_view line, Pos p)
+{
+    const char c = charAt(line, p);
+    return c == ' ' || c == '\0';
+}
+
+// Where the remarks begin ("RMK"), or one past the end: the body's groups lie before it.
+Pos remarksStart(std::string_view line)
+{
+    const Pos rmk = searchFrom(line, " RMK", 5);
+    return rmk == 0 ? static_cast<Pos>(line.size()) + 1 : rmk;
+}
+
+// Reads n digits (at least min) at p; the position after them, or nothing.
+std::optional<Pos> skipDigits(std::string_view line, Pos p, Pos minimum, Pos maximum)
+{
+    Pos n = 0;
+    while (n < maximum && digitsAt(line, p + n, 1))
+        ++n;
+    if (n < minimum)
+        return std::nullopt;
+    return p + n;
+}
+
+struct WindGroup {
+    Pos kt = 0;          // position of its "KT"; 0 when the line has none from position 5 on
+    bool shaped = false; // dddff[f][Gff[f]]KT or VRBff...KT
+    double direction = 0.0;
+    double speed = 0.0;  // the gust when one is given
+};
+
+WindGroup findWindGroup(std::string_view line)
+{
+    for (Pos k = searchFrom(line, "KT", 5); k != 0; k = searchFrom(line, "KT", k + 1)) {
+        if (!endsGroup(line, k + 2))
+            continue;
+        const Pos start = groupStart(line, k);
+        const bool variable = textAt(line, start, 3) == "VRB";
+        if (!variable && !digitsAt(line, start, 3))
+            continue;
+        const auto speedEnd = skipDigits(line, start + 3, 2, 3);
+        if (!speedEnd)
+            continue;
+        WindGroup wind{k, true, variable ? 0.0 : numberAt(line, start, 3), numberAt(line, start + 3, *speedEnd - start - 3)};
+        Pos at = *speedEnd;
+        if (charAt(line, at) == 'G') {
+            const auto gustEnd = skipDigits(line, at + 1, 2, 3);
+            if (!gustEnd)
+                continue;
+            wind.speed = numberAt(line, at + 1, *gustEnd - at - 1);
+            at = *gustEnd;
+        }
+        if (at != k)
+            continue;
+        return wind;
+    }
+    return WindGroup{searchFrom(line, "KT", 5)};
+}
+
+struct StatuteMiles {
+    double whole = 0.0;
+    double numerator = 0.0;   // 0 unless the group holds a fraction
+    double denominator = 1.0;
+    bool fraction() const { return numerator != 0.0; }
+    double miles() const { return whole + numerator / denominator; }
+};
+
+// The visibility group in statute miles before the remarks: 10SM, 1/2SM, 1 1/2SM, P6SM
+// (more than 6) or M1/4SM (less than 1/4).
+std::optional<StatuteMiles> findStatuteMiles(std::string_view line)
+{
+    const Pos limit = remarksStart(line);
+    for (Pos m = searchFrom(line, "SM", 5); m != 0 && m < limit; m = searchFrom(line, "SM", m + 1)) {
+        if (!endsGroup(line, m + 2))
+            continue;
+        Pos at = groupStart(line, m);
+        const Pos groupBegin = at;
+        if (charAt(line, at) == 'P' || charAt(line, at) == 'M')
+            ++at;
+        const auto wholeEnd = skipDigits(line, at, 1, 3);
+        if (!wholeEnd)
+            continue;
+        const double first = numberAt(line, at, *wholeEnd - at);
+        if (*wholeEnd == m)
+            return StatuteMiles{first};
+        if (charAt(line, *wholeEnd) != '/')
+            continue;
+        const auto denominatorEnd = skipDigits(line, *wholeEnd + 1, 1, 3);
+        if (!denominatorEnd || *denominatorEnd != m)
+            continue;
+        const double denominator = numberAt(line, *wholeEnd + 1, *denominatorEnd - *wholeEnd - 1);
+        if (first == 0.0 || denominator == 0.0)
+            continue;
+        StatuteMiles found{0.0, first, denominator};
+        // "1 1/2SM": a group of one or two digits before the fraction gives the whole miles.
+        if (charAt(line, groupBegin - 1) == ' ' && groupBegin > 2) {
+            const Pos previous = groupStart(line, groupBegin - 2);
+            const Pos length = groupBegin - 1 - previous;
+            if (length >= 1 && length <= 2 && digitsAt(line, previous, length))
+                found.whole = numberAt(line, previous, length);
+        }
+        return found;
+    }
+    return std::nullopt;
+}
+
+// A variable wind sector such as "240V300".
+bool isVariableSector(std::string_view line, Pos p)
+{
+    return digitsAt(line, p, 3) && charAt(line, p + 3) == 'V' && digitsAt(line, p + 4, 3) && endsGroup(line, p + 7);
+}
+
+// The pressure group "Qdddd" or "Adddd" in the body of the report.
+std::optional<Pos> findPressureGroup(std::string_view line, std::string_view letter)
+{
+    const Pos limit = remarksStart(line);
+    for (Pos p = searchFrom(line, letter, 5); p != 0 && p < limit; p = searchFrom(line, letter, p + 1))
+        if (charAt(line, p - 1) == ' ' && digitsAt(line, p + 1, 4))
+            return p;
+    return std::nullopt;
+}
+
+// The temperature group "TT/DD" or "MTT/MDD" in the body of the report: the position of
+// its slash.
+std::optional<Pos> findTemperatureGroup(std::string_view line)
+{
+    const Pos limit = remarksStart(line);
+    for (Pos t = searchFrom(line, "/", 5); t != 0 && t < limit; t = searchFrom(line, "/", t + 1)) {
+        if (!digitsAt(line, t - 2, 2))
+            continue;
+        const Pos begin = charAt(line, t - 3) == 'M' ? t - 3 : t - 2;
+        if (charAt(line, begin - 1) != ' ')
+            continue;
+        if (textAt(line, groupEnd(line, t) - 2, 2) == "SM")
+            continue;
+        return t;
+    }
+    return std::nullopt;
+}
+
+void decodeTime(const Decoding& d)
+{
+    auto& r = d.report;
+    const auto kind = reportFileKind(d.reportKind);
+    if (kind == ReportFileKind::MetarNoTimeGroup) {
+        d.show(ReportBox::Text4, "");
+        r.reportHour = "18";
+        r.reportMinute = "00";
+        return;
+    }
+    if (kind == ReportFileKind::MetarTimeFirst) {
+        r.reportHour = textAt(d.line, 3, 2);
+        r.reportMinute = textAt(d.line, 5, 2);
+    } else if (textAt(d.line, 1, 2) == "ED") {
+        r.reportHour = "12";
+        r.reportMinute = "22";
+    } else {
+        r.reportHour = textAt(d.line, 8, 2);
+        r.reportMinute = textAt(d.line, 10, 2);
+    }
+    if (r.reportHour.empty())
+        r.reportHour = "18";
+    if (r.reportMinute.empty())
+        r.reportMinute = "00";
+    d.show(ReportBox::Text4, r.reportHour + ":" + r.reportMinute);
+}
+
+double hundredsOfFeetAt(std::string_view line, Pos p) { return 100.0 * numberAt(line, p, 3); }
+
+void decodeClouds(const Decoding& d)
+{
+    auto& r = d.report;
+    const std::string_view line = d.line;
+    auto brokenAt = [line](Pos from) {
+        const Pos b = searchFrom(line, "BKN", from);
+        return b > kLastBrokenPosition ? 0 : b;
+    };
+    if (const Pos b = brokenAt(1); b != 0) {
+        r.cloudsReported = 1;
+        d.show(ReportBox::Text5, "Broken  ");
+        r.decodedCover1 = 6;
+        r.decodedBase1Ft = hundredsOfFeetAt(line, b + 3);
+        d.showNumber(ReportBox::Text6, r.decodedBase1Ft);
+        if (const Pos b2 = brokenAt(b + 1); b2 != 0) {
+            d.show(ReportBox::Text7, "Broken  ");
+            r.decodedCover2 = 6;
+            r.decodedBase2Ft = hundredsOfFeetAt(line, b2 + 3);
+            d.showNumber(ReportBox::Text8, r.decodedBase2Ft);
+        }
+    }
+    if (const Pos o = searchFrom(line, "OVC", 1); o != 0) {
+        r.cloudsReported = 1;
+        d.show(ReportBox::Text9, "Overcast  ");
+        r.decodedCover2 = 8;
+        r.decodedBase2Ft = hundredsOfFeetAt(line, o + 3);
+        d.showNumber(ReportBox::Text10, r.decodedBase2Ft);
+    }
+    mergeLayers12(r);
+    if (const Pos s = searchFrom(line, "SCT", 1); s != 0) {
+        r.cloudsReported = 1;
+        d.show(ReportBox::Text11, "Scattered ");
+        r.decodedCover3 = 3;
+        r.decodedBase3Ft = hundredsOfFeetAt(line, s + 3);
+        d.showNumber(ReportBox::Text12, r.decodedBase3Ft);
+    }
+    if (const Pos f = searchFrom(line, "FEW", 1); f != 0) {
+        r.cloudsReported = 1;
+        d.show(ReportBox::Text11, "Few clouds ");
+        r.decodedCover3 = 1;
+        r.decodedBase3Ft = hundredsOfFeetAt(line, f + 3);
+        d.showNumber(ReportBox::Text12, r.decodedBase3Ft);
+    }
+    mergeLayers23(r);
+    // "CLR" counts from the second group of the line on.
+    clearSkyAndMetres(d, searchFrom(line, " ", 2) + 1);
+}
+
+void decodeVisibility(const Decoding& d, const WindGroup& wind)
+{
+    auto& r = d.report;
+    const std::string_view line = d.line;
+    // The group after the wind group, or after its variable sector.
+    Pos at = wind.kt + 3;
+    if (isVariableSector(line, at))
+        at += 8;
+    double v = numberAt(line, at, 4);  // the value the class is taken from
+    double metres = v;                 // the value handed on
+    d.showNumber(ReportBox::Text13, v);
+
+    bool fraction = false;
+    if (const auto sm = findStatuteMiles(line)) {
+        // The class table counts a mile as 1000 m; the value handed on is in true metres.
+        v = 1000.0 * sm->miles();
+        metres = static_cast<double>(Platform::intFloor(sm->miles() * kMetresPerStatuteMile));
+        d.showNumber(ReportBox::Text13, metres);
+        if (sm->fraction()) {
+            r.visNumerator = sm->numerator;
+            r.visDenominator = sm->denominator;
+            r.visFractionFound = 1;
+            fraction = true;
+        }
+    }
+    if (!fraction) {
+        auto drawVisibility = [&] {
+            v = metres = 1000.0 * randomVisibility(d.random);
+            d.showNumber(ReportBox::Text13, v);
+            d.show(ReportBox::Label17, "(RANDOM)");
+        };
+        if (v == 9999.0)
+            drawVisibility();
+        if (searchFrom(line, "CAVOK", 5) != 0) {
+            drawVisibility();
+            for (const auto box : {ReportBox::Text5, ReportBox::Text7, ReportBox::Text9, ReportBox::Text11})
+                d.show(box, "(CAVOK)");
+        }
+        if (searchFrom(line, "9999", 1) != 0)
+            drawVisibility();
+    }
+    setVisibilityClass(d, v, VisibilityScale::Metres);
+    r.reportVisibility = metres;
+}
+
+void decodeWind(const Decoding& d, const WindGroup& wind)
+{
+    auto& r = d.report;
+    if (wind.shaped) {
+        r.reportWindDirection = wind.direction;
+        r.decodedWindSpeed = wind.speed;
+    } else {
+        const Pos k = wind.kt;
+        r.reportWindDirection = numberAt(d.line, charAt(d.line, k - 3) == 'G' ? k - 8 : k - 5, 3);
+        r.decodedWindSpeed = numberAt(d.line, k - 2, 2);
+    }
+    d.showNumber(ReportBox::Text14, r.reportWindDirection);
+    d.showNumber(ReportBox::Text15, r.decodedWindSpeed);
+    setWindUnits(r);
+}
+
+void decodePressure(const Decoding& d)
+{
+    double pressure = 0.0;
+    if (const auto q = findPressureGroup(d.line, "Q"))
+        pressure = numberAt(d.line, *q + 1, 4);
+    if (pressure == 0.0)
+        if (const auto a = findPressureGroup(d.line, "A"))
+            pressure = static_cast<double>(Platform::intFloor(numberAt(d.line, *a + 1, 4) * 1015.88 / 2998.6));
+    if (pressure == 0.0)
+        pressure = 1013.0;
+    d.showNumber(ReportBox::Text16, pressure);
+    d.report.reportPressure16 = 16.0 * pressure;
+}
+
+void decodeTemperature(const Decoding& d)
+{
+    auto& r = d.report;
+    d.show(ReportBox::Label8, "Temp. (\xB0" "C)");
+    const auto t = findTemperatureGroup(d.line);
+    if (!t) {
+        d.show(ReportBox::Text17, "no inform.");
+        return;
+    }
+    const double magnitude = numberAt(d.line, *t - 2, 2);
+    r.reportTemp = charAt(d.line, *t - 3) == 'M' ? -magnitude : magnitude;
+    d.showNumber(ReportBox::Text17, r.reportTemp);
+    r.reportTemperature = static_cast<int>(Platform::intFloor(r.reportTemp));
+    r.temperatureReported = 1;
+}
+
+} // namespace
+
+void decodeMetar(const Decoding& d)
+{
+    decodeTime(d);
+    applyWeatherWords(d);
+    decodeClouds(d);
+    const WindGroup wind = findWindGroup(d.line);
+    decodeVisibility(d, wind);
+    decodeWind(d, wind);
+    decodePressure(d);
+    decodeTemperature(d);
+}
+
+} // namespace RealWeather::Decoder

@@ -1,0 +1,127 @@
+#pragma once
+// The controls of the real-weather window that the decoder and the airport search touch.
+// The Qt window implements these; tests use the recording fakes below. Texts are in the
+// Windows code page.
+#include "airports/AirportPorts.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace RealWeather {
+
+// The value boxes and labels a decoding fills.
+enum class ReportBox : std::size_t {
+    Text1,   // "Airport ID and name:"
+    Text3,   // "Report:"
+    Text4,   // "Time:"
+    Text5,   // first broken group: word
+    Text6,   //   and base in feet
+    Text7,   // second broken group
+    Text8,
+    Text9,   // overcast group
+    Text10,
+    Text11,  // scattered or few group
+    Text12,
+    Text13,  // "Visibility:"
+    Text14,  // "Winds:" direction
+    Text15,  // "at:" speed
+    Text16,  // "Pressure:"
+    Text17,  // temperature as reported
+    Text19,  // "Precipitation:"
+    Label8,  // caption of the temperature box
+    Label17, // "(RANDOM)" beside the visibility
+};
+inline constexpr std::size_t kReportBoxCount = static_cast<std::size_t>(ReportBox::Label17) + 1;
+
+// The control name of a box, as the window's objectName.
+constexpr std::string_view reportBoxName(ReportBox box)
+{
+    constexpr std::array<std::string_view, kReportBoxCount> names{
+        "Text1", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11",
+        "Text12", "Text13", "Text14", "Text15", "Text16", "Text17", "Text19", "Label8", "Label17"};
+    return names[static_cast<std::size_t>(box)];
+}
+
+class ReportValuesPort {
+public:
+    virtual ~ReportValuesPort() = default;
+    virtual void setText(ReportBox box, const std::string& text) = 0;
+    // "&Select this airport" (Command3).
+    virtual void setSelectButtonEnabled(bool enabled) = 0;
+    virtual void showSelectButton() = 0;
+};
+
+// The station list (List1) of the window: one station code per report line of the work
+// file. Its selected line is what the station lookup reads.
+class StationEntriesPort : public Airports::ReportListPort {
+public:
+    virtual int selectedIndex() const = 0;  // from 0; -1 when nothing is selected
+};
+
+// The airport search: the text box "Search for Airport ID:" (Text2), the result box
+// (Text18) and the search button (Command2).
+class AirportSearchPort {
+public:
+    virtual ~AirportSearchPort() = default;
+    virtual std::string searchText() const = 0;
+    virtual void showSearchResult(const std::string& text) = 0;
+    virtual void setSearchCaption(const std::string& caption) = 0;
+};
+
+class RecordingReportValues final : public ReportValuesPort {
+public:
+    void setText(ReportBox box, const std::string& text) override
+    {
+        m_texts[static_cast<std::size_t>(box)] = text;
+        m_set[static_cast<std::size_t>(box)] = true;
+    }
+    void setSelectButtonEnabled(bool enabled) override { m_selectEnabled = enabled; }
+    void showSelectButton() override { m_selectShown = true; }
+
+    const std::string& text(ReportBox box) const { return m_texts[static_cast<std::size_t>(box)]; }
+    bool wasSet(ReportBox box) const { return m_set[static_cast<std::size_t>(box)]; }
+    bool selectEnabled() const { return m_selectEnabled; }
+    bool selectShown() const { return m_selectShown; }
+
+private:
+    std::array<std::string, kReportBoxCount> m_texts{};
+    std::array<bool, kReportBoxCount> m_set{};
+    bool m_selectEnabled = false;
+    bool m_selectShown = false;
+};
+
+class FakeStationEntries final : public StationEntriesPort {
+public:
+    void select(int index, std::string entry)
+    {
+        m_index = index;
+        m_entry = std::move(entry);
+    }
+    int selectedIndex() const override { return m_index; }
+    std::string selectedLine() const override { return m_entry; }
+
+private:
+    int m_index = -1;
+    std::string m_entry;
+};
+
+class FakeAirportSearch final : public AirportSearchPort {
+public:
+    explicit FakeAirportSearch(std::string text = {}) : m_text(std::move(text)) {}
+    void type(std::string text) { m_text = std::move(text); }
+    std::string searchText() const override { return m_text; }
+    void showSearchResult(const std::string& text) override { m_result = text; }
+    void setSearchCaption(const std::string& caption) override { m_caption = caption; }
+
+    const std::string& result() const { return m_result; }
+    const std::string& caption() const { return m_caption; }
+
+private:
+    std::string m_text;
+    std::string m_result;
+    std::string m_caption = "&Search String";
+};
+
+} // namespace RealWeather

@@ -1,0 +1,32 @@
+#pragma once
+// A fresh program state with fake services and a recording real-weather window, for
+// decoding report lines.
+#include "app/ProgramState.h"
+#include "realweather/RealWeatherPorts.h"
+#include "realweather/ReportDecoder.h"
+#include "tests/common/TestServices.h"
+
+#include <string_view>
+#include <vector>
+
+namespace RealWeatherTest {
+
+struct Decoded {
+    TestSupport::TestServices t;
+    App::ProgramState state;
+    RealWeather::RecordingReportValues boxes;
+
+    const App::DecodedReport& report() const { return state.decodedReport; }
+    const std::string& box(RealWeather::ReportBox b) const { return boxes.text(b); }
+
+    // Decodes one line; draws come from `draws` (the last one repeats).
+    const App::DecodedReport& decode(std::string_view line, int kind, std::vector<double> draws = {})
+    {
+        for (double d : draws)
+            t.random.push(d);
+        RealWeather::decodeReportLine(state, t, boxes, line, kind);
+        return state.decodedReport;
+    }
+};
+
+} // namespace RealWeatherTest
