@@ -1,7 +1,7 @@
 #include "AdvancedSettings.h"
 
 #include "app/ProgramState.h"
-#include "app/SaveSettings.h"
+#include "app/SettingsFile.h"
 #include "app/SettingsFile.h"
 #include "platform/Numbers.h"
 
@@ -125,7 +125,7 @@ void setMinimumVisibility(ProgramState& state, AdvancedSettingsView& view, int p
 bool saveAdvancedSettings(ProgramState& state, const Services& services, const AdvancedSettingsView& view)
 {
     state.settings.weatherChangeMinutes = Value(view.randomChange ? 0 : view.intervalBar);
-    return saveSettings(state, services);
+    return writeSettingsFile(state, services);
 }
 
 } // namespace App

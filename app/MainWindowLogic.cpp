@@ -2,7 +2,7 @@
 
 #include "app/ProgramState.h"
 #include "app/ProgramTitle.h"
-#include "app/SaveSettings.h"
+#include "app/SettingsFile.h"
 #include "app/Services.h"
 #include "app/SettingsFile.h"
 #include "platform/Files.h"
@@ -91,7 +91,7 @@ void createChangingWeather(ProgramState& state, const Services& services, MainWi
     readSettingsFile(state, services);
     state.runState.savedAirportSource = state.settings.airportSourceSetting;
     state.settings.airportSourceSetting = "a";
-    saveSettings(state, services);
+    writeSettingsFile(state, services);
     window.loadAirportInformationWindowHidden();
     window.prepareChangingWeatherRoute();
     window.openLiveWeatherWindow();

@@ -59,6 +59,23 @@ std::string valueLine(const Value& value)
 
 } // namespace
 
+void takeSavedCopies(const Settings& settings, SavedSettings& saved)
+{
+    saved.savedTimeOfDaySetting = settings.timeOfDaySetting;
+    saved.savedSeasonSetting = settings.seasonSetting;
+    saved.savedCloudsSetting = settings.cloudsSetting;
+    saved.savedVisibilitySetting = settings.visibilitySetting;
+    saved.savedUnitsSetting = settings.unitsSetting;
+    saved.savedWeatherAreasSetting = settings.weatherAreasSetting;
+    saved.savedWeatherConditionsSetting = settings.weatherConditionsSetting;
+    saved.savedAirportSourceSetting = settings.airportSourceSetting;
+    saved.savedWindSetting = settings.windSetting;
+    saved.savedTurbulenceSetting = settings.turbulenceSetting;
+    saved.savedThunderstormSetting = settings.thunderstormSetting;
+    saved.savedSceneryDrive = settings.sceneryDrive;
+    saved.savedSceneryPath = settings.sceneryPath;
+}
+
 void readSettingsFile(Settings& settings, const std::filesystem::path& file)
 {
     const auto lines = Platform::readTextLines(file);
@@ -83,19 +100,7 @@ void readSettingsFile(Settings& settings, const std::filesystem::path& file)
 void readSettingsFile(Settings& settings, SavedSettings& saved, const std::filesystem::path& file)
 {
     readSettingsFile(settings, file);
-    saved.savedTimeOfDaySetting = settings.timeOfDaySetting;
-    saved.savedSeasonSetting = settings.seasonSetting;
-    saved.savedCloudsSetting = settings.cloudsSetting;
-    saved.savedVisibilitySetting = settings.visibilitySetting;
-    saved.savedUnitsSetting = settings.unitsSetting;
-    saved.savedWeatherAreasSetting = settings.weatherAreasSetting;
-    saved.savedWeatherConditionsSetting = settings.weatherConditionsSetting;
-    saved.savedAirportSourceSetting = settings.airportSourceSetting;
-    saved.savedWindSetting = settings.windSetting;
-    saved.savedTurbulenceSetting = settings.turbulenceSetting;
-    saved.savedThunderstormSetting = settings.thunderstormSetting;
-    saved.savedSceneryDrive = settings.sceneryDrive;
-    saved.savedSceneryPath = settings.sceneryPath;
+    takeSavedCopies(settings, saved);
 }
 
 std::vector<std::string> settingsFileLines(const Settings& settings)
@@ -132,9 +137,12 @@ void readSettingsFile(ProgramState& state, const Services& services)
     readSettingsFile(state.settings, state.savedSettings, services.programFile(Layout::kFileName));
 }
 
-bool writeSettingsFile(const ProgramState& state, const Services& services)
+bool writeSettingsFile(ProgramState& state, const Services& services)
 {
-    return writeSettingsFile(state.settings, services.programFile(Layout::kFileName), services.messages);
+    if (!writeSettingsFile(state.settings, services.programFile(Layout::kFileName), services.messages))
+        return false;
+    takeSavedCopies(state.settings, state.savedSettings);
+    return true;
 }
 
 } // namespace App

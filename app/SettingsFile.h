@@ -32,9 +32,14 @@ std::vector<std::string> settingsFileLines(const Settings& settings);
 // returned; nothing ends the program.
 bool writeSettingsFile(const Settings& settings, const std::filesystem::path& file, Platform::Messages& messages);
 
+// The copies of the eleven letters and the scenery drive and folder.
+void takeSavedCopies(const Settings& settings, SavedSettings& saved);
+
 // The main program's two operations: the settings file "tormel2k.cfg" of the program
-// folder, read into state.settings with the saved copies, and written back from it.
+// folder, read into state.settings with the saved copies, and written back from it. After
+// a successful write the saved copies are taken again, so that the basic dialog's Cancel
+// never brings back letters older than the ones just saved.
 void readSettingsFile(ProgramState& state, const Services& services);
-bool writeSettingsFile(const ProgramState& state, const Services& services);
+bool writeSettingsFile(ProgramState& state, const Services& services);
 
 } // namespace App

@@ -2,7 +2,7 @@
 
 #include "app/ProgramState.h"
 #include "app/ProgramTitle.h"
-#include "app/SaveSettings.h"
+#include "app/SettingsFile.h"
 #include "app/ui/Shell.h"
 #include "app/ui/WindowSupport.h"
 #include "platform/qt/QtText.h"
@@ -182,7 +182,7 @@ void ConfigurationDialog::showBoxes()
 
 void ConfigurationDialog::saveConfiguration()
 {
-    App::saveSettings(m_shell.state(), m_shell.services());
+    App::writeSettingsFile(m_shell.state(), m_shell.services());
     close();
 }
 

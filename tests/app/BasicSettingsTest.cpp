@@ -1,6 +1,6 @@
 #include "app/BasicSettings.h"
 #include "app/ProgramState.h"
-#include "app/SaveSettings.h"
+#include "app/SettingsFile.h"
 #include "app/SettingsFile.h"
 #include "tests/common/TestServices.h"
 
@@ -137,7 +137,7 @@ TEST(BasicSettings, CancelRestoresTheLettersOfTheLastReadingAndSaveTakesThemAgai
 
     // Save, then Cancel without a reading in between: the saved letters stay.
     clickBasicSettingsBox(state.settings, boxes, "Check2");
-    ASSERT_TRUE(saveSettings(state, t));
+    ASSERT_TRUE(writeSettingsFile(state, t));
     clickBasicSettingsBox(state.settings, boxes, "Check4");
     cancelConfiguration(state.settings, state.savedSettings);
     EXPECT_EQ(state.settings.timeOfDaySetting, "b");
