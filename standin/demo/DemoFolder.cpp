@@ -7,6 +7,7 @@
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "standin/fixtures/FlightFileFixture.h"
+#include "standin/fixtures/ReportFileFixture.h"
 #include "standin/fixtures/SceneryFixture.h"
 #include "standin/fixtures/StationListFixture.h"
 
@@ -77,7 +78,7 @@ DemoFolderResult makeDemoFolder(const fs::path& programFolder)
             result.failures.push_back("cannot write " + windowsText(what));
     };
 
-    for (const char* sub : {"pilots", "weather", "modules", "Scenery/Demo/scenery"}) {
+    for (const char* sub : {"pilots", "weather", "modules", "Scenery/Demo/scenery", "reports"}) {
         fs::create_directories(folder / sub, ec);
         check(!ec, folder / sub);
     }
@@ -86,6 +87,7 @@ DemoFolderResult makeDemoFolder(const fs::path& programFolder)
     check(Fixtures::writeDemoStationFiles(folder / "weather"), folder / "weather");
     check(Platform::replaceFile(folder / "Scenery/Demo/scenery/demo.bgl", Fixtures::demoSceneryFile()),
           folder / "Scenery/Demo/scenery/demo.bgl");
+    check(Fixtures::writeDemoReportFile(folder / "reports"), folder / "reports" / "metar.txt");
     if (!Platform::isRegularFile(folder / "pilots" / "tormel.flt"))
         check(Fixtures::writeDemoFlightFile(folder), folder / "pilots" / "tormel.flt");
 
