@@ -154,13 +154,13 @@ bool patchFlightTitle(App::ProgramState& state, const App::Services& services)
                            [&](std::vector<std::string>& lines) { patchSectionLines(lines, "[Main]", kMainWindow, keys); });
 }
 
-bool patchFlightDateTime(App::ProgramState& state, const App::Services& services)
+bool patchFlightDateTime(App::ProgramState& state, const App::Services& services, std::string_view hoursText)
 {
     const auto& w = state.placeWeather;
     const std::vector<KeyLine> keys = {
         {"Day=", "Day=" + std::to_string(w.dayOfYear)},
         {"Year=", "Year=" + std::to_string(w.currentYear)},
-        {"Hours=", "Hours=" + wholeText(w.flightHour)},
+        {"Hours=", "Hours=" + (hoursText.empty() ? wholeText(w.flightHour) : std::string(hoursText))},
         {"Minutes=", "Minutes=" + wholeText(w.flightMinute)},
         {"Seconds=", "Seconds=22"},
         {"Season=", "Season=" + w.seasonName},

@@ -36,7 +36,8 @@ std::optional<std::vector<KeyLine>> departurePositionLines(const App::RouteAirpo
 // the pass then gives false and the caller patches no further.
 bool patchFlightPosition(App::ProgramState& state, const App::Services& services);
 bool patchFlightTitle(App::ProgramState& state, const App::Services& services);
-bool patchFlightDateTime(App::ProgramState& state, const App::Services& services);
+// `hoursText`, when given, is the hours line's value as it stands ("07" of a report time).
+bool patchFlightDateTime(App::ProgramState& state, const App::Services& services, std::string_view hoursText = {});
 
 // The flight-file steps of a random weather run, in their order: the position (unless the
 // airport setting "c" keeps the aircraft where the file puts it), title and description,

@@ -84,6 +84,8 @@ public:
         hazeTop();
     }
 
+    void upperWinds() { windLayers(); }
+
 private:
     int draw(int a, int b) { return static_cast<int>(m_services.random.draw(a, b)); }
     int draw(DrawRange range) { return draw(range.lo, range.hi); }
@@ -581,6 +583,11 @@ int wrapDirection(int degrees)
 void generateRandomPlaceWeather(App::ProgramState& state, const App::Services& services, WeatherRecord& record)
 {
     Generator(state, services, record).run();
+}
+
+void generateUpperWindLayers(App::ProgramState& state, const App::Services& services, WeatherRecord& record)
+{
+    Generator(state, services, record).upperWinds();
 }
 
 } // namespace Weather

@@ -14,6 +14,10 @@ namespace Weather {
 // cloud block gets none, whatever the clouds setting says.
 void generateRandomPlaceWeather(App::ProgramState& state, const App::Services& services, WeatherRecord& record);
 
+// Wind layers 1 to 3 into `record` and PlaceWeather, drawn from the surface wind that
+// PlaceWeather holds, as generateRandomPlaceWeather draws them (the real-weather records).
+void generateUpperWindLayers(App::ProgramState& state, const App::Services& services, WeatherRecord& record);
+
 // A direction after a veer step: above 359 loses 359, below 0 gains 359.
 int wrapDirection(int degrees);
 

@@ -260,6 +260,11 @@ bool appendScratchRecordForSecondStation(App::ProgramState& state, const App::Se
     return appendScratchRecord(state, services, state.worldRegion.destinationStationIndex, copies);
 }
 
+bool appendScratchRecordForOwnStation(App::ProgramState& state, const App::Services& services)
+{
+    return appendScratchRecord(state, services, state.worldRegion.destinationStationIndex, std::nullopt);
+}
+
 bool appendStationsNearDeparture(App::ProgramState& state, const App::Services& services)
 {
     return appendNearby(state, services, departureCopies(state));

@@ -55,6 +55,10 @@ bool appendScratchRecordForFirstStation(App::ProgramState& state, const App::Ser
 // otherwise, while spreadToNearbyStations is 1, within 0.6 degree of the route point.
 bool appendScratchRecordForSecondStation(App::ProgramState& state, const App::Services& services);
 
+// Stamps destinationStationIndex, applies the size guard and appends the scratch record,
+// with no copies for nearby stations (world-weather and flight-plan runs).
+bool appendScratchRecordForOwnStation(App::ProgramState& state, const App::Services& services);
+
 // A copy of the scratch record for every station strictly inside the box around the
 // departure (route point) or the destination, in station-list order; the station field of
 // the operation is left at the last station copied.

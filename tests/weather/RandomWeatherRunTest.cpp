@@ -1,0 +1,263 @@
+#include "airports/StationList.h"
+#include "app/NoticePorts.h"
+#include "tests/weather/WeatherRunSupport.h"
+#include "weather/RandomWeatherRun.h"
+#include "weather/WeatherFile.h"
+
+#include <gtest/gtest.h>
+
+using namespace WeatherRunTest;
+using Weather::appendRandomWeatherAreas;
+using Weather::writeRandomWeather;
+
+namespace {
+
+const std::string kFrankfurt = "Frankfurt Main,N500200,E0083414,111,,";
+const std::string kHeathrow = "London Heathrow,N512814,W0002743,25,,";
+
+struct RandomWeatherRunTest : WeatherRunFixture {
+    App::RecordingProgressNotice notice;
+
+    // "&OK" of the airport window outside real-weather mode.
+    bool createWeather()
+    {
+        return writeRandomWeather(state, s, notice) && appendRandomWeatherAreas(state, s, notice);
+    }
+
+    // The station numbers within the 0.6-degree box of each route point of this request's
+    // route, in the order the route stepping visits them (the first point is the departure).
+    std::vector<std::vector<int>> copiesAlongRoute() const
+    {
+        App::ProgramState walk = state;
+        walk.routeGeometry.routeStepStarted = 0;
+        walk.stationSearch.spreadToNearbyStations = 1;
+        const auto list = Airports::readStationList(walk.settings, s);
+        EXPECT_TRUE(list);
+        std::vector<std::vector<int>> points;
+        do {
+            points.push_back(Airports::stationsInBox(*list, walk.stationSearch.departureLatDecimal,
+                                                     walk.stationSearch.departureLonDecimal, 0.6f));
+        } while (!Airports::advanceRoutePoint(walk) && points.size() < 100);
+        points.push_back({});  // the point the last step reached: no copies
+        return points;
+    }
+};
+
+} // namespace
+
+// "&Create Weather " from EDDF to EGLL with the airport setting "b": the world record, the
+// departure copy, the destination record, then a record per route point stamped with the
+// destination station, each followed by the copies for the stations around its point.
+TEST_F(RandomWeatherRunTest, CreateWeatherFromFrankfurtToHeathrowWritesTheRouteRecordByRecord)
+{
+    chooseDeparture(kFrankfurt);
+    chooseDestination(kHeathrow);
+    ASSERT_GT(state.routeGeometry.routeDistance, 600);
+    const int eddf = demoStation("EDDF");
+    const int egll = demoStation("EGLL");
+    ASSERT_EQ(state.worldRegion.departureStationIndex, eddf);
+    ASSERT_EQ(state.worldRegion.destinationStationIndex, egll);
+    const auto expectedCopies = copiesAlongRoute();
+
+    ASSERT_TRUE(createWeather());
+
+    std::vector<std::int32_t> expected = {-1, eddf, egll};
+    for (const auto& copies : expectedCopies) {
+        expected.push_back(egll);
+        expected.insert(expected.end(), copies.begin(), copies.end());
+    }
+    const auto written = records();
+    EXPECT_EQ(stationsOf(written), expected);
+    for (const auto& r : written)
+        EXPECT_EQ(r.size, 272u);
+    // The route's first point is Frankfurt, whose only neighbour in 0.6 degree is itself;
+    // one of the later points lies near Brussels, Duesseldorf or London.
+    EXPECT_EQ(expectedCopies.front(), std::vector<int>{eddf});
+    EXPECT_GE(expectedCopies.size(), 6u);
+
+    EXPECT_EQ(state.flightPlanLeg.weatherRecordCount, 3 + static_cast<int>(expectedCopies.size()));
+    EXPECT_EQ(state.stationSearch.spreadToNearbyStations, 0);
+    EXPECT_EQ(notice.calls().back(), "close");
+    EXPECT_FALSE(notice.visible());
+    EXPECT_TRUE(s.t.messages.shown().empty());
+    // The copy is the world record but for its station field.
+    auto world = written[0].bytes;
+    auto copy = written[1].bytes;
+    for (std::size_t i = 20; i < 24; ++i)
+        world[i] = copy[i] = 0;
+    EXPECT_EQ(world, copy);
+    EXPECT_NE(written[2].bytes, written[1].bytes);
+    EXPECT_EQ(flightLine("Latitude="), "Latitude=N050* 02' 00.0000\"");
+    EXPECT_EQ(flightLine("Title="), "Title=TORMEL-weather");
+}
+
+TEST_F(RandomWeatherRunTest, AirportSettingDecidesTheFirstRecords)
+{
+    struct Case {
+        std::string airports;
+        std::vector<std::int32_t> first;
+        int count;
+        bool positionPatched;
+    };
+    const int lszh = demoStation("LSZH");
+    const int lsgg = demoStation("LSGG");
+    for (const Case& c : {Case{"a", {-1}, 1, true}, Case{"", {-1}, 1, true}, Case{"b", {-1, lszh, lsgg}, 3, true},
+                          Case{"c", {-1, lszh, lsgg, lsgg}, 3, false}}) {
+        SCOPED_TRACE("airport setting \"" + c.airports + "\"");
+        const auto settings = state.settings;
+        state = App::ProgramState{};
+        state.settings = settings;
+        state.settings.airportSourceSetting = c.airports;
+        EXPECT_TRUE(Fixtures::writeDemoFlightFile(s.t.driveC / "FS2000"));
+        chooseDeparture("Zurich Kloten,N472753,E0083257,432,,");
+        chooseDestination("Geneva Cointrin,N461417,E0060632,430,,");
+
+        ASSERT_TRUE(writeRandomWeather(state, s, notice));
+        // "c": the destination record is copied to the stations within 0.9 degree of Geneva.
+        EXPECT_EQ(stationsOf(records()), c.first);
+        EXPECT_EQ(state.flightPlanLeg.weatherRecordCount, c.count);
+        EXPECT_EQ(flightLine("Latitude=") == "Latitude=N047* 27' 53.0000\"", c.positionPatched);
+    }
+}
+
+TEST_F(RandomWeatherRunTest, ThirtyKilometresIsOneRecordAndThirtyOneAStep)
+{
+    const int eddf = demoStation("EDDF");
+    for (const auto& [routeKm, expected] : std::vector<std::pair<int, std::vector<std::int32_t>>>{
+             // world, departure copy, destination record, then the route records
+             {30, {-1, eddf, eddf, eddf}},
+             // the first record copied to Frankfurt around the departure, then the arrived point
+             {31, {-1, eddf, eddf, eddf, eddf, eddf}}}) {
+        SCOPED_TRACE(routeKm);
+        state.stationSearch.spreadToNearbyStations = 0;
+        chooseDeparture(kFrankfurt);
+        chooseDestination("Near Frankfurt,N500500,E0083414,100,,");
+        state.routeGeometry.routeDistance = routeKm;
+        ASSERT_TRUE(createWeather());
+        EXPECT_EQ(stationsOf(records()), expected);
+        EXPECT_EQ(state.stationSearch.spreadToNearbyStations, 0);
+    }
+}
+
+TEST_F(RandomWeatherRunTest, AirportSettingCCopiesEveryRouteRecordAroundTheDestination)
+{
+    state.settings.airportSourceSetting = "c";
+    chooseDeparture(kFrankfurt);
+    chooseDestination(kHeathrow);
+    ASSERT_TRUE(createWeather());
+    const int egll = demoStation("EGLL");
+    const int egkk = demoStation("EGKK");
+    const auto stations = stationsOf(records());
+    // World, departure copy, then the destination record and each route record with the
+    // copies for Heathrow and Gatwick; the last copy leaves Gatwick as the station that the
+    // next record is stamped with.
+    ASSERT_GE(stations.size(), 9u);
+    EXPECT_EQ((std::vector<std::int32_t>(stations.begin(), stations.begin() + 6)),
+              (std::vector<std::int32_t>{-1, demoStation("EDDF"), egll, egll, egkk, egkk}));
+    for (auto i = stations.begin() + 5; i + 3 <= stations.end(); i += 3)
+        EXPECT_EQ((std::vector<std::int32_t>(i, i + 3)), (std::vector<std::int32_t>{egkk, egll, egkk}));
+    EXPECT_EQ(stations.size() % 3, 2u);
+}
+
+// A world region with several stations: the first gets the run's first records, every later
+// one its own record, with no copies to the stations of an earlier airport choice.
+TEST_F(RandomWeatherRunTest, WorldRegionGivesEachStationItsOwnRecord)
+{
+    // An earlier airport choice that left a long route near Frankfurt.
+    chooseDeparture(kFrankfurt);
+    chooseDestination(kHeathrow);
+    state.stationSearch.spreadToNearbyStations = 1;
+    state.settings.cloudsSetting = "d";
+
+    state.flightPlanLeg.waypointCounter = 1;
+    state.flightPlanLeg.weatherRecordCount = 0;
+    state.worldRegion.regionNorthSouth = "N";
+    state.worldRegion.regionEastWest = "E";
+    std::vector<std::int32_t> expected;
+    for (const char* code : {"EDDF", "EDDM", "EDDT", "EDDH"}) {
+        const int number = demoStation(code);
+        const auto& a = Fixtures::demoAirports()[static_cast<std::size_t>(number - 1)];
+        ++state.worldRegion.worldStationsFound;
+        state.worldRegion.departureStationIndex = state.worldRegion.destinationStationIndex = number;
+        state.worldRegion.stationLat = static_cast<float>(a.latitude);
+        state.worldRegion.stationLon = static_cast<float>(a.longitude);
+        if (state.worldRegion.worldStationsFound == 1) {
+            ASSERT_TRUE(writeRandomWeather(state, s, notice));
+            expected = {-1, number, number};
+        } else {
+            ASSERT_TRUE(appendRandomWeatherAreas(state, s, notice));
+            expected.push_back(number);
+        }
+    }
+    const auto written = records();
+    EXPECT_EQ(stationsOf(written), expected);
+    for (const auto& r : written)
+        EXPECT_EQ(r.size, 316u);
+    EXPECT_EQ(state.flightPlanLeg.weatherRecordCount, 6);
+    EXPECT_TRUE(notice.visible());  // the region scan closes it
+    EXPECT_EQ(state.climateClassification.areaProgressCount, 5);
+}
+
+TEST_F(RandomWeatherRunTest, WorldWeatherWithAirportSettingAGivesLaterStationsTheirRecords)
+{
+    state.settings.airportSourceSetting = "a";
+    state.flightPlanLeg.waypointCounter = 1;
+    state.worldRegion.regionNorthSouth = "N";
+    state.worldRegion.regionEastWest = "E";
+    for (int number : {1, 2, 3}) {
+        ++state.worldRegion.worldStationsFound;
+        state.worldRegion.destinationStationIndex = number;
+        state.worldRegion.stationLat = 50;
+        state.worldRegion.stationLon = 8;
+        if (number == 1)
+            ASSERT_TRUE(writeRandomWeather(state, s, notice));
+        else
+            ASSERT_TRUE(appendRandomWeatherAreas(state, s, notice));
+    }
+    EXPECT_EQ(stationsOf(records()), (std::vector<std::int32_t>{-1, 2, 3}));
+}
+
+TEST_F(RandomWeatherRunTest, SecondRequestReplacesTheFirstAndStepsAlongItsOwnRoute)
+{
+    chooseDeparture(kFrankfurt);
+    chooseDestination(kHeathrow);
+    ASSERT_TRUE(createWeather());
+    const auto firstLength = records().size();
+
+    chooseDeparture("Zurich Kloten,N472753,E0083257,432,,");
+    chooseDestination("Geneva Cointrin,N461417,E0060632,430,,");
+    const auto expectedCopies = copiesAlongRoute();
+    ASSERT_TRUE(createWeather());
+    const auto stations = stationsOf(records());
+    std::size_t expectedLength = 3;
+    for (const auto& copies : expectedCopies)
+        expectedLength += 1 + copies.size();
+    EXPECT_EQ(stations.size(), expectedLength);
+    EXPECT_NE(stations.size(), firstLength);
+    EXPECT_EQ(stations[2], demoStation("LSGG"));
+}
+
+TEST_F(RandomWeatherRunTest, AWeatherFileThatCannotBeDeletedStopsTheRunWithOneMessage)
+{
+    chooseDeparture(kFrankfurt);
+    chooseDestination(kHeathrow);
+    // A folder in the place of the weather file cannot be deleted as a file.
+    s.t.driveC.makeFolder("FS2000/pilots/tormel.wx/inside");
+    EXPECT_FALSE(createWeather());
+    ASSERT_EQ(s.t.messages.shown().size(), 1u);
+    EXPECT_NE(s.t.messages.shown()[0].text.find("cannot delete the weather file"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(pilots("wtemp.tmp")));
+    EXPECT_FALSE(notice.visible());
+}
+
+TEST_F(RandomWeatherRunTest, AScratchRecordThatCannotBeCreatedStopsTheRun)
+{
+    chooseDeparture(kFrankfurt);
+    chooseDestination(kHeathrow);
+    s.t.driveC.makeFolder("FS2000/pilots/wtemp.tmp/inside");
+    EXPECT_FALSE(createWeather());
+    EXPECT_EQ(s.t.messages.shown().size(), 1u);
+    // The departure copy is made through the scratch record: only the world record stands.
+    EXPECT_EQ(stationsOf(records()), (std::vector<std::int32_t>{-1}));
+    EXPECT_EQ(notice.calls().back(), "close");
+}

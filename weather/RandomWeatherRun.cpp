@@ -1,0 +1,141 @@
+#include "RandomWeatherRun.h"
+
+#include "airports/RouteDistance.h"
+#include "app/ProgramTitle.h"
+#include "app/ProgressNotice.h"
+#include "weather/ClimateZones.h"
+#include "weather/FlightFile.h"
+#include "weather/RandomWeather.h"
+#include "weather/WeatherFile.h"
+#include "weather/WeatherRecord.h"
+
+namespace Weather {
+
+namespace {
+
+bool worldWeatherRun(const App::ProgramState& state)
+{
+    return state.worldRegion.worldStationsFound > 0;
+}
+
+// One random record for the place being classified; the generator fills all but its header.
+WeatherRecord generatedRecord(App::ProgramState& state, const App::Services& services,
+                              App::ProgressNoticePort& notice)
+{
+    classifyClimateZone(state, notice);
+    auto record = WeatherRecord::forCloudsSetting(state.settings.cloudsSetting);
+    generateRandomPlaceWeather(state, services, record);
+    return record;
+}
+
+// A record built in the scratch record and appended for destinationStationIndex; the copies
+// for nearby stations only where the run has a place of its own to copy around.
+bool appendGeneratedRecord(App::ProgramState& state, const App::Services& services, App::ProgressNoticePort& notice,
+                           bool withNearbyCopies)
+{
+    const auto record = generatedRecord(state, services, notice);
+    if (!writeScratchRecord(state.settings, services, record))
+        return false;
+    return withNearbyCopies ? appendScratchRecordForSecondStation(state, services)
+                            : appendScratchRecordForOwnStation(state, services);
+}
+
+bool writeRecords(App::ProgramState& state, const App::Services& services, App::ProgressNoticePort& notice)
+{
+    auto& count = state.flightPlanLeg.weatherRecordCount;
+    const std::string& airports = state.settings.airportSourceSetting;
+
+    if (!writeWorldRecord(state.settings, services, generatedRecord(state, services, notice)))
+        return false;
+    count = 1;
+    if (airports != "b" && airports != "c")
+        return true;
+
+    if (!duplicateRecordForFirstStation(state, services))
+        return false;
+    count = 2;
+
+    if (!appendGeneratedRecord(state, services, notice, !worldWeatherRun(state)))
+        return false;
+    count = 3;
+    return true;
+}
+
+} // namespace
+
+bool deleteWeatherFileForRun(const App::Settings& settings, const App::Services& services)
+{
+    if (deleteWeatherFile(settings, services))
+        return true;
+    services.messages.show("TORMEL cannot delete the weather file " + weatherFileText(settings) +
+                               ". TORMEL has stopped writing weather.",
+                           std::string(App::kProgramTitle), Platform::MessageIcon::Exclamation);
+    return false;
+}
+
+bool writeRandomWeather(App::ProgramState& state, const App::Services& services, App::ProgressNoticePort& notice)
+{
+    state.flightPlanLeg.weatherRecordCount = 0;
+    // A flight file that cannot be patched has been reported; the weather is still written.
+    prepareFlightFileForRun(state, services);
+
+    const bool written = deleteWeatherFileForRun(state.settings, services) && writeRecords(state, services, notice);
+    if (!written && !worldWeatherRun(state))
+        App::closeProgressNotice(notice);
+    return written;
+}
+
+bool appendRandomWeatherAreas(App::ProgramState& state, const App::Services& services,
+                              App::ProgressNoticePort& notice)
+{
+    auto& geometry = state.routeGeometry;
+    auto& search = state.stationSearch;
+    if (geometry.routeDistance > 30)
+        search.spreadToNearbyStations = 1;
+    geometry.routeStepStarted = 0;
+
+    if (worldWeatherRun(state)) {
+        if (!appendGeneratedRecord(state, services, notice, false))
+            return false;
+        ++state.flightPlanLeg.weatherRecordCount;
+        return true;
+    }
+
+    bool written = true;
+    for (int pass = 0; pass < kMaxRouteRecords; ++pass) {
+        written = appendGeneratedRecord(state, services, notice, true);
+        if (!written)
+            break;
+        ++state.flightPlanLeg.weatherRecordCount;
+        if (search.spreadToNearbyStations != 1 || geometry.routeDistance <= 30)
+            break;
+        Airports::advanceRoutePoint(state);
+    }
+    App::closeProgressNotice(notice);
+    return written;
+}
+
+bool generateWaypointWeather(App::ProgramState& state, const App::Services& services,
+                             App::ProgressNoticePort& notice)
+{
+    auto& count = state.flightPlanLeg.weatherRecordCount;
+    auto& region = state.worldRegion;
+    if (state.flightPlanLeg.waypointCounter == 2 && !deleteWeatherFileForRun(state.settings, services))
+        return false;
+
+    if (count == 0) {
+        if (!writeWorldRecord(state.settings, services, generatedRecord(state, services, notice)))
+            return false;
+        // The copy that follows belongs to the station the world record was drawn for.
+        region.departureStationIndex = region.destinationStationIndex;
+    } else if (count == 1) {
+        if (!duplicateRecordForFirstStation(state, services))
+            return false;
+    } else if (!appendGeneratedRecord(state, services, notice, false)) {
+        return false;
+    }
+    ++count;
+    return true;
+}
+
+} // namespace Weather
