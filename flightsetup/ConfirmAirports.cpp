@@ -1,0 +1,44 @@
+#include "flightsetup/ConfirmAirports.h"
+
+#include "app/ProgramState.h"
+#include "app/Services.h"
+#include "app/SettingsFile.h"
+#include "weather/RandomWeatherRun.h"
+
+namespace FlightSetup {
+
+namespace {
+
+ConfirmedRoad refuse(const App::Services& services, const char* message)
+{
+    services.messages.show(message, "", Platform::MessageIcon::Exclamation);
+    return ConfirmedRoad::Refused;
+}
+
+} // namespace
+
+ConfirmedRoad confirmAirports(App::ProgramState& state, const App::Services& services,
+                              const Airports::TextFieldPort& departureField,
+                              const Airports::TextFieldPort& destinationField)
+{
+    const std::string& setting = state.settings.airportSourceSetting;
+    if (setting == "b" && departureField.text().empty())
+        return refuse(services, kNeedDepartureMessage);
+    if ((setting == "b" || setting == "c") && destinationField.text().empty())
+        return refuse(services, kNeedDestinationMessage);
+
+    App::writeSettingsFile(state, services);
+    state.routeAirports.departureNameTyped = departureField.text();
+    state.routeAirports.destinationNameTyped = destinationField.text();
+    return state.runState.realWeatherMode == 1 ? ConfirmedRoad::RealWeather : ConfirmedRoad::RandomWeather;
+}
+
+void runRandomWeatherWriters(App::ProgramState& state, const App::Services& services,
+                             App::ProgressNoticePort& progressNotice)
+{
+    // A writer that stops has shown its message; the next one would only add to a broken file.
+    if (Weather::writeRandomWeather(state, services, progressNotice))
+        Weather::appendRandomWeatherAreas(state, services, progressNotice);
+}
+
+} // namespace FlightSetup

@@ -1,0 +1,31 @@
+#pragma once
+// The default printer as the core sees it: one print job of plain text lines, one line
+// per printed line, in the Windows code page. The Qt printer is in qt/QtPrinter.h; tests
+// use the recording printer below.
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+    // Prints the lines as one job and ends it. False when no job could be printed (no
+    // printer); the caller decides whether that is worth a word.
+    virtual bool printJob(const std::vector<std::string>& lines) = 0;
+};
+
+// Tests: keeps every job's lines; answers `available` for each job.
+class RecordingPrinter final : public Printer {
+public:
+    bool printJob(const std::vector<std::string>& lines) override;
+
+    void setAvailable(bool available) { m_available = available; }
+    const std::vector<std::vector<std::string>>& jobs() const { return m_jobs; }
+
+private:
+    bool m_available = true;
+    std::vector<std::vector<std::string>> m_jobs;
+};
+
+} // namespace Platform
