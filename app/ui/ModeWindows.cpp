@@ -1,5 +1,7 @@
 #include "ModeWindows.h"
 
+#include "flightsetup/ui/AirportInformationWindow.h"
+
 namespace App::Ui {
 
 // Each mode's window is plugged in here as it is built; a mode left out keeps its
@@ -7,6 +9,7 @@ namespace App::Ui {
 ModeWindows programModeWindows()
 {
     ModeWindows windows;
+    windows.airportInformationWindow = FlightSetup::Ui::airportInformationWindowOpener();
     return windows;
 }
 

@@ -1,0 +1,72 @@
+#pragma once
+// "TORMEL 2000 (Version 1.1) - Airport Information" ("Form3"): the drive, folder and file
+// lists of the scenery and airport list files, the sorted airport list, the departure and
+// destination rows with the distance between them, and "&OK", which starts the weather.
+#include "app/ui/Shell.h"
+#include "flightsetup/AirportWindowControls.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace Platform {
+class Printer;
+}
+namespace Platform::Ui {
+class DriveListBox;
+class FileListBox;
+class FolderListBox;
+class SortedListBox;
+} // namespace Platform::Ui
+
+namespace FlightSetup::Ui {
+
+class AirportInformationWindow final : public QWidget {
+public:
+    // Creating the window lays it out for the airport setting and restores the scenery
+    // drive and folder of the settings, without running their handlers or saving.
+    AirportInformationWindow(App::Ui::Shell& shell, Platform::Printer& printer);
+    ~AirportInformationWindow() override;
+
+    // The operations of the window's controls, as the user's clicks run them.
+    void changeSceneryDrive();
+    void changeSceneryFolder();
+    void printAirportList();
+    void showAirportHelp();
+    void chooseDeparture();
+    void chooseDestination();
+    void pickDestinationFromList();
+    void confirmAirports();
+    void listAirportsByIcao();
+    void listAirportsByName();
+    void listAllSceneryAirports();
+    void loadAirportFile();
+    void saveAirportListFile();
+
+private:
+    struct Ports;
+
+    void initAirportWindow();
+    void run(void (AirportInformationWindow::*handler)());
+
+    App::Ui::Shell& m_shell;
+    Platform::Printer& m_printer;
+    Platform::Ui::DriveListBox* m_drive = nullptr;    // Drive1
+    Platform::Ui::FolderListBox* m_folder = nullptr;  // Dir1
+    Platform::Ui::FileListBox* m_files = nullptr;     // File1
+    Platform::Ui::SortedListBox* m_list = nullptr;    // List1
+    std::unique_ptr<Ports> m_ports;
+};
+
+// The opener for the main window: creates the window if needed and shows it; an open one
+// comes to the front as it is. Prints on the default printer.
+App::Ui::WindowOpener airportInformationWindowOpener();
+// The same with another printer (tests).
+App::Ui::WindowOpener airportInformationWindowOpener(std::shared_ptr<Platform::Printer> printer);
+
+} // namespace FlightSetup::Ui

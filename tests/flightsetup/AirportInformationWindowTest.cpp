@@ -1,0 +1,475 @@
+#include "flightsetup/ui/AirportInformationWindow.h"
+
+#include "app/ProgramState.h"
+#include "app/SettingsFile.h"
+#include "app/ui/HelpViewer.h"
+#include "app/ui/MainWindow.h"
+#include "flightsetup/ConfirmAirports.h"
+#include "platform/Binary.h"
+#include "platform/Files.h"
+#include "platform/Printer.h"
+#include "platform/qt/FileBrowserLists.h"
+#include "standin/fixtures/AirportListFixture.h"
+#include "standin/fixtures/FlightFileFixture.h"
+#include "standin/fixtures/SceneryFixture.h"
+#include "standin/fixtures/StationListFixture.h"
+#include "standin/fixtures/StationNamesFixture.h"
+#include "tests/common/TempDir.h"
+#include "tests/flightsetup/FlightSetupTestSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using FlightSetupTest::demoStationNumber;
+using Platform::MessageIcon;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+QWidget* topLevel(const char* name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && !w->isHidden())
+            return w;
+    return nullptr;
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Services whose Windows paths reach both the test drive "C:" and real absolute paths,
+// as the folder list gives them.
+struct WindowServices {
+    TestSupport::TempDir programDir;
+    TestSupport::TempDir driveC;
+    Platform::RecordingMessages messages;
+    Platform::SystemRandom random{20001219};
+    Platform::FixedClock clock{Platform::LocalDateTime{2000, 6, 15, 14, 30, 0, 14 * 3600.0 + 30 * 60.0}};
+    Platform::RecordingAppExit appExit;
+    Platform::ProgramFolder programFolder{programDir.path()};
+    Platform::WinPath winPath{Platform::WinPath::Config{{{'C', driveC.path()}}, "/", 'D'}};
+    App::Services services{messages, random, clock, appExit, programFolder, winPath};
+};
+
+std::string ansi(const fs::path& path)
+{
+    const std::u8string u8 = path.u8string();
+    return std::string(u8.begin(), u8.end());
+}
+
+struct StationRecordSeen {
+    std::int32_t station;
+    std::size_t size;
+};
+
+// The weather file's records in order: station field and size (228 + 44 per cloud block).
+std::vector<StationRecordSeen> weatherRecords(const fs::path& file)
+{
+    std::vector<StationRecordSeen> seen;
+    const auto bytes = Platform::readFileBytes(file);
+    if (!bytes)
+        return seen;
+    std::size_t at = 0;
+    auto i32 = [&](std::size_t offset) {
+        std::int32_t v = 0;
+        std::memcpy(&v, bytes->data() + offset, 4);
+        return v;
+    };
+    while (at + 24 <= bytes->size()) {
+        const std::size_t size = 228 + 44 * static_cast<std::size_t>(i32(at + 8));
+        seen.push_back({i32(at + 20), size});
+        at += size;
+    }
+    EXPECT_EQ(at, bytes->size()) << "the records fill the file exactly";
+    return seen;
+}
+
+struct AirportWindowTest : ::testing::Test {
+    WindowServices t;
+    App::ProgramState state;
+    std::shared_ptr<Platform::RecordingPrinter> printer = std::make_shared<Platform::RecordingPrinter>();
+    std::unique_ptr<App::Ui::Shell> shell;
+    fs::path sceneryFolder;
+
+    AirportWindowTest()
+    {
+        App::Settings& s = state.settings;
+        s.timeOfDaySetting = "c";
+        s.seasonSetting = "f";
+        s.cloudsSetting = "d";
+        s.visibilitySetting = "d";
+        s.unitsSetting = "a";
+        s.weatherAreasSetting = "a";
+        s.weatherConditionsSetting = "a";
+        s.airportSourceSetting = "b";
+        s.windSetting = "c";
+        s.turbulenceSetting = "d";
+        s.thunderstormSetting = "b";
+        s.simulatorFolder = FlightSetupTest::kSimulatorFolder;
+        s.weatherFilePath = std::string(FlightSetupTest::kSimulatorFolder) + "\\pilots\\tormel.wx";
+        s.minimumVisibility = App::Value(60);
+        t.driveC.write("FS2000/weather/ICAO POS.BIN", Fixtures::demoStationList());
+        t.driveC.write("FS2000/weather/ICAO NAME.CFG",
+                       Fixtures::stationNamesText(FlightSetupTest::demoStationNames()));
+        t.driveC.write("FS2000/pilots/tormel.flt", Fixtures::FlightFileFixture().text());
+        sceneryFolder = t.driveC.path() / "FS2000" / "Scenery";
+        t.driveC.write("FS2000/Scenery/demo.bgl", Fixtures::demoSceneryFile());
+        t.driveC.write("FS2000/Scenery/ALPS.TML",
+                       Fixtures::airportListFileText({"Somewhere,N470000,E0080000,300,,"}));
+        t.driveC.write("FS2000/Scenery/readme.txt", "not listed");
+        t.driveC.makeFolder("FS2000/Scenery/Sub");
+    }
+    ~AirportWindowTest() override
+    {
+        shell.reset();
+        settle();
+    }
+
+    App::Ui::Shell& makeShell()
+    {
+        App::Ui::ModeWindows modes;
+        modes.airportInformationWindow = FlightSetup::Ui::airportInformationWindowOpener(printer);
+        shell = std::make_unique<App::Ui::Shell>(state, t.services, std::move(modes));
+        return *shell;
+    }
+    QWidget* open()
+    {
+        if (!shell)
+            makeShell();
+        shell->modeWindows().airportInformationWindow(*shell);
+        return topLevel("Form3");
+    }
+    template <class T>
+    T* child(const char* name)
+    {
+        QWidget* window = topLevel("Form3");
+        EXPECT_NE(window, nullptr);
+        T* found = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    void click(const char* button) { child<QPushButton>(button)->click(); }
+    QString text(const char* box) { return child<QLineEdit>(box)->text(); }
+    bool shown(const char* name) { return child<QWidget>(name)->isVisibleTo(topLevel("Form3")); }
+    void selectLine(const char* list, const QString& line, bool clickIt = false)
+    {
+        auto* box = child<QListWidget>(list);
+        const auto items = box->findItems(line, Qt::MatchExactly);
+        ASSERT_FALSE(items.isEmpty()) << line.toStdString();
+        box->setCurrentItem(items.front());
+        if (clickIt)
+            emit box->itemClicked(items.front());
+    }
+    std::vector<std::string> listLines()
+    {
+        std::vector<std::string> lines;
+        auto* box = child<QListWidget>("List1");
+        for (int i = 0; i < box->count(); ++i)
+            lines.push_back(box->item(i)->text().toStdString());
+        return lines;
+    }
+    fs::path settingsFile() const { return t.programDir.path() / "tormel2k.cfg"; }
+    fs::path simulatorFile(const char* relative) const { return t.driveC.path() / "FS2000" / relative; }
+};
+
+TEST_F(AirportWindowTest, LayoutForDepartureAndDestinationFromTheList)
+{
+    QWidget* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "TORMEL 2000 (Version 1.1) - Airport Information");
+    for (const char* name : {"Drive1", "Dir1", "File1", "Label2", "Command1", "Command4", "Command5", "Command6",
+                             "List1", "Command10", "Command11", "Command9", "Label1", "Check1", "Label8", "Check2",
+                             "Label20", "Text3", "Text27", "Text4", "Text11", "Text12", "Label18", "Text13", "Text14",
+                             "Command2", "Label7", "Label19", "Text15", "Text16", "Text23", "Text24", "Text25",
+                             "Text26", "Command3"})
+        EXPECT_TRUE(shown(name)) << name;
+    EXPECT_FALSE(shown("Text1"));
+    EXPECT_FALSE(shown("Text2"));
+    EXPECT_EQ(text("Text3"), "");
+    EXPECT_EQ(text("Text27"), "");
+    EXPECT_EQ(child<QPushButton>("Command2")->text(), "De&parture");
+    EXPECT_EQ(child<QPushButton>("Command3")->text(), "D&estination");
+    EXPECT_EQ(child<QPushButton>("Command10")->text(), "Use ICAO to select departure and destination");
+    EXPECT_EQ(child<QLabel>("Label2")->text(), "Files (*.bgl) (*.tml) :");
+    EXPECT_EQ(child<QLabel>("Label18")->text(), "m");
+    EXPECT_EQ(child<QLabel>("Label19")->text(), "m");
+    EXPECT_TRUE(child<QCheckBox>("Check2")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>("Check1")->isChecked());
+    EXPECT_EQ(child<QLabel>("Label1")->text(), "");
+
+    // A second open brings the same window to the front.
+    EXPECT_EQ(open(), window);
+}
+
+TEST_F(AirportWindowTest, LayoutForTheDepartureFromTheFlightFile)
+{
+    state.settings.airportSourceSetting = "c";
+    state.settings.unitsSetting = "b";
+    state.runState.changingWeatherMode = 1;
+    ASSERT_NE(open(), nullptr);
+    for (const char* name : {"Text3", "Text12", "Text13", "Text14", "Command2", "Label9", "Label10", "Label12",
+                             "Label18"})
+        EXPECT_FALSE(shown(name)) << name;
+    for (const char* name : {"Text27", "Text4", "Text11", "Label19", "Command3"})
+        EXPECT_TRUE(shown(name)) << name;
+    EXPECT_EQ(child<QPushButton>("Command10")->text(), "Use ICAO to select destination airport");
+    EXPECT_EQ(child<QPushButton>("Command11")->text(), "Use airport names to select destination airport");
+    EXPECT_EQ(child<QLabel>("Label18")->text(), "ft");
+    EXPECT_EQ(child<QLabel>("Label19")->text(), "ft");
+    EXPECT_EQ(state.runState.changingWeatherMode, 0);
+}
+
+TEST_F(AirportWindowTest, RestoresTheSavedFolderWithoutSaving)
+{
+    state.settings.sceneryPath = ansi(sceneryFolder);
+    state.settings.sceneryDrive = "C:";  // an old drive letter; "C:" reads as the root here
+    ASSERT_NE(open(), nullptr);
+    auto* folders = child<Platform::Ui::FolderListBox>("Dir1");
+    auto* files = child<Platform::Ui::FileListBox>("File1");
+    EXPECT_EQ(folders->path().toStdString(), ansi(sceneryFolder));
+    EXPECT_EQ(files->folder().toStdString(), ansi(sceneryFolder));
+    ASSERT_EQ(files->entryCount(), 2u);
+    EXPECT_EQ(files->entry(0), "ALPS.TML");
+    EXPECT_EQ(files->entry(1), "demo.bgl");
+    EXPECT_FALSE(fs::exists(settingsFile())) << "restoring writes nothing";
+    EXPECT_EQ(state.settings.sceneryDrive, child<Platform::Ui::DriveListBox>("Drive1")->drive().toStdString());
+    EXPECT_TRUE(t.messages.shown().empty());
+}
+
+TEST_F(AirportWindowTest, AMissingSavedFolderIsIgnored)
+{
+    state.settings.sceneryPath = ansi(t.driveC.path() / "gone");
+    state.settings.sceneryDrive = "/no/such/drive";
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(child<Platform::Ui::FolderListBox>("Dir1")->path().toStdString(), ansi(t.programDir.path()));
+    EXPECT_TRUE(t.messages.shown().empty());
+}
+
+TEST_F(AirportWindowTest, OpeningAFolderListsItsFilesAndSavesIt)
+{
+    state.settings.sceneryPath = ansi(sceneryFolder);
+    ASSERT_NE(open(), nullptr);
+    auto* folders = child<Platform::Ui::FolderListBox>("Dir1");
+    const auto sub = folders->findItems("Sub", Qt::MatchEndsWith);
+    ASSERT_EQ(sub.size(), 1);
+    emit folders->itemActivated(sub.front());
+    EXPECT_EQ(child<Platform::Ui::FileListBox>("File1")->entryCount(), 0u);
+    App::Settings saved;
+    App::readSettingsFile(saved, settingsFile());
+    EXPECT_EQ(saved.sceneryPath, ansi(sceneryFolder / "Sub"));
+}
+
+TEST_F(AirportWindowTest, AddToAirportListKeepsTheLinesAndTheListStaysSorted)
+{
+    ASSERT_NE(open(), nullptr);
+    click("Command10");
+    const std::size_t names = listLines().size();
+    ASSERT_EQ(names, Fixtures::demoAirports().size());
+    click("Command10");
+    EXPECT_EQ(listLines().size(), names) << "emptied first";
+    child<QCheckBox>("Check1")->setChecked(true);
+    click("Command11");
+    const auto lines = listLines();
+    EXPECT_EQ(lines.size(), 2 * names);
+    EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
+        return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) < 0;
+    }));
+}
+
+TEST_F(AirportWindowTest, PrintsTwoEmptyLinesThenTheList)
+{
+    ASSERT_NE(open(), nullptr);
+    click("Command9");
+    ASSERT_EQ(printer->jobs().size(), 1u);
+    EXPECT_EQ(printer->jobs()[0], (std::vector<std::string>{"", ""}));
+
+    click("Command10");
+    click("Command9");
+    ASSERT_EQ(printer->jobs().size(), 2u);
+    std::vector<std::string> expected{"", ""};
+    for (const auto& line : listLines())
+        expected.push_back(line);
+    EXPECT_EQ(printer->jobs()[1], expected);
+
+    printer->setAvailable(false);
+    click("Command9");
+    EXPECT_TRUE(t.messages.shown().empty()) << "no printer: nothing is said";
+}
+
+TEST_F(AirportWindowTest, HelpShowsTopicTwo)
+{
+    ASSERT_NE(open(), nullptr);
+    click("Command6");
+    EXPECT_EQ(state.runState.helpTopic, 2);
+    EXPECT_NE(shell->helpViewer(), nullptr);
+}
+
+TEST_F(AirportWindowTest, OkWithoutARouteKeepsTheWindow)
+{
+    ASSERT_NE(open(), nullptr);
+    click("Command1");
+    ASSERT_EQ(t.messages.shown().size(), 1u);
+    EXPECT_EQ(t.messages.last().text, FlightSetup::kNeedDepartureMessage);
+    EXPECT_EQ(t.messages.last().icon, MessageIcon::Exclamation);
+    settle();
+    EXPECT_NE(topLevel("Form3"), nullptr);
+    EXPECT_FALSE(fs::exists(settingsFile()));
+}
+
+TEST_F(AirportWindowTest, RealWeatherSaysItIsNotAvailableYet)
+{
+    state.runState.realWeatherMode = 1;
+    ASSERT_NE(open(), nullptr);
+    click("Command10");
+    selectLine("List1", "EDDF=Frankfurt Main");
+    click("Command2");
+    selectLine("List1", "EGLL=London Heathrow");
+    click("Command3");
+    click("Command1");
+    settle();
+    EXPECT_EQ(topLevel("Form3"), nullptr);
+    ASSERT_EQ(t.messages.shown().size(), 1u);
+    EXPECT_EQ(t.messages.last().text, FlightSetup::kRealWeatherNotReadyMessage);
+    EXPECT_FALSE(fs::exists(simulatorFile("pilots/tormel.wx")));
+    EXPECT_TRUE(fs::exists(settingsFile()));
+}
+
+TEST_F(AirportWindowTest, SettingCClickOnALineShowsTheRoute)
+{
+    state.settings.airportSourceSetting = "c";
+    state.settings.sceneryPath = ansi(sceneryFolder);
+    ASSERT_NE(open(), nullptr);
+    auto* files = child<QListWidget>("File1");
+    const auto bgl = files->findItems("demo.bgl", Qt::MatchExactly);
+    ASSERT_EQ(bgl.size(), 1);
+    files->setCurrentItem(bgl.front());
+    emit files->itemClicked(bgl.front());
+    const auto lines = listLines();
+    ASSERT_EQ(lines.size(), 5u);
+    const auto frankfurt = std::find_if(lines.begin(), lines.end(),
+                                        [](const std::string& l) { return l.rfind("Frankfurt Main,", 0) == 0; });
+    ASSERT_NE(frankfurt, lines.end());
+    selectLine("List1", QString::fromStdString(*frankfurt), true);
+    EXPECT_EQ(text("Text15"), "Frankfurt Main");
+    EXPECT_EQ(text("Text4") + text("Text5") + text("Text6") + text("Text7"), "N472740");
+    EXPECT_TRUE(child<QLabel>("Label7")->text().endsWith("  miles"));
+    EXPECT_TRUE(shown("Label7"));
+}
+
+// The road of a pilot: the main window's "&Create Weather ", the airports, "&OK".
+struct CreateWeatherRoad : AirportWindowTest {
+    void startFromMainWindow()
+    {
+        ASSERT_TRUE(App::writeSettingsFile(state, t.services));
+        makeShell();
+        shell->startMainWindow();
+        auto* createWeather = shell->mainWindow()->findChild<QPushButton*>("Command1");
+        ASSERT_NE(createWeather, nullptr);
+        ASSERT_TRUE(createWeather->isEnabled());
+        createWeather->click();
+        ASSERT_NE(topLevel("Form3"), nullptr);
+    }
+    void confirm()
+    {
+        click("Command1");
+        settle();
+        EXPECT_EQ(topLevel("Form3"), nullptr) << "the window is gone";
+        EXPECT_EQ(t.messages.shown().size(), 0u) << (t.messages.shown().empty() ? "" : t.messages.last().text);
+        EXPECT_FALSE(t.appExit.ended());
+    }
+    std::vector<std::string> planeLines()
+    {
+        const auto lines = Platform::readTextLines(simulatorFile("pilots/tormel.flt"));
+        std::vector<std::string> found;
+        if (!lines)
+            return found;
+        const auto plane = std::find(lines->begin(), lines->end(), "[Plane]");
+        for (auto it = plane; it != lines->end() && it - plane < 6; ++it)
+            if (it->rfind("Latitude=", 0) == 0 || it->rfind("Longitude=", 0) == 0)
+                found.push_back(*it);
+        return found;
+    }
+};
+
+TEST_F(CreateWeatherRoad, StationNamesFromFrankfurtToHeathrow)
+{
+    startFromMainWindow();
+    click("Command10");
+    selectLine("List1", "EDDF=Frankfurt Main");
+    click("Command2");
+    selectLine("List1", "EGLL=London Heathrow");
+    click("Command3");
+    const int km = state.routeGeometry.computedDistanceKm;
+    EXPECT_EQ(child<QLabel>("Label7")->text().toStdString(),
+              std::to_string(km) + "  km / " + std::to_string(static_cast<int>(km / 1.609)) + "  miles");
+    confirm();
+
+    const auto records = weatherRecords(simulatorFile("pilots/tormel.wx"));
+    ASSERT_GE(records.size(), 4u);
+    EXPECT_EQ(records[0].station, -1) << "the whole world";
+    EXPECT_EQ(records[1].station, demoStationNumber("EDDF"));
+    EXPECT_EQ(records[2].station, demoStationNumber("EGLL"));
+    EXPECT_EQ(records[1].size, records[0].size) << "a copy of the world record";
+    for (const auto& r : records) {
+        EXPECT_TRUE(r.size == 272 || r.size == 316) << r.size;
+        EXPECT_TRUE(r.station == -1 || (r.station >= 1 && r.station <= 5852)) << r.station;
+    }
+    EXPECT_EQ(planeLines(), (std::vector<std::string>{"Latitude=N050* 01' 59.0000\"", "Longitude=E008* 34' 14.0000\""}));
+    App::Settings saved;
+    App::readSettingsFile(saved, settingsFile());
+    EXPECT_EQ(saved.weatherAreasSetting, "c");
+    EXPECT_EQ(state.routeAirports.departureNameTyped, "EDDF");
+    EXPECT_EQ(state.routeAirports.destinationNameTyped, "EGLL");
+    EXPECT_NE(shell->mainWindow(), nullptr) << "the main window stays";
+}
+
+TEST_F(CreateWeatherRoad, SceneryFileFromZurichToGeneva)
+{
+    state.settings.sceneryPath = ansi(sceneryFolder);
+    startFromMainWindow();
+    auto* files = child<QListWidget>("File1");
+    const auto bgl = files->findItems("demo.bgl", Qt::MatchExactly);
+    ASSERT_EQ(bgl.size(), 1);
+    files->setCurrentItem(bgl.front());
+    emit files->itemClicked(bgl.front());
+    EXPECT_TRUE(child<QLabel>("Label1")->text().endsWith("demo.bgl"));
+    const auto lines = listLines();
+    auto line = [&lines](const char* name) {
+        const auto it = std::find_if(lines.begin(), lines.end(),
+                                     [name](const std::string& l) { return l.rfind(name, 0) == 0; });
+        return it == lines.end() ? QString() : QString::fromStdString(*it);
+    };
+    selectLine("List1", line("Zurich Kloten,"));
+    click("Command2");
+    EXPECT_EQ(text("Text27"), "Zurich Kloten");
+    EXPECT_EQ(text("Text3"), "LSZH");
+    EXPECT_FALSE(shown("Text3"));
+    selectLine("List1", line("Geneva Cointrin,"));
+    click("Command3");
+    EXPECT_EQ(text("Text15"), "Geneva Cointrin");
+    confirm();
+
+    const auto records = weatherRecords(simulatorFile("pilots/tormel.wx"));
+    ASSERT_GE(records.size(), 4u);
+    EXPECT_EQ(records[0].station, -1);
+    EXPECT_EQ(records[1].station, demoStationNumber("LSZH"));
+    EXPECT_EQ(records[2].station, demoStationNumber("LSGG"));
+    EXPECT_EQ(state.settings.weatherAreasSetting, "b");
+    const auto plane = planeLines();
+    ASSERT_EQ(plane.size(), 2u);
+    EXPECT_EQ(plane[0].substr(0, 13), "Latitude=N047");
+}
+
+} // namespace

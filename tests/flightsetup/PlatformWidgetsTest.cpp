@@ -1,0 +1,108 @@
+#include "platform/qt/FileBrowserLists.h"
+#include "platform/qt/QtPrinter.h"
+#include "platform/qt/SortedListBox.h"
+#include "tests/common/TempDir.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace Platform::Ui;
+
+QString qt(const std::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+TEST(SortedListBox, InsertsWhereItsRuleSaysAndReadsSafely)
+{
+    // A rule that puts every line first shows that the box follows its rule.
+    SortedListBox box([](std::string_view) { return std::size_t{0}; });
+    box.addLine("b");
+    box.addLine("a");
+    EXPECT_EQ(box.line(0), "a");
+    EXPECT_EQ(box.line(1), "b");
+    EXPECT_EQ(box.line(2), "");
+    EXPECT_EQ(box.selectedLine(), "");
+    box.selectIndex(1);
+    EXPECT_EQ(box.selectedLine(), "b");
+    box.selectIndex(9);
+    EXPECT_EQ(box.selectedLine(), "");
+    int clicks = 0;
+    box.setOnLineClicked([&clicks] { ++clicks; });
+    emit box.itemClicked(box.item(0));
+    EXPECT_EQ(clicks, 1);
+    box.clearLines();
+    EXPECT_EQ(box.lineCount(), 0u);
+
+    SortedListBox beyond([](std::string_view) { return std::size_t{99}; });
+    beyond.addLine("x");
+    EXPECT_EQ(beyond.line(0), "x");
+}
+
+TEST(FileListBox, MatchesThePatternWithoutRegardToCase)
+{
+    TestSupport::TempDir dir;
+    for (const char* name : {"b.BGL", "a.tml", "C.bgl", "d.txt", "e.bglx"})
+        dir.write(name, "x");
+    dir.makeFolder("f.bgl");
+    FileListBox files;
+    files.setPattern("*.bgl;*.tml");
+    files.setFolder(qt(dir.path()));
+    ASSERT_EQ(files.entryCount(), 3u);
+    EXPECT_EQ(files.entry(0), "a.tml");
+    EXPECT_EQ(files.entry(1), "b.BGL");
+    EXPECT_EQ(files.entry(2), "C.bgl");
+    EXPECT_EQ(files.entry(3), "");
+    EXPECT_EQ(files.clickedFileName(), "");
+    files.setFolder(qt(dir.path() / "missing"));
+    EXPECT_EQ(files.entryCount(), 0u);
+}
+
+TEST(FolderListBox, ShowsTheChainAndTheSubfoldersAndOpensOne)
+{
+    TestSupport::TempDir dir;
+    dir.makeFolder("Scenery/Alps");
+    FolderListBox folders;
+    EXPECT_FALSE(folders.setPath(qt(dir.path() / "missing")));
+    ASSERT_TRUE(folders.setPath(qt(dir.path() / "Scenery")));
+    EXPECT_EQ(folders.item(0)->text(), "/");
+    EXPECT_TRUE(folders.item(folders.count() - 1)->text().endsWith("Alps"));
+    int changes = 0;
+    folders.setOnChanged([&changes] { ++changes; });
+    emit folders.itemActivated(folders.item(folders.count() - 1));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(folders.path(), qt(dir.path() / "Scenery" / "Alps"));
+}
+
+TEST(DriveListBox, ListsTheRootAndKnowsWhatCannotBeRead)
+{
+    DriveListBox drives;
+    EXPECT_GE(drives.findText("/"), 0);
+    EXPECT_TRUE(drives.setDrive("/"));
+    EXPECT_FALSE(drives.setDrive("/no/such/drive"));
+    EXPECT_EQ(drives.drive(), "/");
+    EXPECT_TRUE(DriveListBox::isReady("/"));
+    EXPECT_FALSE(DriveListBox::isReady("/no/such/drive"));
+    EXPECT_FALSE(DriveListBox::isReady(""));
+    TestSupport::TempDir dir;
+    EXPECT_GE(drives.findText(DriveListBox::driveOf(qt(dir.path()))), 0);
+}
+
+TEST(QtPrinter, PrintsAJobIntoAFile)
+{
+    TestSupport::TempDir dir;
+    const auto pdf = dir.path() / "list.pdf";
+    QtPrinter printer(qt(pdf));
+    std::vector<std::string> lines{"", ""};
+    for (int i = 0; i < 150; ++i)
+        lines.push_back("Zurich Kloten,N472752,E0083257,432,128.50,160");
+    EXPECT_TRUE(printer.printJob(lines));
+    EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+}
+
+} // namespace
