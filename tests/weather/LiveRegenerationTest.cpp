@@ -1,0 +1,298 @@
+#include "tests/weather/WeatherRunSupport.h"
+#include "weather/AircraftPositionReader.h"
+#include "weather/LiveRegeneration.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+using namespace WeatherRunTest;
+using Weather::regenerateLiveWeather;
+
+namespace {
+
+struct LiveRegenerationTest : WeatherRunFixture {
+    Live::FakeLinkApi link;
+
+    LiveRegenerationTest()
+    {
+        // "Create C&hanging Weather": the airport setting "a", the departure from the flight
+        // file, the placeholder destination; the start button deletes the weather file.
+        state.settings.airportSourceSetting = "a";
+        state.runState.changingWeatherRun = 1;
+        state.routeAirports.destinationName = "NOWHERE";
+        state.routeAirports.destinationElevation = "0";
+        state.weatherAreaTable.areaElevations[0] = "111";
+        state.runState.storeForChangingWeather = 1;
+        link.latitude = 50.0333;
+        link.longitude = 8.5706;
+        link.trueAirspeed = 150;
+    }
+
+    // What a pass of the regional loop does before it asks for new weather.
+    void laterCall(double airspeed)
+    {
+        auto& live = state.liveWeather;
+        state.runState.changingWeatherActive = 1;
+        ++live.liveStepCount;
+        live.currentCloudCover1 = state.weatherAreaTable.areaCloud1Covers[0];
+        live.currentPressure = 1013;
+        live.currentVisibility = 10;
+        link.latitude += 0.5;
+        link.trueAirspeed = airspeed;
+        Live::readAircraftPosition(state, link);
+        link.clearCalls();
+        regenerateLiveWeather(state, s, link);
+    }
+
+    std::vector<int> winds() const
+    {
+        const auto& w = state.placeWeather;
+        return {w.surfaceWindDir,   w.surfaceWindSpeed, w.surfaceWindTop,   w.surfaceTurbulence, w.surfaceGusty,
+                w.layer1WindDir,    w.layer1WindSpeed,  w.layer1WindTop,    w.layer1Turbulence,  w.layer1Gusty,
+                w.layer2WindDir,    w.layer2WindSpeed,  w.layer2WindTop,    w.layer2Turbulence,  w.layer2Gusty,
+                w.layer3WindDir,    w.layer3WindSpeed,  w.layer3WindTop,    w.layer3Turbulence,  w.layer3Gusty};
+    }
+
+    // A later call from set current values, with a fresh state of the drift each time.
+    App::PlaceWeather driftFrom(double cover, double pressure, double visibility)
+    {
+        state.runState.storeForChangingWeather = 0;
+        state.runState.changingWeatherActive = 1;
+        state.liveWeather.liveStepCount = 5;
+        state.liveWeather.currentCloudCover1 = cover;
+        state.liveWeather.currentPressure = pressure;
+        state.liveWeather.currentVisibility = visibility;
+        regenerateLiveWeather(state, s, link);
+        return state.placeWeather;
+    }
+};
+
+} // namespace
+
+TEST(AircraftPositionReaderTest, PositionTexts)
+{
+    struct Case {
+        double lat, lon;
+        const char* latText;
+        const char* lonText;
+    };
+    for (const Case& c : {Case{47.5, -8.25, "N473000", "W0081500"}, Case{1.0, 1.0, "N010000", "E0010000"},
+                          Case{0.0, 0.0, "N000000", "E0000000"}, Case{-33.9461, 179.99, "S335645", "E1795924"},
+                          Case{10.0, -0.5, "N100000", "W0003000"},
+                          Case{47.0 + 30.0 / 60 + 30.0 / 3600, 8.0, "N473029", "E0080000"},
+                          Case{9992.0, 9992.0, "N99920000", "E99920000"}}) {
+        App::ProgramState state;
+        Live::FakeLinkApi link;
+        link.latitude = c.lat;
+        link.longitude = c.lon;
+        Live::readAircraftPosition(state, link);
+        EXPECT_EQ(state.routeAirports.departureLatitudeText, c.latText) << c.lat;
+        EXPECT_EQ(state.routeAirports.departureLongitudeText, c.lonText) << c.lon;
+        EXPECT_EQ(link.calls(), (std::vector<Live::FakeLinkApi::Call>{{"get_curr_lat", {}}, {"get_curr_lon", {}}}));
+    }
+    App::ProgramState state;
+    Live::FakeLinkApi link;
+    link.latitude = -12.5;
+    link.longitude = -77.25;
+    Live::readAircraftPosition(state, link);
+    const auto& a = state.aircraftPosition;
+    EXPECT_EQ(a.aircraftLatHemisphere, "S");
+    EXPECT_EQ(a.aircraftLonHemisphere, "W");
+    EXPECT_EQ(a.aircraftLatDeg, 12);
+    EXPECT_EQ(a.aircraftLonDeg, 77);
+    EXPECT_EQ(a.aircraftLonMin, 15);
+    EXPECT_DOUBLE_EQ(a.aircraftLatAbs, 12.5);
+}
+
+// The start button's call, then two calls of the regional loop: the first patches the flight
+// file and fills the live row, the later ones drift, keep the winds at 150 knots and draw
+// new ones at 250 knots; no weather record is written.
+TEST_F(LiveRegenerationTest, FirstCallThenTwoLaterCalls)
+{
+    state.settings.cloudsSetting = "c";
+    regenerateLiveWeather(state, s, link);
+
+    EXPECT_EQ(state.routeAirports.departureLatitudeText, "N500159");
+    EXPECT_EQ(state.runState.storeForChangingWeather, 0);
+    EXPECT_EQ(link.callsOf("get_TAS").size(), 1u);
+    EXPECT_EQ(flightLine("Title="), "Title=TORMEL-weather");
+    EXPECT_NE(flightLine("Description=").find("to anywhere in the FS world"), std::string::npos);
+    EXPECT_EQ(flightLine("Seconds="), "Seconds=22");
+    const int hour = std::stoi(flightLine("Hours=").substr(6));
+    EXPECT_TRUE(hour >= 6 && hour <= 17) << hour;
+    EXPECT_EQ(state.routeAirports.destinationName, "NOWHERE");
+
+    const auto& w = state.placeWeather;
+    const auto& t = state.weatherAreaTable;
+    EXPECT_EQ(state.routeAirports.groundElevation, 111);
+    EXPECT_EQ(t.areaCloud1BasesFt[0], std::floor(w.cloudBase1 * 3.28));
+    EXPECT_EQ(t.areaCloud1Covers[0], w.cloudCover1 / 32.0);
+    EXPECT_EQ(t.areaPressuresMb[0], w.seaLevelPressure / 16.0);
+    EXPECT_EQ(t.areaSurfaceTempsF[0], std::floor(w.surfaceTemperature * 1.8 + 32));
+    EXPECT_EQ(t.areaLayer2TempsF[0], std::floor(w.tempLayer2C * 1.8 + 32));
+    EXPECT_EQ(t.areaLayer3AltsFt[0], std::floor(w.tempLayer3Alt * 3.28));
+    EXPECT_EQ(t.areaLayer1WindDirs[0], w.layer1WindDir);
+    EXPECT_EQ(t.areaLayer3WindTopsFt[0], std::floor(w.layer3WindTop * 3.28));
+    EXPECT_EQ(t.areaVisibilities[0], w.visibility);
+    EXPECT_EQ(w.seaLevelPressure % 16, 0);
+    EXPECT_EQ(w.cloudCover1 % 32, 0);
+    EXPECT_TRUE(w.thunderstormCover == 85 || w.thunderstormCover == 170 || w.thunderstormCover == 255);
+    EXPECT_TRUE(w.thunderstormExtra >= 108 && w.thunderstormExtra <= 216 && w.thunderstormExtra % 36 == 0);
+    const auto firstWinds = winds();
+    const auto firstRow = t;
+    const auto flightAfterFirst = flightLines();
+
+    laterCall(150);
+    EXPECT_EQ(winds(), firstWinds);
+    EXPECT_TRUE(link.callsOf("get_curr_lat").empty());
+    EXPECT_EQ(link.callsOf("get_TAS").size(), 1u);
+    EXPECT_TRUE(w.seaLevelPressure >= 16208 - 48 && w.seaLevelPressure <= 16208 + 32) << w.seaLevelPressure;
+    EXPECT_LE(w.visibility, 41.0);
+    // The row keeps its first values; only the cloud types and levels follow the new clouds.
+    auto row = state.weatherAreaTable;
+    row.areaCloud1Types = firstRow.areaCloud1Types;
+    row.areaCloud2Types = firstRow.areaCloud2Types;
+    row.areaCloud1Levels = firstRow.areaCloud1Levels;
+    row.areaCloud2Levels = firstRow.areaCloud2Levels;
+    EXPECT_EQ(row, firstRow);
+    EXPECT_EQ(flightLines(), flightAfterFirst);
+
+    laterCall(250);
+    EXPECT_NE(winds(), firstWinds);
+    EXPECT_FALSE(std::filesystem::exists(weatherFile()));
+    EXPECT_FALSE(std::filesystem::exists(pilots("wtemp.tmp")));
+    EXPECT_TRUE(s.t.messages.shown().empty());
+}
+
+TEST_F(LiveRegenerationTest, NewWindsOnlyAtTwoHundredKnotsAndAbove)
+{
+    regenerateLiveWeather(state, s, link);
+    for (const auto& [airspeed, newWinds] :
+         std::vector<std::pair<double, bool>>{{150, false}, {1.0, false}, {199.9, false}, {250, true}, {9992, true}}) {
+        const auto before = winds();
+        laterCall(airspeed);
+        EXPECT_EQ(winds() != before, newWinds) << airspeed;
+    }
+}
+
+TEST_F(LiveRegenerationTest, CoverAndPressureDrift)
+{
+    regenerateLiveWeather(state, s, link);
+    state.settings.weatherConditionsSetting = "c";  // always a lower layer
+    std::set<int> fromFour, fromEight, nearTop;
+    for (int i = 0; i < 300; ++i) {
+        fromFour.insert(driftFrom(4, 1013, 10).cloudCover1);
+        fromEight.insert(driftFrom(8, 1013, 10).cloudCover1);
+        nearTop.insert(driftFrom(4, 1049.5, 10).seaLevelPressure);
+    }
+    EXPECT_EQ(fromFour, (std::set<int>{64, 96, 128, 160}));
+    EXPECT_EQ(fromEight, (std::set<int>{160, 192, 224, 256}));
+    EXPECT_EQ(nearTop, (std::set<int>{16744, 16760, 16776, 16792}));
+
+    state.runState.changeStrength = 1;
+    std::set<int> significant;
+    for (int i = 0; i < 300; ++i)
+        significant.insert(driftFrom(4, 1013, 10).cloudCover1);
+    EXPECT_EQ(*significant.begin(), 0);
+    EXPECT_EQ(*significant.rbegin(), 224);
+}
+
+TEST_F(LiveRegenerationTest, VisibilityDriftAndMinimum)
+{
+    regenerateLiveWeather(state, s, link);
+    state.settings.weatherConditionsSetting = "c";
+    struct Range {
+        double lo = 1e9, hi = -1e9;
+        void add(double v) { lo = std::min(lo, v), hi = std::max(hi, v); }
+    };
+    Range fromHalf, fromForty, fromTwenty;
+    for (int i = 0; i < 300; ++i) {
+        fromHalf.add(driftFrom(4, 1013, 0.5).visibility);
+        fromForty.add(driftFrom(4, 1013, 40).visibility);
+        fromTwenty.add(driftFrom(4, 1013, 20).visibility);
+    }
+    EXPECT_DOUBLE_EQ(fromHalf.lo, 0.5);
+    EXPECT_DOUBLE_EQ(fromHalf.hi, 9.5);
+    EXPECT_DOUBLE_EQ(fromForty.lo, 35);
+    EXPECT_DOUBLE_EQ(fromForty.hi, 41);  // 42 to 44 are drawn again
+    EXPECT_DOUBLE_EQ(fromTwenty.lo, 15);
+    EXPECT_DOUBLE_EQ(fromTwenty.hi, 24);
+
+    // A minimum of 5 miles lifts every visibility of a first weather; 60 and codes beyond
+    // the range of the drift set none (the lowest class of this setting is 1/8 mile).
+    state.settings.visibilitySetting = "c";  // low classes
+    for (const auto& [code, lowest] : std::vector<std::pair<double, double>>{{500, 5}, {60, 0.13}, {6000, 0.13}}) {
+        state.settings.minimumVisibility = code;
+        Range first;
+        for (int i = 0; i < 200; ++i) {
+            state.runState.changingWeatherActive = 0;
+            state.runState.storeForChangingWeather = 0;
+            regenerateLiveWeather(state, s, link);
+            first.add(state.placeWeather.visibility);
+        }
+        EXPECT_DOUBLE_EQ(first.lo, lowest) << code;
+    }
+    // A minimum above the drift's range does not hold the redraw forever.
+    state.settings.minimumVisibility = 6000;
+    EXPECT_LE(driftFrom(4, 1013, 40).visibility, 41.0);
+}
+
+TEST_F(LiveRegenerationTest, RedrawEndsWithAConstantSourceAndACurrentVisibilityOutOfRange)
+{
+    state.settings.weatherConditionsSetting = "c";
+    Platform::ScriptedRandom constant({0.99});
+    App::Services services{s.t.messages, constant, s.t.clock, s.t.appExit, s.t.programFolder, s.t.winPath};
+    state.runState.storeForChangingWeather = 0;
+    state.runState.changingWeatherActive = 1;
+    state.liveWeather.liveStepCount = 3;
+    state.liveWeather.currentVisibility = 100;
+    regenerateLiveWeather(state, services, link);
+    EXPECT_LE(state.placeWeather.visibility, 41.0);
+    EXPECT_GE(state.placeWeather.visibility, 0.06);
+}
+
+TEST_F(LiveRegenerationTest, NoLowerCloudsIsUnlimitedVisibility)
+{
+    state.settings.cloudsSetting = "a";
+    regenerateLiveWeather(state, s, link);
+    const auto w = driftFrom(4, 1013, 0.5);
+    EXPECT_EQ(w.cloudBase1, 0);
+    EXPECT_EQ(w.cloudCover1, 0);
+    EXPECT_EQ(w.visibility, 40);
+    EXPECT_EQ(w.visibilityText, "Unlimited visibility");
+}
+
+TEST_F(LiveRegenerationTest, SevereConditionsKeepAnUpperLayerWhereTheFileWouldHaveNone)
+{
+    state.settings.cloudsSetting = "b";
+    state.settings.weatherConditionsSetting = "c";
+    regenerateLiveWeather(state, s, link);
+    EXPECT_GT(state.placeWeather.cloudBase2, 0);
+    EXPECT_GT(state.placeWeather.cloudCover2, 0);
+    state.settings.weatherConditionsSetting = "a";
+    driftFrom(4, 1013, 10);
+    EXPECT_EQ(state.placeWeather.cloudBase2, 0);
+    EXPECT_EQ(state.placeWeather.cloudCover2, 0);
+}
+
+TEST_F(LiveRegenerationTest, TimeOfDayFromTheClockAndARandomSeasonKeptForTheRun)
+{
+    state.settings.timeOfDaySetting = "c";
+    state.settings.seasonSetting = "e";
+    state.weatherAreaTable.areaElevations[0] = App::Value{};
+    regenerateLiveWeather(state, s, link);
+    EXPECT_EQ(flightLine("Hours="), "Hours=14");
+    EXPECT_EQ(flightLine("Minutes="), "Minutes=30");
+    EXPECT_EQ(state.routeAirports.groundElevation, 0);
+    const int season = state.placeWeather.seasonCode;
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(driftFrom(4, 1013, 10).seasonCode, season);
+}
+
+TEST_F(LiveRegenerationTest, AMissingLinkLibraryPassesUp)
+{
+    link.unavailable = "ORVALINK.DLL cannot be loaded";
+    EXPECT_THROW(regenerateLiveWeather(state, s, link), Live::LinkUnavailable);
+}
