@@ -13,7 +13,7 @@
 #include "standin/fixtures/FlightFileFixture.h"
 #include "standin/fixtures/SceneryFixture.h"
 #include "standin/fixtures/StationListFixture.h"
-#include "standin/fixtures/StationNamesFixture.h"
+#include "standin/demo/DemoFolder.h"
 #include "tests/common/TempDir.h"
 #include "tests/flightsetup/FlightSetupTestSupport.h"
 
@@ -49,17 +49,16 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-// Services whose Windows paths reach both the test drive "C:" and real absolute paths,
-// as the folder list gives them.
+// Services whose Windows paths are real absolute paths, as the folder list gives them and
+// as the demo settings hold them.
 struct WindowServices {
     TestSupport::TempDir programDir;
-    TestSupport::TempDir driveC;
     Platform::RecordingMessages messages;
     Platform::SystemRandom random{20001219};
     Platform::FixedClock clock{Platform::LocalDateTime{2000, 6, 15, 14, 30, 0, 14 * 3600.0 + 30 * 60.0}};
     Platform::RecordingAppExit appExit;
     Platform::ProgramFolder programFolder{programDir.path()};
-    Platform::WinPath winPath{Platform::WinPath::Config{{{'C', driveC.path()}}, "/", 'D'}};
+    Platform::WinPath winPath;
     App::Services services{messages, random, clock, appExit, programFolder, winPath};
 };
 
@@ -96,40 +95,31 @@ std::vector<StationRecordSeen> weatherRecords(const fs::path& file)
     return seen;
 }
 
+// The demo simulator folder and its settings file, as the run command makes them.
+std::vector<std::int32_t> stationsOf(const std::vector<StationRecordSeen>& records)
+{
+    std::vector<std::int32_t> stations;
+    for (const auto& r : records)
+        stations.push_back(r.station);
+    return stations;
+}
+
 struct AirportWindowTest : ::testing::Test {
     WindowServices t;
     App::ProgramState state;
     std::shared_ptr<Platform::RecordingPrinter> printer = std::make_shared<Platform::RecordingPrinter>();
     std::unique_ptr<App::Ui::Shell> shell;
-    fs::path sceneryFolder;
+    Demo::DemoFolderResult demo = Demo::makeDemoFolder(t.programDir.path());
+    fs::path sceneryFolder = demo.simulatorFolder / "Scenery" / "Demo" / "scenery";
 
     AirportWindowTest()
     {
-        App::Settings& s = state.settings;
-        s.timeOfDaySetting = "c";
-        s.seasonSetting = "f";
-        s.cloudsSetting = "d";
-        s.visibilitySetting = "d";
-        s.unitsSetting = "a";
-        s.weatherAreasSetting = "a";
-        s.weatherConditionsSetting = "a";
-        s.airportSourceSetting = "b";
-        s.windSetting = "c";
-        s.turbulenceSetting = "d";
-        s.thunderstormSetting = "b";
-        s.simulatorFolder = FlightSetupTest::kSimulatorFolder;
-        s.weatherFilePath = std::string(FlightSetupTest::kSimulatorFolder) + "\\pilots\\tormel.wx";
-        s.minimumVisibility = App::Value(60);
-        t.driveC.write("FS2000/weather/ICAO POS.BIN", Fixtures::demoStationList());
-        t.driveC.write("FS2000/weather/ICAO NAME.CFG",
-                       Fixtures::stationNamesText(FlightSetupTest::demoStationNames()));
-        t.driveC.write("FS2000/pilots/tormel.flt", Fixtures::FlightFileFixture().text());
-        sceneryFolder = t.driveC.path() / "FS2000" / "Scenery";
-        t.driveC.write("FS2000/Scenery/demo.bgl", Fixtures::demoSceneryFile());
-        t.driveC.write("FS2000/Scenery/ALPS.TML",
-                       Fixtures::airportListFileText({"Somewhere,N470000,E0080000,300,,"}));
-        t.driveC.write("FS2000/Scenery/readme.txt", "not listed");
-        t.driveC.makeFolder("FS2000/Scenery/Sub");
+        EXPECT_TRUE(demo.failures.empty());
+        App::readSettingsFile(state, t.services);
+        Platform::replaceFile(sceneryFolder / "ALPS.TML",
+                              Fixtures::airportListFileText({"Somewhere,N470000,E0080000,300,,"}));
+        Platform::replaceFile(sceneryFolder / "readme.txt", std::string_view("not listed"));
+        fs::create_directories(sceneryFolder / "Sub");
     }
     ~AirportWindowTest() override
     {
@@ -181,7 +171,8 @@ struct AirportWindowTest : ::testing::Test {
         return lines;
     }
     fs::path settingsFile() const { return t.programDir.path() / "tormel2k.cfg"; }
-    fs::path simulatorFile(const char* relative) const { return t.driveC.path() / "FS2000" / relative; }
+    fs::path simulatorFile(const char* relative) const { return demo.simulatorFolder / relative; }
+    std::string settingsText() const { return TestSupport::fileText(settingsFile()); }
 };
 
 TEST_F(AirportWindowTest, LayoutForDepartureAndDestinationFromTheList)
@@ -233,8 +224,8 @@ TEST_F(AirportWindowTest, LayoutForTheDepartureFromTheFlightFile)
 
 TEST_F(AirportWindowTest, RestoresTheSavedFolderWithoutSaving)
 {
-    state.settings.sceneryPath = ansi(sceneryFolder);
     state.settings.sceneryDrive = "C:";  // an old drive letter; "C:" reads as the root here
+    const std::string before = settingsText();
     ASSERT_NE(open(), nullptr);
     auto* folders = child<Platform::Ui::FolderListBox>("Dir1");
     auto* files = child<Platform::Ui::FileListBox>("File1");
@@ -243,14 +234,14 @@ TEST_F(AirportWindowTest, RestoresTheSavedFolderWithoutSaving)
     ASSERT_EQ(files->entryCount(), 2u);
     EXPECT_EQ(files->entry(0), "ALPS.TML");
     EXPECT_EQ(files->entry(1), "demo.bgl");
-    EXPECT_FALSE(fs::exists(settingsFile())) << "restoring writes nothing";
+    EXPECT_EQ(settingsText(), before) << "restoring writes nothing";
     EXPECT_EQ(state.settings.sceneryDrive, child<Platform::Ui::DriveListBox>("Drive1")->drive().toStdString());
     EXPECT_TRUE(t.messages.shown().empty());
 }
 
 TEST_F(AirportWindowTest, AMissingSavedFolderIsIgnored)
 {
-    state.settings.sceneryPath = ansi(t.driveC.path() / "gone");
+    state.settings.sceneryPath = ansi(demo.simulatorFolder / "gone");
     state.settings.sceneryDrive = "/no/such/drive";
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(child<Platform::Ui::FolderListBox>("Dir1")->path().toStdString(), ansi(t.programDir.path()));
@@ -259,7 +250,6 @@ TEST_F(AirportWindowTest, AMissingSavedFolderIsIgnored)
 
 TEST_F(AirportWindowTest, OpeningAFolderListsItsFilesAndSavesIt)
 {
-    state.settings.sceneryPath = ansi(sceneryFolder);
     ASSERT_NE(open(), nullptr);
     auto* folders = child<Platform::Ui::FolderListBox>("Dir1");
     const auto sub = folders->findItems("Sub", Qt::MatchEndsWith);
@@ -269,6 +259,50 @@ TEST_F(AirportWindowTest, OpeningAFolderListsItsFilesAndSavesIt)
     App::Settings saved;
     App::readSettingsFile(saved, settingsFile());
     EXPECT_EQ(saved.sceneryPath, ansi(sceneryFolder / "Sub"));
+}
+
+TEST_F(AirportWindowTest, ChangingTheDriveMovesTheFoldersAndSavesTheDrive)
+{
+    ASSERT_NE(open(), nullptr);
+    auto* window = dynamic_cast<FlightSetup::Ui::AirportInformationWindow*>(topLevel("Form3"));
+    ASSERT_NE(window, nullptr);
+    auto* drives = child<Platform::Ui::DriveListBox>("Drive1");
+    auto* folders = child<Platform::Ui::FolderListBox>("Dir1");
+
+    drives->addItem("/no/such/drive");
+    drives->setCurrentIndex(drives->count() - 1);
+    window->changeSceneryDrive();
+    ASSERT_EQ(t.messages.shown().size(), 1u);
+    EXPECT_EQ(t.messages.last().text, "Drive is not ready! Please insert disk!");
+    EXPECT_EQ(t.messages.last().title, "");
+    EXPECT_EQ(t.messages.last().icon, MessageIcon::Critical);
+    EXPECT_EQ(folders->path().toStdString(), ansi(sceneryFolder)) << "the folder list stays";
+    App::Settings saved;
+    App::readSettingsFile(saved, settingsFile());
+    EXPECT_EQ(saved.sceneryDrive, "/no/such/drive");
+
+    ASSERT_TRUE(drives->setDrive("/"));
+    window->changeSceneryDrive();
+    EXPECT_EQ(t.messages.shown().size(), 1u);
+    EXPECT_EQ(folders->path(), "/");
+    EXPECT_EQ(child<Platform::Ui::FileListBox>("File1")->folder(), "/");
+    App::readSettingsFile(saved, settingsFile());
+    EXPECT_EQ(saved.sceneryDrive, "/");
+    EXPECT_EQ(saved.sceneryPath, "/");
+}
+
+TEST_F(AirportWindowTest, ElevationsInFeetFromAnAirportListFile)
+{
+    state.settings.unitsSetting = "b";
+    ASSERT_NE(open(), nullptr);
+    selectLine("File1", "ALPS.TML", true);
+    selectLine("List1", "Somewhere,N470000,E0080000,300,,");
+    click("Command2");
+    EXPECT_EQ(text("Text12"), "983");
+    EXPECT_EQ(child<QLabel>("Label18")->text(), "ft");
+    click("Command3");
+    EXPECT_EQ(text("Text24"), "984");
+    EXPECT_EQ(state.routeAirports.destinationElevation, "300");
 }
 
 TEST_F(AirportWindowTest, AddToAirportListKeepsTheLinesAndTheListStaysSorted)
@@ -318,6 +352,7 @@ TEST_F(AirportWindowTest, HelpShowsTopicTwo)
 
 TEST_F(AirportWindowTest, OkWithoutARouteKeepsTheWindow)
 {
+    const std::string before = settingsText();
     ASSERT_NE(open(), nullptr);
     click("Command1");
     ASSERT_EQ(t.messages.shown().size(), 1u);
@@ -325,7 +360,7 @@ TEST_F(AirportWindowTest, OkWithoutARouteKeepsTheWindow)
     EXPECT_EQ(t.messages.last().icon, MessageIcon::Exclamation);
     settle();
     EXPECT_NE(topLevel("Form3"), nullptr);
-    EXPECT_FALSE(fs::exists(settingsFile()));
+    EXPECT_EQ(settingsText(), before);
 }
 
 TEST_F(AirportWindowTest, RealWeatherSaysItIsNotAvailableYet)
@@ -343,13 +378,14 @@ TEST_F(AirportWindowTest, RealWeatherSaysItIsNotAvailableYet)
     ASSERT_EQ(t.messages.shown().size(), 1u);
     EXPECT_EQ(t.messages.last().text, FlightSetup::kRealWeatherNotReadyMessage);
     EXPECT_FALSE(fs::exists(simulatorFile("pilots/tormel.wx")));
-    EXPECT_TRUE(fs::exists(settingsFile()));
+    App::Settings saved;
+    App::readSettingsFile(saved, settingsFile());
+    EXPECT_EQ(saved.weatherAreasSetting, "c") << "the settings are saved before the road goes on";
 }
 
 TEST_F(AirportWindowTest, SettingCClickOnALineShowsTheRoute)
 {
     state.settings.airportSourceSetting = "c";
-    state.settings.sceneryPath = ansi(sceneryFolder);
     ASSERT_NE(open(), nullptr);
     auto* files = child<QListWidget>("File1");
     const auto bgl = files->findItems("demo.bgl", Qt::MatchExactly);
@@ -419,6 +455,12 @@ TEST_F(CreateWeatherRoad, StationNamesFromFrankfurtToHeathrow)
     const auto records = weatherRecords(simulatorFile("pilots/tormel.wx"));
     ASSERT_GE(records.size(), 4u);
     EXPECT_EQ(records[0].station, -1) << "the whole world";
+    // Then the departure copy, the destination record and the records along the route
+    // (stamped with the destination), each followed by its copies for the stations near
+    // the route point: Frankfurt at the start, Brussels on the way, Heathrow at the end.
+    const int eddf = demoStationNumber("EDDF"), egll = demoStationNumber("EGLL"), ebbr = demoStationNumber("EBBR");
+    EXPECT_EQ(stationsOf(records),
+              (std::vector<std::int32_t>{-1, eddf, egll, egll, eddf, egll, egll, egll, ebbr, egll, egll, egll, egll}));
     EXPECT_EQ(records[1].station, demoStationNumber("EDDF"));
     EXPECT_EQ(records[2].station, demoStationNumber("EGLL"));
     EXPECT_EQ(records[1].size, records[0].size) << "a copy of the world record";
@@ -437,7 +479,6 @@ TEST_F(CreateWeatherRoad, StationNamesFromFrankfurtToHeathrow)
 
 TEST_F(CreateWeatherRoad, SceneryFileFromZurichToGeneva)
 {
-    state.settings.sceneryPath = ansi(sceneryFolder);
     startFromMainWindow();
     auto* files = child<QListWidget>("File1");
     const auto bgl = files->findItems("demo.bgl", Qt::MatchExactly);
@@ -464,6 +505,8 @@ TEST_F(CreateWeatherRoad, SceneryFileFromZurichToGeneva)
     const auto records = weatherRecords(simulatorFile("pilots/tormel.wx"));
     ASSERT_GE(records.size(), 4u);
     EXPECT_EQ(records[0].station, -1);
+    const int lszh = demoStationNumber("LSZH"), lsgg = demoStationNumber("LSGG");
+    EXPECT_EQ(stationsOf(records), (std::vector<std::int32_t>{-1, lszh, lsgg, lsgg, lszh, lsgg, lsgg, lsgg}));
     EXPECT_EQ(records[1].station, demoStationNumber("LSZH"));
     EXPECT_EQ(records[2].station, demoStationNumber("LSGG"));
     EXPECT_EQ(state.settings.weatherAreasSetting, "b");

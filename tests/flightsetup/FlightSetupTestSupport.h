@@ -7,7 +7,6 @@
 #include "platform/Files.h"
 #include "standin/fixtures/FlightFileFixture.h"
 #include "standin/fixtures/StationListFixture.h"
-#include "standin/fixtures/StationNamesFixture.h"
 #include "tests/common/TestServices.h"
 
 #include <array>
@@ -28,14 +27,6 @@ inline int demoStationNumber(const std::string& code)
     return 0;
 }
 
-inline std::vector<Fixtures::StationName> demoStationNames()
-{
-    std::vector<Fixtures::StationName> names;
-    for (const auto& a : Fixtures::demoAirports())
-        names.push_back({a.code, a.name});
-    return names;
-}
-
 struct SimulatorFolder {
     TestSupport::TestServices t;
     App::ProgramState state;
@@ -46,8 +37,7 @@ struct SimulatorFolder {
         state.settings.weatherFilePath = std::string(kSimulatorFolder) + "\\pilots\\tormel.wx";
         state.settings.airportSourceSetting = "b";
         state.settings.unitsSetting = "a";
-        write("weather/ICAO POS.BIN", Fixtures::demoStationList());
-        write("weather/ICAO NAME.CFG", Fixtures::stationNamesText(demoStationNames()));
+        Fixtures::writeDemoStationFiles(real("weather"));
         writeFlightFile(Fixtures::FlightFileFixture());
     }
     void write(const std::string& relative, const Platform::Bytes& bytes) const
