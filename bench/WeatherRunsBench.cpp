@@ -1,0 +1,164 @@
+// The weather runs end to end: a "&Create Weather " request over a long route with the
+// copies for the stations along it, read from a full station list, and a world region of
+// many stations, each appended under the size guard.
+#include "airports/AirportRecord.h"
+#include "airports/RouteDistance.h"
+#include "airports/StationSearches.h"
+#include "app/NoticePorts.h"
+#include "app/ProgramState.h"
+#include "app/Services.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+#include "standin/fixtures/FlightFileFixture.h"
+#include "standin/fixtures/StationListFixture.h"
+#include "weather/RandomWeatherRun.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <map>
+#include <random>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A simulator folder with the demo flight file and a full station list: the demo airports,
+// then stations every 0.05 degree along the line from Frankfurt to Athens, then padding.
+struct SimulatorFolder {
+    fs::path root;
+
+    SimulatorFolder()
+    {
+        root = fs::temp_directory_path() / ("tormel-runs-bench-" + std::to_string(std::random_device{}()));
+        fs::create_directories(root / "FS2000" / "weather");
+        Fixtures::writeDemoFlightFile(root / "FS2000");
+        std::vector<Fixtures::StationEntry> stations;
+        for (const auto& a : Fixtures::demoAirports())
+            stations.push_back({a.code, static_cast<float>(a.latitude), Fixtures::listLongitude(a.longitude),
+                                static_cast<float>(a.elevation)});
+        for (int i = 0; stations.size() < static_cast<std::size_t>(Fixtures::kFullStationCount); ++i) {
+            const float f = static_cast<float>(i % 240) / 240.0f;
+            stations.push_back({"R" + std::to_string(i), 50.03f - 12.13f * f, 8.57f + 15.16f * f, 300.0f});
+        }
+        Platform::replaceFile(root / "FS2000" / "weather" / "ICAO POS.BIN", Fixtures::stationListBytes(stations));
+    }
+    ~SimulatorFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+};
+
+struct Run {
+    SimulatorFolder folder;
+    Platform::RecordingMessages messages;
+    Platform::SystemRandom random{2000};
+    Platform::SystemClock clock;
+    Platform::RecordingAppExit appExit;
+    Platform::ProgramFolder programFolder{folder.root};
+    Platform::WinPath winPath{Platform::WinPath::Config{{{'C', folder.root}}, folder.root, 'C'}};
+    App::Services services{messages, random, clock, appExit, programFolder, winPath};
+    App::RecordingProgressNotice notice;
+    App::ProgramState state;
+
+    Run()
+    {
+        auto& s = state.settings;
+        s.simulatorFolder = "C:\\FS2000";
+        s.weatherFilePath = "C:\\FS2000\\pilots\\tormel.wx";
+        s.timeOfDaySetting = "a";
+        s.seasonSetting = "e";
+        s.cloudsSetting = "d";
+        s.visibilitySetting = "d";
+        s.weatherConditionsSetting = "a";
+        s.airportSourceSetting = "b";
+        s.windSetting = "c";
+        s.turbulenceSetting = "d";
+        s.thunderstormSetting = "b";
+        s.visibilityTopsLayer = 0;
+    }
+
+    void departure(const std::string& record)
+    {
+        auto& r = state.routeAirports;
+        r.currentAirportRecord = record;
+        const auto fields = Airports::splitAirportRecord(record);
+        r.departureName = fields.name;
+        r.departureLatitudeText = fields.latitude;
+        r.departureLongitudeText = fields.longitude;
+        r.departureElevation = fields.elevation;
+        r.latitudeDegrees = Platform::mid(r.departureLatitudeText, 2, 2);
+        r.latitudeMinutes = Platform::mid(r.departureLatitudeText, 4, 2);
+        r.latitudeSeconds = Platform::mid(r.departureLatitudeText, 6, 2);
+        r.longitudeDegrees = Platform::mid(r.departureLongitudeText, 2, 3);
+        r.longitudeMinutes = Platform::mid(r.departureLongitudeText, 5, 2);
+        r.longitudeSeconds = Platform::mid(r.departureLongitudeText, 7, 2);
+        state.climateClassification.placeLatHemisphere = "N";
+        state.climateClassification.placeLonHemisphere = "E";
+        Airports::findStationNearDeparture(state, services, nullptr);
+        Airports::entfernungsberechnung(state);
+        Airports::takeRouteDistance(state);
+    }
+
+    void destination(const std::string& latitude, const std::string& longitude)
+    {
+        auto& r = state.routeAirports;
+        r.destinationName = "LGAT";
+        r.destinationLatitudeText = latitude;
+        r.destinationLongitudeText = longitude;
+        r.destinationElevation = "21";
+        Airports::findStationNearDestination(state, services, nullptr);
+        Airports::ipentfernungsberechnung(state);
+        Airports::takeRouteDistance(state);
+    }
+};
+
+void CreateWeatherFrankfurtToAthens(benchmark::State& bench)
+{
+    Run run;
+    std::size_t bytes = 0;
+    for (auto _ : bench) {
+        // The airport window's choices, as each request makes them.
+        run.departure("Frankfurt Main,N500200,E0083414,111,,");
+        run.destination("N375337", "E0234334");
+        if (!Weather::writeRandomWeather(run.state, run.services, run.notice) ||
+            !Weather::appendRandomWeatherAreas(run.state, run.services, run.notice))
+            bench.SkipWithError("run failed");
+        bytes = Platform::readFileBytes(run.folder.root / "FS2000/pilots/tormel.wx").value_or(Platform::Bytes{}).size();
+    }
+    bench.counters["records"] = static_cast<double>(bytes / 316);
+    bench.counters["km"] = run.state.routeGeometry.routeDistance;
+}
+
+void WorldRegionStations(benchmark::State& bench)
+{
+    Run run;
+    const int stations = static_cast<int>(bench.range(0));
+    auto& region = run.state.worldRegion;
+    region.regionNorthSouth = "N";
+    region.regionEastWest = "E";
+    for (auto _ : bench) {
+        region.worldStationsFound = 0;
+        run.state.flightPlanLeg.waypointCounter = 1;
+        run.state.flightPlanLeg.weatherRecordCount = 0;
+        for (int n = 1; n <= stations; ++n) {
+            ++region.worldStationsFound;
+            region.departureStationIndex = region.destinationStationIndex = n;
+            region.stationLat = 45.0f + static_cast<float>(n % 100) * 0.1f;
+            region.stationLon = 10.0f + static_cast<float>(n % 70) * 0.1f;
+            const bool written = n == 1 ? Weather::writeRandomWeather(run.state, run.services, run.notice)
+                                        : Weather::appendRandomWeatherAreas(run.state, run.services, run.notice);
+            if (!written)
+                bench.SkipWithError("run failed");
+        }
+    }
+    bench.SetItemsProcessed(bench.iterations() * stations);
+}
+
+} // namespace
+
+BENCHMARK(CreateWeatherFrankfurtToAthens)->Unit(benchmark::kMillisecond);
+BENCHMARK(WorldRegionStations)->Arg(500)->Arg(5800)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
