@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <array>
 #include <filesystem>
@@ -53,10 +55,28 @@ QLabel* label(QWidget* parent, const char* name, const char* text, int left, int
     return place(new QLabel(QString::fromLatin1(text), parent), name, left, top, width, height);
 }
 
+// A button whose caption wraps onto several lines, as the old platform's buttons did.
+class WrappingButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        painter.drawText(rect().adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                         text());
+    }
+};
+
 QPushButton* button(QWidget* parent, const char* name, const char* text, int left, int top, int width, int height)
 {
-    auto* b = place(new QPushButton(QString::fromLatin1(text), parent), name, left, top, width, height);
-    return b;
+    return place(new WrappingButton(QString::fromLatin1(text), parent), name, left, top, width, height);
 }
 
 QString qtPath(const std::filesystem::path& path)
@@ -181,13 +201,15 @@ AirportInformationWindow::AirportInformationWindow(App::Ui::Shell& shell, Platfo
     setObjectName("Form3");
     setWindowTitle(QString::fromLatin1(kWindowTitle));
     setFont(App::Ui::sansSerif(8.25, true));
-    setFixedSize(twips(9405), twips(7440) - 30);
+    setFixedSize(twips(9405), twips(7440));
 
     // Left column: drives, folders, files and the list buttons.
-    label(this, "Label4", "&Drives:", 120, 0, 2775);
+    auto* label4 = label(this, "Label4", "&Drives:", 120, 0, 2775);
     m_drive = place(new Platform::Ui::DriveListBox(this), "Drive1", 120, 240, 2775, 315);
-    label(this, "Label3", "D&irectories:", 120, 600, 2775);
+    label4->setBuddy(m_drive);
+    auto* label3 = label(this, "Label3", "D&irectories:", 120, 600, 2775);
     m_folder = place(new Platform::Ui::FolderListBox(this), "Dir1", 120, 840, 2775, 1830);
+    label3->setBuddy(m_folder);
     label(this, "Label2", "", 120, 2640, 2295);
     m_files = place(new Platform::Ui::FileListBox(this), "File1", 120, 3120, 2775, 1620);
     auto* ok = button(this, "Command1", "&OK", 240, 5160, 975, 615);
@@ -212,9 +234,9 @@ AirportInformationWindow::AirportInformationWindow(App::Ui::Shell& shell, Platfo
     grey.setColor(QPalette::Window, App::Ui::bgrColour(0x00C0C0C0));
     label1->setPalette(grey);
     auto* check1 = place(new QCheckBox(this), "Check1", 7440, 3120, 255, 255);
-    label(this, "Label8", "Add to airport list", 7740, 3120, 1455);
+    label(this, "Label8", "Add to airport list", 7680, 3120, 1725);
     auto* check2 = place(new QCheckBox(this), "Check2", 7440, 3360, 255, 255);
-    label(this, "Label20", "No heading info", 7740, 3360, 1455);
+    label(this, "Label20", "No heading info", 7680, 3360, 1725);
 
     // The departure row.
     label(this, "Label5", "Departure Airport:", 3120, 3600, 2055);
