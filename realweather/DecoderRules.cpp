@@ -39,10 +39,17 @@ constexpr std::array<ClassRow, 17> kClassBounds{{
 }};
 constexpr ClassRow kClass18Below{62.5, 0.0625};
 
-void exchangeLayers(double& baseA, int& coverA, double& baseB, int& coverB)
+// Layer A takes layer B when it is empty; otherwise the two exchange when B lies lower.
+// A base and its coverage always move together.
+void mergeLayers(double& baseA, int& coverA, double& baseB, int& coverB)
 {
-    std::swap(baseA, baseB);
-    std::swap(coverA, coverB);
+    if (baseA == 0.0) {
+        baseA = baseB;
+        coverA = coverB;
+    } else if (baseB > 0.0 && baseB < baseA) {
+        std::swap(baseA, baseB);
+        std::swap(coverA, coverB);
+    }
 }
 
 } // namespace
@@ -59,22 +66,12 @@ void applyWeatherWords(const Decoding& d)
 
 void mergeLayers12(App::DecodedReport& r)
 {
-    if (r.decodedBase1Ft == 0.0) {
-        r.decodedBase1Ft = r.decodedBase2Ft;
-        r.decodedCover1 = r.decodedCover2;
-    } else if (r.decodedBase2Ft > 0.0 && r.decodedBase2Ft < r.decodedBase1Ft) {
-        exchangeLayers(r.decodedBase1Ft, r.decodedCover1, r.decodedBase2Ft, r.decodedCover2);
-    }
+    mergeLayers(r.decodedBase1Ft, r.decodedCover1, r.decodedBase2Ft, r.decodedCover2);
 }
 
 void mergeLayers23(App::DecodedReport& r)
 {
-    if (r.decodedBase2Ft == 0.0) {
-        r.decodedBase2Ft = r.decodedBase3Ft;
-        r.decodedCover2 = r.decodedCover3;
-    } else if (r.decodedBase3Ft > 0.0 && r.decodedBase3Ft < r.decodedBase2Ft) {
-        exchangeLayers(r.decodedBase2Ft, r.decodedCover2, r.decodedBase3Ft, r.decodedCover3);
-    }
+    mergeLayers(r.decodedBase2Ft, r.decodedCover2, r.decodedBase3Ft, r.decodedCover3);
 }
 
 bool clearSkyAndMetres(const Decoding& d, Pos clrFrom)

@@ -182,7 +182,17 @@ void decodeTime(const Decoding& d)
     d.show(ReportBox::Text4, r.reportHour + ":" + r.reportMinute);
 }
 
-double hundredsOfFeetAt(std::string_view line, Pos p) { return 100.0 * numberAt(line, p, 3); }
+// A cover group found at p: its word and base in feet (the three digits after the word)
+// go into the layer and the two boxes.
+void readCoverGroup(const Decoding& d, Pos p, std::string_view shown, int oktas, ReportBox wordBox, ReportBox baseBox,
+                    double& base, int& cover)
+{
+    d.report.cloudsReported = 1;
+    d.show(wordBox, std::string(shown));
+    cover = oktas;
+    base = 100.0 * numberAt(d.line, p + 3, 3);
+    d.showNumber(baseBox, base);
+}
 
 void decodeClouds(const Decoding& d)
 {
@@ -193,40 +203,19 @@ void decodeClouds(const Decoding& d)
         return b > kLastBrokenPosition ? 0 : b;
     };
     if (const Pos b = brokenAt(1); b != 0) {
-        r.cloudsReported = 1;
-        d.show(ReportBox::Text5, "Broken  ");
-        r.decodedCover1 = 6;
-        r.decodedBase1Ft = hundredsOfFeetAt(line, b + 3);
-        d.showNumber(ReportBox::Text6, r.decodedBase1Ft);
-        if (const Pos b2 = brokenAt(b + 1); b2 != 0) {
-            d.show(ReportBox::Text7, "Broken  ");
-            r.decodedCover2 = 6;
-            r.decodedBase2Ft = hundredsOfFeetAt(line, b2 + 3);
-            d.showNumber(ReportBox::Text8, r.decodedBase2Ft);
-        }
+        readCoverGroup(d, b, "Broken  ", 6, ReportBox::Text5, ReportBox::Text6, r.decodedBase1Ft, r.decodedCover1);
+        if (const Pos b2 = brokenAt(b + 1); b2 != 0)
+            readCoverGroup(d, b2, "Broken  ", 6, ReportBox::Text7, ReportBox::Text8, r.decodedBase2Ft, r.decodedCover2);
     }
-    if (const Pos o = searchFrom(line, "OVC", 1); o != 0) {
-        r.cloudsReported = 1;
-        d.show(ReportBox::Text9, "Overcast  ");
-        r.decodedCover2 = 8;
-        r.decodedBase2Ft = hundredsOfFeetAt(line, o + 3);
-        d.showNumber(ReportBox::Text10, r.decodedBase2Ft);
-    }
+    // An overcast group replaces a second broken group as layer 2.
+    if (const Pos o = searchFrom(line, "OVC", 1); o != 0)
+        readCoverGroup(d, o, "Overcast  ", 8, ReportBox::Text9, ReportBox::Text10, r.decodedBase2Ft, r.decodedCover2);
     mergeLayers12(r);
-    if (const Pos s = searchFrom(line, "SCT", 1); s != 0) {
-        r.cloudsReported = 1;
-        d.show(ReportBox::Text11, "Scattered ");
-        r.decodedCover3 = 3;
-        r.decodedBase3Ft = hundredsOfFeetAt(line, s + 3);
-        d.showNumber(ReportBox::Text12, r.decodedBase3Ft);
-    }
-    if (const Pos f = searchFrom(line, "FEW", 1); f != 0) {
-        r.cloudsReported = 1;
-        d.show(ReportBox::Text11, "Few clouds ");
-        r.decodedCover3 = 1;
-        r.decodedBase3Ft = hundredsOfFeetAt(line, f + 3);
-        d.showNumber(ReportBox::Text12, r.decodedBase3Ft);
-    }
+    // A few group replaces a scattered group as layer 3.
+    if (const Pos s = searchFrom(line, "SCT", 1); s != 0)
+        readCoverGroup(d, s, "Scattered ", 3, ReportBox::Text11, ReportBox::Text12, r.decodedBase3Ft, r.decodedCover3);
+    if (const Pos f = searchFrom(line, "FEW", 1); f != 0)
+        readCoverGroup(d, f, "Few clouds ", 1, ReportBox::Text11, ReportBox::Text12, r.decodedBase3Ft, r.decodedCover3);
     mergeLayers23(r);
     // "CLR" counts from the second group of the line on.
     clearSkyAndMetres(d, searchFrom(line, " ", 2) + 1);

@@ -37,10 +37,15 @@ void decodeLayers(const Decoding& d)
 {
     auto& r = d.report;
     const std::string_view line = d.line;
-    auto setBase = [&](Pos c, bool scattered, double& base, ReportBox box) {
-        if (const auto feet = heightBefore(line, c, scattered)) {
+    // A cover word at c: its coverage at once, its base only when a height stands before it.
+    auto readCoverWord = [&](Pos c, std::string_view shown, int oktas, ReportBox wordBox, ReportBox baseBox,
+                             double& base, int& cover) {
+        r.cloudsReported = 1;
+        d.show(wordBox, std::string(shown));
+        cover = oktas;
+        if (const auto feet = heightBefore(line, c, /*scattered=*/oktas == 3)) {
             base = *feet;
-            d.showNumber(box, base);
+            d.showNumber(baseBox, base);
         }
     };
 
@@ -53,31 +58,18 @@ void decodeLayers(const Decoding& d)
         return b > kLastBrokenLayerPosition ? 0 : b;
     };
     if (const Pos b = brokenAt(p); b != 0) {
-        r.cloudsReported = 1;
-        d.show(ReportBox::Text5, "Broken  ");
-        r.decodedCover1 = 6;
-        setBase(b, false, r.decodedBase1Ft, ReportBox::Text6);
-        if (const Pos b2 = brokenAt(b + 1); b2 != 0) {
-            d.show(ReportBox::Text7, "Broken  ");
-            r.decodedCover2 = 6;
-            setBase(b2, false, r.decodedBase2Ft, ReportBox::Text8);
-        }
+        readCoverWord(b, "Broken  ", 6, ReportBox::Text5, ReportBox::Text6, r.decodedBase1Ft, r.decodedCover1);
+        if (const Pos b2 = brokenAt(b + 1); b2 != 0)
+            readCoverWord(b2, "Broken  ", 6, ReportBox::Text7, ReportBox::Text8, r.decodedBase2Ft, r.decodedCover2);
     }
 
     const Pos second = nextGroup(line, 1);
-    if (const Pos o = searchFrom(line, "OVC", second); o != 0) {
-        r.cloudsReported = 1;
-        d.show(ReportBox::Text9, "Overcast  ");
-        r.decodedCover2 = 8;
-        setBase(o, false, r.decodedBase2Ft, ReportBox::Text10);
-    }
+    if (const Pos o = searchFrom(line, "OVC", second); o != 0)
+        readCoverWord(o, "Overcast  ", 8, ReportBox::Text9, ReportBox::Text10, r.decodedBase2Ft, r.decodedCover2);
     mergeLayers12(r);
 
     if (const Pos s = searchFrom(line, "SCT", second); s != 0) {
-        r.cloudsReported = 1;
-        d.show(ReportBox::Text11, "Scattered ");
-        r.decodedCover3 = 3;
-        setBase(s, true, r.decodedBase3Ft, ReportBox::Text12);
+        readCoverWord(s, "Scattered ", 3, ReportBox::Text11, ReportBox::Text12, r.decodedBase3Ft, r.decodedCover3);
         mergeLayers23(r);
     }
 }

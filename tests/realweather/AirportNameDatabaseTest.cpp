@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "realweather/RealWeatherPorts.h"
 #include "tests/common/TestServices.h"
+#include "tests/realweather/RealWeatherTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,9 @@ namespace {
 
 using RealWeather::FakeAirportSearch;
 
-std::string record(std::string code, std::string name, std::string extra = "")
+std::string record(const std::string& code, const std::string& name, const std::string& extra = "")
 {
-    std::string r = code + name;
-    r.resize(23, ' ');
-    r += extra;
-    r.resize(30, ' ');
-    return r;
+    return RealWeatherTest::nameRecord(code, name, extra);
 }
 
 class AirportSearchTest : public ::testing::Test {

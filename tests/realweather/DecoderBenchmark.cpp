@@ -24,31 +24,20 @@ std::vector<std::string> manyLines(const std::vector<std::string>& seed, std::si
     return lines;
 }
 
-void decodeMetarLines(benchmark::State& s)
+// 10,000 report lines of one kind, decoded one after the other.
+void decodeLines(benchmark::State& s, const std::vector<std::string>& seed, int kind)
 {
     TestSupport::TestServices t;
     App::ProgramState state;
     RealWeather::RecordingReportValues boxes;
-    const auto lines = manyLines(Fixtures::metarStandardLines(), 10000);
+    const auto lines = manyLines(seed, 10000);
     for (auto _ : s)
         for (const auto& line : lines)
-            RealWeather::decodeReportLine(state, t, boxes, line, 3);
+            RealWeather::decodeReportLine(state, t, boxes, line, kind);
     s.SetItemsProcessed(s.iterations() * static_cast<std::int64_t>(lines.size()));
 }
-BENCHMARK(decodeMetarLines)->Unit(benchmark::kMillisecond);
-
-void decodeSaLines(benchmark::State& s)
-{
-    TestSupport::TestServices t;
-    App::ProgramState state;
-    RealWeather::RecordingReportValues boxes;
-    const auto lines = manyLines(Fixtures::saReportLines(), 10000);
-    for (auto _ : s)
-        for (const auto& line : lines)
-            RealWeather::decodeReportLine(state, t, boxes, line, 0);
-    s.SetItemsProcessed(s.iterations() * static_cast<std::int64_t>(lines.size()));
-}
-BENCHMARK(decodeSaLines)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(decodeLines, metar, Fixtures::metarStandardLines(), 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(decodeLines, sa, Fixtures::saReportLines(), 0)->Unit(benchmark::kMillisecond);
 
 // A downloaded page of 50,000 lines: kind, line-end repair and the report lines.
 void importLargeFile(benchmark::State& s)

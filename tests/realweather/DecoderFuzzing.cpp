@@ -39,10 +39,10 @@ std::string check(const App::ProgramState& state)
     for (double v : {r.reportVisibility, r.reportPressure16, r.reportWindDirection, r.reportWindSpeed, r.reportTemp})
         if (!std::isfinite(v))
             return "a value that is no number";
-    if (r.reportWindDirLow < 0 && r.reportWindDirUnits >= 0)
+    if (r.reportWindDirUnits >= 0 && (r.reportWindDirLow < 0 || r.reportWindDirLow > 255))
         return "wind bytes";
-    if (r.reportPressure16 <= 0 && r.reportPressure16 != 0)
-        return "pressure";
+    if (r.reportPressure16 <= 0)
+        return "pressure " + std::to_string(r.reportPressure16);
     return {};
 }
 

@@ -6,10 +6,22 @@
 #include "realweather/ReportDecoder.h"
 #include "tests/common/TestServices.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace RealWeatherTest {
+
+// A record of the airport name database: code, name padded to character 23, then `extra`
+// in characters 24-30.
+inline std::string nameRecord(const std::string& code, const std::string& name, const std::string& extra = "")
+{
+    std::string r = code + name;
+    r.resize(23, ' ');
+    r += extra;
+    r.resize(30, ' ');
+    return r;
+}
 
 struct Decoded {
     TestSupport::TestServices t;

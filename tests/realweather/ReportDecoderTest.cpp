@@ -6,6 +6,7 @@
 #include "standin/fixtures/ReportFileFixture.h"
 #include "standin/fixtures/StationListFixture.h"
 #include "tests/common/TestServices.h"
+#include "tests/realweather/RealWeatherTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,7 @@
 namespace {
 
 using RealWeather::ReportBox;
-
-std::string nameRecord(const std::string& code, const std::string& name)
-{
-    std::string r = code + name;
-    r.resize(30, ' ');
-    return r;
-}
+using RealWeatherTest::nameRecord;
 
 // The real-weather window over a work file, a name database and a simulator folder.
 class DecodeSelectedReportTest : public ::testing::Test {
