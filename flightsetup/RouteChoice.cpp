@@ -31,6 +31,15 @@ void showNothingChosen(const App::Services& services, const char* message)
     services.messages.show(message, "", Platform::MessageIcon::Exclamation);
 }
 
+// The departure from the flight file's aircraft position. Its station is the one nearest to
+// that position, so that the departure's copy of the world record is never stamped with the
+// station of an earlier departure.
+void takeFlightFileDeparture(App::ProgramState& state, const App::Services& services, RouteChoiceControls& controls)
+{
+    depairbeic(state, services, &controls.departure.position);
+    Airports::findStationNearDeparture(state, services, nullptr);
+}
+
 void showDistance(App::ProgramState& state, RouteChoiceControls& controls)
 {
     controls.distanceLabel.setText(Airports::takeRouteDistance(state));
@@ -159,7 +168,7 @@ void chooseDestination(App::ProgramState& state, const App::Services& services, 
 {
     App::RouteAirports& r = state.routeAirports;
     if (state.settings.airportSourceSetting == "c")
-        depairbeic(state, services, &controls.departure.position);
+        takeFlightFileDeparture(state, services, controls);
     controls.destinationLine.setText(controls.list.selectedLine());
     if (state.flightPlanLeg.airportSelectMode > Airports::kListFromFiles)
         Airports::lookupDestinationByIcao(state, services, &controls.list);
@@ -179,7 +188,7 @@ void pickDestinationFromList(App::ProgramState& state, const App::Services& serv
     const std::string line = controls.list.selectedLine();
     if (line.empty())
         return;
-    depairbeic(state, services, &controls.departure.position);
+    takeFlightFileDeparture(state, services, controls);
     controls.destinationLine.setText(line);
     state.routeAirports.destinationRecord = line;
     takeDestination(state, services, controls);

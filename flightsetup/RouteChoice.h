@@ -34,7 +34,7 @@ std::string destinationElevationText(std::string_view metres, std::string_view u
 void chooseDeparture(App::ProgramState& state, const App::Services& services, RouteChoiceControls& controls);
 
 // "D&estination": with the airport setting "c" the departure is read from the flight file
-// first; the selected line becomes the destination, its nearest station is searched for a
+// first and its station is the one nearest to the aircraft; the selected line becomes the destination, its nearest station is searched for a
 // list from files, and the distance and the weather-area setting follow the new route.
 void chooseDestination(App::ProgramState& state, const App::Services& services, RouteChoiceControls& controls);
 

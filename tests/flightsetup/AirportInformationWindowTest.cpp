@@ -515,4 +515,26 @@ TEST_F(CreateWeatherRoad, SceneryFileFromZurichToGeneva)
     EXPECT_EQ(plane[0].substr(0, 13), "Latitude=N047");
 }
 
+TEST_F(CreateWeatherRoad, SettingCFromTheAircraftToFrankfurt)
+{
+    state.settings.airportSourceSetting = "c";
+    const auto planeBefore = planeLines();
+    startFromMainWindow();
+    selectLine("File1", "demo.bgl", true);
+    const auto lines = listLines();
+    const auto frankfurt = std::find_if(lines.begin(), lines.end(),
+                                        [](const std::string& l) { return l.rfind("Frankfurt Main,", 0) == 0; });
+    ASSERT_NE(frankfurt, lines.end());
+    selectLine("List1", QString::fromStdString(*frankfurt), true);
+    EXPECT_EQ(text("Text15"), "Frankfurt Main");
+    confirm();
+
+    const auto records = weatherRecords(simulatorFile("pilots/tormel.wx"));
+    ASSERT_GE(records.size(), 3u);
+    EXPECT_EQ(records[0].station, -1);
+    EXPECT_EQ(records[1].station, demoStationNumber("LSZH")) << "the station nearest to the aircraft";
+    EXPECT_EQ(records[2].station, demoStationNumber("EDDF"));
+    EXPECT_EQ(planeLines(), planeBefore) << "the aircraft stays where the flight file puts it";
+}
+
 } // namespace

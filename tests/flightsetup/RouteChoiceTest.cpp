@@ -229,9 +229,12 @@ TEST_F(RouteChoice, UnknownIdentifierKeepsThePreviousDeparture)
 TEST_F(RouteChoice, SettingCTakesTheDepartureFromTheFlightFileAtEachDestination)
 {
     state.settings.airportSourceSetting = "c";
+    state.worldRegion.departureStationIndex = 99;  // left by an earlier route
     listFromFiles({kFrankfurt, kGeneva});
     select(kFrankfurt);
     pickDestinationFromList(state, sim.t, window.controls);
+    EXPECT_EQ(state.worldRegion.departureStationIndex, demoStationNumber("LSZH")) << "the aircraft is at Zurich";
+    EXPECT_EQ(window.text(3).sets(), 0);
     EXPECT_TRUE(window.distance.visible());
     EXPECT_EQ(window.text(15).text(), "Frankfurt Main");
     EXPECT_EQ(window.row(16), "N|50|02|00|E|008|34|14");
