@@ -1,17 +1,16 @@
 // The weather runs end to end: a "&Create Weather " request over a long route with the
 // copies for the stations along it, read from a full station list, and a world region of
 // many stations, each appended under the size guard.
-#include "airports/AirportRecord.h"
 #include "airports/RouteDistance.h"
 #include "airports/StationSearches.h"
 #include "app/NoticePorts.h"
 #include "app/ProgramState.h"
 #include "app/Services.h"
 #include "platform/Files.h"
-#include "platform/Text.h"
 #include "standin/fixtures/FlightFileFixture.h"
 #include "standin/fixtures/StationListFixture.h"
 #include "weather/RandomWeatherRun.h"
+#include "weather/RealWeatherRecords.h"
 
 #include <benchmark/benchmark.h>
 
@@ -83,17 +82,7 @@ struct Run {
     {
         auto& r = state.routeAirports;
         r.currentAirportRecord = record;
-        const auto fields = Airports::splitAirportRecord(record);
-        r.departureName = fields.name;
-        r.departureLatitudeText = fields.latitude;
-        r.departureLongitudeText = fields.longitude;
-        r.departureElevation = fields.elevation;
-        r.latitudeDegrees = Platform::mid(r.departureLatitudeText, 2, 2);
-        r.latitudeMinutes = Platform::mid(r.departureLatitudeText, 4, 2);
-        r.latitudeSeconds = Platform::mid(r.departureLatitudeText, 6, 2);
-        r.longitudeDegrees = Platform::mid(r.departureLongitudeText, 2, 3);
-        r.longitudeMinutes = Platform::mid(r.departureLongitudeText, 5, 2);
-        r.longitudeSeconds = Platform::mid(r.departureLongitudeText, 7, 2);
+        Weather::takeAirportFields(r);
         state.climateClassification.placeLatHemisphere = "N";
         state.climateClassification.placeLonHemisphere = "E";
         Airports::findStationNearDeparture(state, services, nullptr);

@@ -12,9 +12,9 @@
 
 namespace Weather {
 
-// The most records that one "&Create Weather " request builds along its route; the route
-// stepping ends long before on any route of the Earth.
-inline constexpr int kMaxRouteRecords = 1000;
+// The most records that one "&Create Weather " request builds along its route: the route
+// stepping takes one step per 100 km, so about 200 on the longest route of the Earth.
+inline constexpr int kMaxRouteRecords = 500;
 
 // Deletes the weather file before a new one is written; a missing file is no error. False,
 // after a message, when the file exists and cannot be deleted.

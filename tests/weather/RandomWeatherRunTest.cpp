@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace WeatherRunTest;
 using Weather::appendRandomWeatherAreas;
 using Weather::writeRandomWeather;
@@ -259,5 +261,19 @@ TEST_F(RandomWeatherRunTest, AScratchRecordThatCannotBeCreatedStopsTheRun)
     EXPECT_EQ(s.t.messages.shown().size(), 1u);
     // The departure copy is made through the scratch record: only the world record stands.
     EXPECT_EQ(stationsOf(records()), (std::vector<std::int32_t>{-1}));
+    EXPECT_EQ(notice.calls().back(), "close");
+}
+
+// The route loop ends after a bounded number of records even when the route point never
+// arrives (here: a route far longer than the stepping can cover).
+TEST_F(RandomWeatherRunTest, RouteRecordsAreBounded)
+{
+    chooseDeparture(kFrankfurt);
+    chooseDestination(kHeathrow);
+    state.routeGeometry.routeDistance = 1e9;
+    ASSERT_TRUE(createWeather());
+    EXPECT_EQ(state.flightPlanLeg.weatherRecordCount, 3 + Weather::kMaxRouteRecords);
+    const auto stations = stationsOf(records());
+    EXPECT_EQ(std::count(stations.begin(), stations.end(), demoStation("EGLL")), 1 + Weather::kMaxRouteRecords);
     EXPECT_EQ(notice.calls().back(), "close");
 }

@@ -12,6 +12,7 @@
 #include "standin/fixtures/FlightFileFixture.h"
 #include "standin/fixtures/StationListFixture.h"
 #include "tests/common/TestServices.h"
+#include "weather/RealWeatherRecords.h"
 #include "weather/WeatherRecord.h"
 
 #include <gtest/gtest.h>
@@ -133,20 +134,10 @@ struct WeatherRunFixture : ::testing::Test {
     void takeDepartureRecord(const std::string& record)
     {
         auto& r = state.routeAirports;
-        const auto f = Airports::splitAirportRecord(record);
         r.currentAirportRecord = record;
-        r.departureName = f.name;
-        r.departureLatitudeText = f.latitude;
-        r.departureLongitudeText = f.longitude;
-        r.departureElevation = f.elevation;
-        r.latitudeDegrees = Platform::mid(f.latitude, 2, 2);
-        r.latitudeMinutes = Platform::mid(f.latitude, 4, 2);
-        r.latitudeSeconds = Platform::mid(f.latitude, 6, 2);
-        r.longitudeDegrees = Platform::mid(f.longitude, 2, 3);
-        r.longitudeMinutes = Platform::mid(f.longitude, 5, 2);
-        r.longitudeSeconds = Platform::mid(f.longitude, 7, 2);
-        state.climateClassification.placeLatHemisphere = Platform::left(f.latitude, 1);
-        state.climateClassification.placeLonHemisphere = Platform::left(f.longitude, 1);
+        Weather::takeAirportFields(r);
+        state.climateClassification.placeLatHemisphere = Platform::left(r.departureLatitudeText, 1);
+        state.climateClassification.placeLonHemisphere = Platform::left(r.departureLongitudeText, 1);
     }
 
     // The airport window's choice of a departure from a list of scenery airports.
