@@ -201,7 +201,6 @@ private:
         const auto& info = cloudTypeInfo(type);
         m_w.cloudLabel1 = std::string(m_thunderstorm ? kThunderstormLabel : info.label);
         m_w.cloudName1 = std::string(info.name);
-        tableCell(m_state.weatherAreaTable.areaCloud1Types, m_thunderstorm ? 10 : type);
         if (info.level)
             tableCell(m_state.weatherAreaTable.areaCloud1Levels, draw(*info.level));
         m_w.coverWord1 = std::string(info.coverWord);
@@ -290,7 +289,6 @@ private:
         const auto& info = cloudTypeInfo(type);
         m_w.cloudLabel2 = std::string(upperCloudLabel(type));
         m_w.cloudName2 = std::string(info.name);
-        tableCell(m_state.weatherAreaTable.areaCloud2Types, type);
         if (info.level)
             tableCell(m_state.weatherAreaTable.areaCloud2Levels, draw(*info.level));
 

@@ -18,8 +18,6 @@ namespace Weather {
 
 namespace {
 
-constexpr double kMetresPerStatuteMile = 1609.344;
-
 std::int16_t toHeight(std::int64_t metres)
 {
     return static_cast<std::int16_t>(std::clamp<std::int64_t>(metres, std::numeric_limits<std::int16_t>::min(),
@@ -34,13 +32,6 @@ std::uint8_t toByte(int value)
 int wholeMetres(double metres)
 {
     return static_cast<int>(Platform::roundHalfToEven(metres));
-}
-
-// Report kinds 1 to 3 are METAR files; every other kind is read as SA.
-bool isSaReport(const App::ProgramState& state)
-{
-    const int kind = state.fileSelection.reportKind;
-    return kind < 1 || kind > 3;
 }
 
 // Of two layers the lower becomes layer 1, and a single layer is always layer 1.
@@ -224,9 +215,8 @@ private:
             m_w.visibility = 0.0;
             m_w.visibilityText = std::string(kUnlimitedVisibility);
         }
-        double metres = m_report.reportVisibility;
-        if (isSaReport(m_state))
-            metres = static_cast<double>(Platform::intFloor(metres * kMetresPerStatuteMile));
+        // The decoder gives metres for both kinds of report: an SA report's miles are converted there.
+        const double metres = m_report.reportVisibility;
 
         int haze = draw(2000, 4999);
         if (m_settings.visibilityTopsLayer.number() == 0 && m_settings.cloudsSetting != "a") {

@@ -29,7 +29,7 @@ void takeAirportFields(App::RouteAirports& route);
 
 // The record of the report in DecodedReport for the airport in the departure fields.
 // `firstAirport`: the surface temperature block's +8 value is 0, else a draw 0..4.
-// Visibility of SA reports (statute miles) is written in metres.
+// The visibility field holds reportVisibility, in metres for METAR and SA reports alike.
 WeatherRecord buildRealWeatherRecord(App::ProgramState& state, const App::Services& services, bool firstAirport);
 
 // The first airport of the run: the flight file patched (the position unless the airport

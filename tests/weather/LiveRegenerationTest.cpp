@@ -150,10 +150,8 @@ TEST_F(LiveRegenerationTest, FirstCallThenTwoLaterCalls)
     EXPECT_EQ(link.callsOf("get_TAS").size(), 1u);
     EXPECT_TRUE(w.seaLevelPressure >= 16208 - 48 && w.seaLevelPressure <= 16208 + 32) << w.seaLevelPressure;
     EXPECT_LE(w.visibility, 41.0);
-    // The row keeps its first values; only the cloud types and levels follow the new clouds.
+    // The row keeps its first values; only the cloud levels follow the new clouds.
     auto row = state.weatherAreaTable;
-    row.areaCloud1Types = firstRow.areaCloud1Types;
-    row.areaCloud2Types = firstRow.areaCloud2Types;
     row.areaCloud1Levels = firstRow.areaCloud1Levels;
     row.areaCloud2Levels = firstRow.areaCloud2Levels;
     EXPECT_EQ(row, firstRow);

@@ -268,16 +268,17 @@ TEST_F(RealWeatherRecordsTest, LowerBaseStandsOnTheDestinationWithSmallWeatherAr
     EXPECT_EQ(floatAt(record.bytes(), 200), 432 + 900);
 }
 
-// SA reports give statute miles: the record holds metres.
-TEST_F(RealWeatherRecordsTest, SaVisibilityIsWrittenInMetres)
+// The decoder gives metres for METAR and SA reports alike (an SA report's 5 miles as
+// 8046 m); the record holds them as they are, whatever the report file's kind.
+TEST_F(RealWeatherRecordsTest, VisibilityIsWrittenInTheDecodersMetres)
 {
     auto r = report(0, 0);
-    r.reportVisibility = 5;
+    r.reportVisibility = 8046;
     r.reportVisibilityClass = 7;
-    for (const auto& [kind, metres] : std::vector<std::pair<int, float>>{{0, 8046}, {1, 5}, {3, 5}}) {
+    for (const int kind : {0, 1, 3}) {
         state.fileSelection.reportKind = kind;
         decode("KJFK", r);
-        EXPECT_EQ(floatAt(buildRealWeatherRecord(state, s, true).bytes(), 140), metres) << kind;
+        EXPECT_EQ(floatAt(buildRealWeatherRecord(state, s, true).bytes(), 140), 8046.0f) << kind;
         EXPECT_EQ(state.placeWeather.visibility, 8000);
         EXPECT_EQ(state.placeWeather.visibilityText, "Visibility 8 km (5 mi)");
     }
