@@ -9,7 +9,9 @@ namespace App::Ui {
 ModeWindows programModeWindows()
 {
     ModeWindows windows;
-    windows.airportInformationWindow = FlightSetup::Ui::airportInformationWindowOpener();
+    const auto airportWindow = FlightSetup::Ui::airportInformationWindowOpeners();
+    windows.airportInformationWindow = airportWindow.show;
+    windows.airportInformationWindowHidden = airportWindow.loadHidden;
     return windows;
 }
 

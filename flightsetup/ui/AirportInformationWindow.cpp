@@ -465,17 +465,27 @@ struct WindowSlot {
 
 } // namespace
 
-App::Ui::WindowOpener airportInformationWindowOpener(std::shared_ptr<Platform::Printer> printer)
+AirportWindowOpeners airportInformationWindowOpeners(std::shared_ptr<Platform::Printer> printer)
 {
     auto slot = std::make_shared<WindowSlot>();
-    return [slot, printer](App::Ui::Shell& shell) {
-        App::Ui::openOnce(slot->window, [&] { return new AirportInformationWindow(shell, *printer); });
+    AirportWindowOpeners openers;
+    openers.show = [slot, printer](App::Ui::Shell& shell) {
+        // A window loaded hidden for changing weather is shown as it is.
+        App::Ui::openOnce(slot->window, [&] { return new AirportInformationWindow(shell, *printer); })->show();
     };
+    openers.loadHidden = [slot, printer](App::Ui::Shell& shell) {
+        if (slot->window)
+            return;
+        slot->window = new AirportInformationWindow(shell, *printer);
+        slot->window->setAttribute(Qt::WA_DeleteOnClose);
+    };
+    openers.current = [slot] { return slot->window.data(); };
+    return openers;
 }
 
-App::Ui::WindowOpener airportInformationWindowOpener()
+AirportWindowOpeners airportInformationWindowOpeners()
 {
-    return airportInformationWindowOpener(std::make_shared<Platform::Ui::QtPrinter>());
+    return airportInformationWindowOpeners(std::make_shared<Platform::Ui::QtPrinter>());
 }
 
 } // namespace FlightSetup::Ui

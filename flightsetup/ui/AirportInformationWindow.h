@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -63,10 +64,15 @@ private:
     std::unique_ptr<Ports> m_ports;
 };
 
-// The opener for the main window: creates the window if needed and shows it; an open one
-// comes to the front as it is. Prints on the default printer.
-App::Ui::WindowOpener airportInformationWindowOpener();
-// The same with another printer (tests).
-App::Ui::WindowOpener airportInformationWindowOpener(std::shared_ptr<Platform::Printer> printer);
+// The main window's ways into the one airport information window of a shell.
+struct AirportWindowOpeners {
+    App::Ui::WindowOpener show;        // created if needed and shown; an open one comes to the front as it is
+    App::Ui::WindowOpener loadHidden;  // created if needed, not shown; an open one stays as it is
+    std::function<AirportInformationWindow*()> current;  // the open window, or null
+};
+
+// Printing on the default printer, or on `printer` (tests).
+AirportWindowOpeners airportInformationWindowOpeners();
+AirportWindowOpeners airportInformationWindowOpeners(std::shared_ptr<Platform::Printer> printer);
 
 } // namespace FlightSetup::Ui

@@ -108,6 +108,7 @@ struct AirportWindowTest : ::testing::Test {
     WindowServices t;
     App::ProgramState state;
     std::shared_ptr<Platform::RecordingPrinter> printer = std::make_shared<Platform::RecordingPrinter>();
+    FlightSetup::Ui::AirportWindowOpeners openers;
     std::unique_ptr<App::Ui::Shell> shell;
     Demo::DemoFolderResult demo = Demo::makeDemoFolder(t.programDir.path());
     fs::path sceneryFolder = demo.simulatorFolder / "Scenery" / "Demo" / "scenery";
@@ -130,7 +131,9 @@ struct AirportWindowTest : ::testing::Test {
     App::Ui::Shell& makeShell()
     {
         App::Ui::ModeWindows modes;
-        modes.airportInformationWindow = FlightSetup::Ui::airportInformationWindowOpener(printer);
+        openers = FlightSetup::Ui::airportInformationWindowOpeners(printer);
+        modes.airportInformationWindow = openers.show;
+        modes.airportInformationWindowHidden = openers.loadHidden;
         shell = std::make_unique<App::Ui::Shell>(state, t.services, std::move(modes));
         return *shell;
     }
@@ -222,6 +225,27 @@ TEST_F(AirportWindowTest, LayoutForTheDepartureFromTheFlightFile)
     EXPECT_EQ(state.runState.changingWeatherMode, 0);
 }
 
+TEST_F(AirportWindowTest, ChangingWeatherLoadsTheWindowWithoutShowingIt)
+{
+    state.runState.changingWeatherMode = 1;
+    makeShell();
+    shell->modeWindows().airportInformationWindowHidden(*shell);
+    FlightSetup::Ui::AirportInformationWindow* window = openers.current();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isHidden());
+    EXPECT_EQ(window->objectName(), "Form3");
+    EXPECT_EQ(state.runState.changingWeatherMode, 0);
+    shell->modeWindows().airportInformationWindowHidden(*shell);
+    EXPECT_EQ(openers.current(), window) << "one window";
+
+    // An open window stays open and unchanged.
+    shell->modeWindows().airportInformationWindow(*shell);
+    EXPECT_EQ(openers.current(), window);
+    EXPECT_FALSE(window->isHidden());
+    shell->modeWindows().airportInformationWindowHidden(*shell);
+    EXPECT_FALSE(window->isHidden());
+}
+
 TEST_F(AirportWindowTest, RestoresTheSavedFolderWithoutSaving)
 {
     state.settings.sceneryDrive = "C:";  // an old drive letter; "C:" reads as the root here
@@ -264,7 +288,7 @@ TEST_F(AirportWindowTest, OpeningAFolderListsItsFilesAndSavesIt)
 TEST_F(AirportWindowTest, ChangingTheDriveMovesTheFoldersAndSavesTheDrive)
 {
     ASSERT_NE(open(), nullptr);
-    auto* window = dynamic_cast<FlightSetup::Ui::AirportInformationWindow*>(topLevel("Form3"));
+    FlightSetup::Ui::AirportInformationWindow* window = openers.current();
     ASSERT_NE(window, nullptr);
     auto* drives = child<Platform::Ui::DriveListBox>("Drive1");
     auto* folders = child<Platform::Ui::FolderListBox>("Dir1");
