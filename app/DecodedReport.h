@@ -16,7 +16,7 @@ struct DecodedReport {
     int reportWindDirHigh = 0;         // units / 256, rounded down
     int reportWindDirLow = 0;          // units - 256 * high, 0..255
     double reportWindSpeed = 0.0;      // knots; the gust speed when a gust is given
-    double reportVisibility = 0.0;     // metres (a mile counts 1000); miles for SA; 0 when none
+    double reportVisibility = 0.0;     // whole metres (a statute mile is 1609.344 m); 0 when none
     int reportVisibilityClass = 0;     // 1..18 of the visibility class table
     double reportPressure16 = 0.0;     // 16 x hectopascals; 16208 when none can be read
     int reportTemperature = 0;         // whole degrees Celsius

@@ -6,7 +6,6 @@
 #include "realweather/DecoderRules.h"
 #include "realweather/ReportFileLayout.h"
 
-#include <cmath>
 #include <optional>
 
 namespace RealWeather::Decoder {
@@ -28,7 +27,7 @@ Pos remarksStart(std::string_view line)
     return rmk == 0 ? static_cast<Pos>(line.size()) + 1 : rmk;
 }
 
-// Reads n digits (at least min) at p; the position after them, or nothing.
+// Skips `minimum` to `maximum` digits at p: the position after them, or nothing when fewer stand there.
 std::optional<Pos> skipDigits(std::string_view line, Pos p, Pos minimum, Pos maximum)
 {
     Pos n = 0;
