@@ -200,14 +200,13 @@ void decodeTemperature(const Decoding& d, Pos anchor)
     auto& r = d.report;
     if (anchor <= 0)
         return;  // no temperature group: the generated temperature stays
-    const std::string digits = textAt(d.line, anchor - 5, 2);
     r.reportTemp = numberAt(d.line, anchor - 5, 2);
-    if (r.reportTemp == 0.0)
+    if (r.reportTemp == 0.0) {
+        // Shown as no information, and taken as such: no temperature is made up.
         d.show(ReportBox::Text17, "no inform.");
-    else
-        d.showNumber(ReportBox::Text17, r.reportTemp);
-    if (digits.find_first_of("0123456789") == std::string::npos)
         return;
+    }
+    d.showNumber(ReportBox::Text17, r.reportTemp);
     r.reportTemperature = static_cast<int>(Platform::intFloor((r.reportTemp - 32.0) / 1.8));
     r.temperatureReported = 1;
 }

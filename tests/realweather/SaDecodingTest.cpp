@@ -164,6 +164,7 @@ TEST(SaDecoding, TemperatureInFahrenheit)
         // Without a temperature group no temperature is made up.
         {"DCA SA 1750 CLR 10", 0, 0},
         {"DCA SA 1750 CLR 10 132", 0, 0},
+        {"DCA SA 1750 CLR 10 132/00/M5/2215/993", 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -171,6 +172,9 @@ TEST(SaDecoding, TemperatureInFahrenheit)
         const auto& r = d.decode(c.line, kSa);
         EXPECT_EQ(r.reportTemperature, c.celsius);
         EXPECT_EQ(r.temperatureReported, c.reported);
+        if (!c.reported) {
+            EXPECT_NE(d.box(ReportBox::Text17), "0");
+        }
     }
 }
 
