@@ -3,6 +3,7 @@
 #include "app/ProgramState.h"
 #include "platform/Files.h"
 #include "realweather/RealWeatherPorts.h"
+#include "realweather/ReportFiles.h"
 #include "standin/fixtures/ReportFileFixture.h"
 #include "standin/fixtures/StationListFixture.h"
 #include "tests/common/TestServices.h"
@@ -139,6 +140,49 @@ TEST_F(DecodeSelectedReportTest, NothingSelectedDecodesAnEmptyReport)
     EXPECT_EQ(state.decodedReport.reportPressure16, 16208);
     EXPECT_EQ(state.flightPlanLeg.stationUnknown, 1);
     EXPECT_FALSE(boxes.selectEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// The demo simulator folder's reports, decoded one by one as the window's list holds them,
+// with the shipped name database.
+TEST(DemoReports, EveryDemoReportIsNamedDecodedAndFound)
+{
+    TestSupport::TestServices t;
+    App::ProgramState state;
+    state.settings.simulatorFolder = "C:\\FS2000";
+    state.runState.realWeatherMode = 1;
+    state.fileSelection.airportDatabaseName = "airporta.tmd";
+    ASSERT_TRUE(Fixtures::writeDemoStationFiles(t.driveC / "FS2000/weather"));
+    ASSERT_TRUE(std::filesystem::copy_file(std::string(TORMEL_SOURCE_DIR) + "/data/airporta.tmd",
+                                           t.programDir / "airporta.tmd"));
+    ASSERT_TRUE(Fixtures::writeDemoReportFile(t.programDir.path()));
+    std::filesystem::rename(t.programDir / "metar.txt", t.programDir / "temp.rwx");
+
+    int kind = 0;
+    ASSERT_EQ(RealWeather::detectReportFileKind(t.programDir / "temp.rwx", kind), RealWeather::KindDetection::Found);
+    state.fileSelection.reportKind = kind;
+    const auto lines = RealWeather::readReportLines(t.programDir / "temp.rwx", kind);
+    ASSERT_TRUE(lines.has_value());
+    ASSERT_EQ(lines->size(), Fixtures::metarStandardLines().size());
+
+    RealWeather::FakeStationEntries entries;
+    RealWeather::RecordingReportValues boxes;
+    t.random.push(0.5);
+    for (std::size_t i = 0; i < lines->size(); ++i) {
+        const std::string code = RealWeather::stationCodeOf((*lines)[i], kind);
+        SCOPED_TRACE(code);
+        entries.select(static_cast<int>(i), code);
+        RealWeather::decodeSelectedReport(state, t, entries, boxes);
+        EXPECT_EQ(boxes.text(ReportBox::Text1).substr(0, 7), code + " - ");
+        EXPECT_EQ(state.flightPlanLeg.stationUnknown, 0);
+        EXPECT_TRUE(boxes.selectEnabled());
+        EXPECT_EQ(state.decodedReport.temperatureReported, 1);
+        EXPECT_NE(state.decodedReport.reportPressure16, 16208);
+    }
+    EXPECT_TRUE(t.messages.shown().empty());
 }
 
 } // namespace
