@@ -317,18 +317,7 @@ TEST(MetarDecoding, RealReportsGivePlausibleValues)
     for (const auto& line : Fixtures::metarStandardLines()) {
         SCOPED_TRACE(line);
         Decoded d;
-        const auto& r = d.decode(line, kStandard, {0.5});
-        EXPECT_GE(r.reportPressure16 / 16, 990);
-        EXPECT_LE(r.reportPressure16 / 16, 1035);
-        EXPECT_EQ(r.temperatureReported, 1);
-        EXPECT_GE(r.reportTemperature, -10);
-        EXPECT_LE(r.reportTemperature, 30);
-        EXPECT_GT(r.reportVisibility, 0);
-        EXPECT_GE(r.reportVisibilityClass, 1);
-        EXPECT_LE(r.reportVisibilityClass, 17);
-        EXPECT_LE(r.reportWindDirection, 360);
-        EXPECT_GE(r.reportWindSpeed, 0);
-        EXPECT_LT(r.reportWindSpeed, 40);
+        RealWeatherTest::expectPlausible(d.decode(line, kStandard, {0.5}));
     }
 }
 

@@ -6,6 +6,8 @@
 #include "realweather/ReportDecoder.h"
 #include "tests/common/TestServices.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,5 +42,22 @@ struct Decoded {
         return state.decodedReport;
     }
 };
+
+// The values of a real report of a winter's day lie in ranges that no misread group gives.
+inline void expectPlausible(const App::DecodedReport& r)
+{
+    EXPECT_GE(r.reportPressure16 / 16, 980);
+    EXPECT_LE(r.reportPressure16 / 16, 1035);
+    EXPECT_EQ(r.temperatureReported, 1);
+    EXPECT_GE(r.reportTemperature, -10);
+    EXPECT_LE(r.reportTemperature, 30);
+    EXPECT_GT(r.reportVisibility, 0);
+    EXPECT_GE(r.reportVisibilityClass, 1);
+    EXPECT_LE(r.reportVisibilityClass, 17);
+    EXPECT_GE(r.reportWindDirection, 0);
+    EXPECT_LE(r.reportWindDirection, 360);
+    EXPECT_GE(r.reportWindSpeed, 0);
+    EXPECT_LT(r.reportWindSpeed, 40);
+}
 
 } // namespace RealWeatherTest

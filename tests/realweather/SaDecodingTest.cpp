@@ -202,16 +202,8 @@ TEST(SaDecoding, RealReportsGivePlausibleValues)
         SCOPED_TRACE(line);
         Decoded d;
         const auto& r = d.decode(line, kSa, {0.5});
-        EXPECT_GE(r.reportPressure16 / 16, 980);
-        EXPECT_LE(r.reportPressure16 / 16, 1035);
-        EXPECT_EQ(r.temperatureReported, 1);
-        EXPECT_GE(r.reportTemperature, -10);
-        EXPECT_LE(r.reportTemperature, 30);
-        EXPECT_GT(r.reportVisibility, 0);
+        RealWeatherTest::expectPlausible(r);
         EXPECT_GT(r.reportWindDirection, 0);
-        EXPECT_LE(r.reportWindDirection, 360);
-        EXPECT_GT(r.reportWindSpeed, 0);
-        EXPECT_LT(r.reportWindSpeed, 40);
     }
 }
 
