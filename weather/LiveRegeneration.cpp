@@ -1,8 +1,8 @@
 #include "LiveRegeneration.h"
 
 #include "app/NoticePorts.h"
+#include "live/AircraftPositionReader.h"
 #include "platform/Numbers.h"
-#include "weather/AircraftPositionReader.h"
 #include "weather/ClimateZones.h"
 #include "weather/FlightFile.h"
 #include "weather/RandomWeather.h"

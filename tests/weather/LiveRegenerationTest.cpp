@@ -1,5 +1,5 @@
 #include "tests/weather/WeatherRunSupport.h"
-#include "weather/AircraftPositionReader.h"
+#include "live/AircraftPositionReader.h"
 #include "weather/LiveRegeneration.h"
 
 #include <gtest/gtest.h>
