@@ -16,7 +16,6 @@ const BasicSettingsGroup& group(std::size_t index)
     return basicSettingsGroups()[index];
 }
 
-constexpr std::size_t kTimeGroup = 0;
 constexpr std::size_t kSeasonGroup = 1;
 
 const BasicSettingsGroup* groupOf(std::string_view box)

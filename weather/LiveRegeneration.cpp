@@ -1,5 +1,6 @@
 #include "LiveRegeneration.h"
 
+#include "app/AdvancedSettings.h"
 #include "app/NoticePorts.h"
 #include "live/AircraftPositionReader.h"
 #include "platform/Numbers.h"
@@ -20,9 +21,8 @@ namespace {
 
 // Redraws of the visibility (a class, then its drift) before the last one is taken into range.
 constexpr int kMaxVisibilityRedraws = 1000;
-// The settings dialog stores the minimum visibility in hundredths of a mile; 60 is never
-// stored and means no minimum, and so does any code beyond the range of the drift.
-constexpr double kNoMinimumVisibilityCode = 60;
+// The minimum visibility is in hundredths of a mile; the dialog's "random" code means no
+// minimum, and so does any code beyond the range of the drift.
 constexpr double kHighestMinimumVisibilityCode = 4100;
 
 constexpr int kFullCover = 256;   // 8 oktas in 1/32 okta
@@ -506,7 +506,7 @@ private:
     double withMinimum(double miles) const
     {
         const double code = m_settings.minimumVisibility.number();
-        if (code == kNoMinimumVisibilityCode || code > kHighestMinimumVisibilityCode)
+        if (App::isRandomMinimumVisibility(code) || code > kHighestMinimumVisibilityCode)
             return miles;
         return std::max(miles, code / 100.0);
     }
