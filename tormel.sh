@@ -4,11 +4,14 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev g++-mingw-w64-i686)
+# What the program needs to build; the tests also cross-build the link library for
+# Windows and fuzz the report decoders with clang.
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
+test_packages=(g++-mingw-w64-i686 clang libclang-rt-14-dev)
 
 install_missing() {
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -23,7 +26,7 @@ jobs=$(nproc 2>/dev/null || echo 4)
 
 case "${1:-}" in
 run)
-    install_missing
+    install_missing "${packages[@]}"
     cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORMEL_BUILD_TESTS=OFF
     cmake --build build/run -j "$jobs"
     program=build/run/program
@@ -48,7 +51,7 @@ run)
     cd "$program" && exec ./Tormel2k
     ;;
 test)
-    install_missing
+    install_missing "${packages[@]}" "${test_packages[@]}"
     werror=OFF
     [ "${CI:-}" = "true" ] && werror=ON
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORMEL_SANITIZE=ON -DTORMEL_WERROR=$werror
@@ -58,6 +61,16 @@ test)
     cmake -S . -B build/win32 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release \
         -DTORMEL_BUILD_UI=OFF -DTORMEL_BUILD_TESTS=OFF -DTORMEL_WERROR=$werror
     cmake --build build/win32 -j "$jobs" --target ORVALINK
+    # The report decoders under libFuzzer (clang), run for a few seconds from a fixed seed.
+    CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORMEL_SANITIZE=ON \
+        -DTORMEL_WERROR=$werror
+    cmake --build build/fuzz -j "$jobs" --target realweather_fuzz
+    if ! build/fuzz/tests/realweather_fuzz -max_total_time=10 -max_len=400 -seed=1 > build/fuzz/fuzz.log 2>&1; then
+        tail -n 40 build/fuzz/fuzz.log
+        echo "The report decoder fuzz run found a fault (build/fuzz/fuzz.log)." >&2
+        exit 1
+    fi
+    echo "Report decoder fuzz run: $(grep -o 'Done [0-9]* runs' build/fuzz/fuzz.log), no fault."
     cd build/test
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
         QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 300
