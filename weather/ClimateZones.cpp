@@ -154,6 +154,39 @@ const ClimateZoneRule* matchClimateZone(Quadrant quadrant, double latitude, doub
     return match;
 }
 
+namespace {
+
+// Sets the zone and region of the place by the last matching rule of its quadrant; keeps
+// both when none matches.
+void applyClimateZone(App::ClimateClassification& c, Quadrant quadrant, double latitude, double longitude)
+{
+    c.placeLatDeg = latitude;
+    c.placeLonDeg = longitude;
+    if (const auto* rule = matchClimateZone(quadrant, latitude, longitude)) {
+        c.climateZone = rule->zone;
+        c.regionName = std::string(rule->regionName);
+    }
+}
+
+// The letters of the chosen world-weather box or of the station found last; north-west
+// without them.
+Quadrant regionQuadrant(const App::WorldRegion& region)
+{
+    return quadrantOf(region.regionNorthSouth, region.regionEastWest).value_or(Quadrant::NorthWest);
+}
+
+double departureLatDegrees(const App::RouteAirports& route)
+{
+    return Platform::numberAtStart(Platform::mid(route.departureLatitudeText, 2, 2));
+}
+
+double departureLonDegrees(const App::RouteAirports& route)
+{
+    return Platform::numberAtStart(Platform::mid(route.departureLongitudeText, 2, 3));
+}
+
+} // namespace
+
 void classifyClimateZone(App::ProgramState& state, App::ProgressNoticePort& notice)
 {
     auto& c = state.climateClassification;
@@ -163,8 +196,8 @@ void classifyClimateZone(App::ProgramState& state, App::ProgressNoticePort& noti
     double latitude = Platform::numberAtStart(route.latitudeDegrees);
     double longitude = Platform::numberAtStart(route.longitudeDegrees);
     if (changingWeather) {
-        latitude = Platform::numberAtStart(Platform::mid(route.departureLatitudeText, 2, 2));
-        longitude = Platform::numberAtStart(Platform::mid(route.departureLongitudeText, 2, 3));
+        latitude = departureLatDegrees(route);
+        longitude = departureLonDegrees(route);
         c.placeLatHemisphere = state.aircraftPosition.aircraftLatHemisphere;
         c.placeLonHemisphere = Platform::left(route.departureLongitudeText, 1);
     }
@@ -172,22 +205,22 @@ void classifyClimateZone(App::ProgramState& state, App::ProgressNoticePort& noti
         latitude = static_cast<double>(state.worldRegion.stationLat);
         longitude = static_cast<double>(state.worldRegion.stationLon);
     }
-    c.placeLatDeg = latitude;
-    c.placeLonDeg = longitude;
 
     std::optional<Quadrant> quadrant;
     if (state.flightPlanLeg.waypointCounter <= 0)
         quadrant = quadrantOf(c.placeLatHemisphere, c.placeLonHemisphere);
-    if (!quadrant)
-        quadrant = quadrantOf(state.worldRegion.regionNorthSouth, state.worldRegion.regionEastWest)
-                       .value_or(Quadrant::NorthWest);
-
-    if (const auto* rule = matchClimateZone(*quadrant, latitude, longitude)) {
-        c.climateZone = rule->zone;
-        c.regionName = std::string(rule->regionName);
-    }
+    applyClimateZone(c, quadrant.value_or(regionQuadrant(state.worldRegion)), latitude, longitude);
 
     App::reportPlaceProgress(state, notice, c.regionName, latitude, longitude);
+}
+
+void classifyDepartureClimateZone(App::ProgramState& state)
+{
+    const auto& route = state.routeAirports;
+    const auto quadrant =
+        quadrantOf(Platform::left(route.departureLatitudeText, 1), Platform::left(route.departureLongitudeText, 1));
+    applyClimateZone(state.climateClassification, quadrant.value_or(regionQuadrant(state.worldRegion)),
+                     departureLatDegrees(route), departureLonDegrees(route));
 }
 
 } // namespace Weather

@@ -32,4 +32,9 @@ const ClimateZoneRule* matchClimateZone(Quadrant quadrant, double latitude, doub
 // rule matches. Outside changing weather it also counts the place in the progress notice.
 void classifyClimateZone(App::ProgramState& state, App::ProgressNoticePort& notice);
 
+// Sets climateZone and regionName for the station in the departure fields (its hemisphere
+// letters and whole degrees in departureLatitudeText and departureLongitudeText); keeps
+// both when no rule matches. Shows no progress.
+void classifyDepartureClimateZone(App::ProgramState& state);
+
 } // namespace Weather

@@ -89,11 +89,7 @@ public:
 private:
     int draw(int a, int b) { return static_cast<int>(m_services.random.draw(a, b)); }
     int draw(DrawRange range) { return draw(range.lo, range.hi); }
-    void reseed()
-    {
-        const auto seconds = static_cast<float>(m_services.clock.secondsSinceMidnight());
-        m_services.random.reseed(static_cast<double>(seconds));
-    }
+    void reseed() { reseedFromTimeOfDay(m_services); }
     double ground() const { return m_state.routeAirports.groundElevation; }
     int aboveGround(int drawn) const { return static_cast<int>(Platform::intFloor(ground() + drawn)); }
     void tableCell(App::WeatherAreaTable::Column<double>& column, int value)
@@ -313,31 +309,7 @@ private:
     // H. Season of the temperatures, surface temperature by season and climate zone.
     void surfaceTemperature()
     {
-        const std::string& setting = m_settings.seasonSetting;
-        int season = m_w.seasonCode;
-        static constexpr std::string_view kFixed[4] = {"a", "b", "c", "d"};
-        for (int code = 0; code < 4; ++code)
-            if (setting == kFixed[code])
-                season = m_w.seasonCode = code;
-        if (setting == "e") {
-            // All records of a run share the season drawn for its first record.
-            if (m_state.flightPlanLeg.weatherRecordCount == 0)
-                m_w.seasonCode = draw(0, 3);
-            season = m_w.seasonCode;
-        } else if (setting == "f") {
-            seasonFromSystemDate(m_state, m_services);
-            season = seasonCodeOfMonth(m_services.clock.now().month);
-        }
-
-        reseed();
-        int temperature = draw(seasonTemperatureRange(season));
-        const auto correction = temperatureCorrection(m_state.climateClassification.climateZone, season);
-        if (correction.draw)
-            temperature = draw(*correction.draw);
-        else
-            temperature += correction.add;
-        if (m_w.flightHour > 19 || m_w.flightHour < 7)
-            temperature -= 5;
+        const int temperature = generatedSurfaceTemperature(m_state, m_services);
         m_w.surfaceTemperature = m_w.surfaceTemperatureFinal = temperature;
 
         if (m_record.precipitation() == Precipitation::Rain && temperature < 3)
@@ -570,6 +542,53 @@ private:
 };
 
 } // namespace
+
+void reseedFromTimeOfDay(const App::Services& services)
+{
+    const auto seconds = static_cast<float>(services.clock.secondsSinceMidnight());
+    services.random.reseed(static_cast<double>(seconds));
+}
+
+int seasonOfTemperatures(App::ProgramState& state, const App::Services& services)
+{
+    auto& w = state.placeWeather;
+    const std::string& setting = state.settings.seasonSetting;
+    int season = w.seasonCode;
+    static constexpr std::string_view kFixed[4] = {"a", "b", "c", "d"};
+    for (int code = 0; code < 4; ++code)
+        if (setting == kFixed[code])
+            season = w.seasonCode = code;
+    if (setting == "e") {
+        // All records of a run share the season drawn for its first record.
+        if (state.flightPlanLeg.weatherRecordCount == 0)
+            w.seasonCode = static_cast<int>(services.random.draw(0, 3));
+        season = w.seasonCode;
+    } else if (setting == "f") {
+        seasonFromSystemDate(state, services);
+        season = seasonCodeOfMonth(services.clock.now().month);
+    }
+    return season;
+}
+
+int drawSurfaceTemperature(const App::ProgramState& state, const App::Services& services, int season)
+{
+    const auto draw = [&services](DrawRange range) { return static_cast<int>(services.random.draw(range.lo, range.hi)); };
+    reseedFromTimeOfDay(services);
+    int temperature = draw(seasonTemperatureRange(season));
+    const auto correction = temperatureCorrection(state.climateClassification.climateZone, season);
+    if (correction.draw)
+        temperature = draw(*correction.draw);
+    else
+        temperature += correction.add;
+    if (state.placeWeather.flightHour > 19 || state.placeWeather.flightHour < 7)
+        temperature -= 5;
+    return temperature;
+}
+
+int generatedSurfaceTemperature(App::ProgramState& state, const App::Services& services)
+{
+    return drawSurfaceTemperature(state, services, seasonOfTemperatures(state, services));
+}
 
 int wrapDirection(int degrees)
 {

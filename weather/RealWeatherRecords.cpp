@@ -3,6 +3,7 @@
 #include "airports/AirportRecord.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "weather/ClimateZones.h"
 #include "weather/FlightFile.h"
 #include "weather/RandomWeather.h"
 #include "weather/RandomWeatherRun.h"
@@ -157,11 +158,21 @@ private:
         m_record.setPressure(static_cast<float>(m_w.seaLevelPressure));
     }
 
+    // The reported temperature; without one, the random generator's for the season and
+    // the airport's climate zone.
+    int surfaceTemperature()
+    {
+        if (m_report.temperatureReported == 1)
+            return m_report.reportTemperature;
+        classifyDepartureClimateZone(m_state);
+        return generatedSurfaceTemperature(m_state, m_services);
+    }
+
     // Reported at the surface; the layers aloft stand on the airport's elevation and each
     // lapse divides the layer's own altitude.
     void temperatures()
     {
-        m_w.surfaceTemperature = m_w.surfaceTemperatureFinal = m_report.reportTemperature;
+        m_w.surfaceTemperature = m_w.surfaceTemperatureFinal = surfaceTemperature();
         const int surfaceExtra = m_first ? 0 : draw(0, 4);
         const int surfacePlus = draw(0, 4);
         m_record.setTemperature(TemperatureLayer::Surface,

@@ -3,7 +3,7 @@
 // run starts a new weather file with the world record, every further airport's record is
 // appended for its station, with copies for the stations around it. What the report does
 // not give (cloud tops, the thunderstorm top, upper winds, temperatures aloft, the haze top)
-// is drawn as in random weather.
+// is drawn as in random weather, and so is the surface temperature of a report without one.
 //
 // Each writer gives false when the run must stop (a file that could not be deleted or
 // written): one message has been shown and nothing more is written. The size guard ends
@@ -30,6 +30,8 @@ void takeAirportFields(App::RouteAirports& route);
 // The record of the report in DecodedReport for the airport in the departure fields.
 // `firstAirport`: the surface temperature block's +8 value is 0, else a draw 0..4.
 // The visibility field holds reportVisibility, in metres for METAR and SA reports alike.
+// Without a reported temperature (temperatureReported 0) the airport's climate zone is
+// classified and the surface temperature drawn by the random generator's rules.
 WeatherRecord buildRealWeatherRecord(App::ProgramState& state, const App::Services& services, bool firstAirport);
 
 // The first airport of the run: the flight file patched (the position unless the airport

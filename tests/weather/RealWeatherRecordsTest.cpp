@@ -95,6 +95,7 @@ App::DecodedReport report(int base1, int cover1, int base2 = 0, int cover2 = 0)
     r.reportVisibilityClass = 7;
     r.reportPressure16 = 16216;
     r.reportTemperature = 20;
+    r.temperatureReported = 1;
     r.reportHour = "07";
     r.reportMinute = "05";
     return r;
@@ -245,6 +246,46 @@ TEST_F(RealWeatherRecordsTest, ReportedLayersPressureAndPrecipitation)
         if (o) {
             EXPECT_EQ(floatAt(b, 148), c.upperCover > 0 ? c.upperBase : c.lowerBase);
         }
+    }
+}
+
+// A report without a temperature gets the random generator's draw for the season (summer)
+// and the airport's own climate zone, whatever place was classified or chosen before.
+TEST_F(RealWeatherRecordsTest, AReportWithoutTemperatureTakesTheGeneratorsDraw)
+{
+    struct Case {
+        const char* code;
+        int reported;  // temperatureReported
+        int expected;
+        int zone;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"LSZH", 0, 18, 38},  // Central Europe: summer +0
+             {"KSEA", 0, 23, 3},   // USA: summer +5, not Eastern Asia's -10
+             {"KSEA", 1, 0, 5},    // a reported 0 degrees stays, and nothing is classified
+         }) {
+        SCOPED_TRACE(c.code);
+        Platform::ScriptedRandom scripted;
+        App::Services services{s.t.messages, scripted, s.t.clock, s.t.appExit, s.t.programFolder, s.t.winPath};
+        WeatherTest::script(scripted, {{100, 299, 150}, {1, 7, 4}, {0, 3, 2}, {1, 400, 100}});
+        if (c.reported == 0)
+            WeatherTest::script(scripted, {{15, 28, 18}});
+        state.climateClassification.climateZone = 5;
+        state.climateClassification.placeLatHemisphere = "N";  // an earlier departure in the east
+        state.climateClassification.placeLonHemisphere = "E";
+        state.placeWeather.flightHour = 12;
+        auto r = report(0, 0);
+        r.reportTemperature = 0;
+        r.temperatureReported = c.reported;
+        decode(c.code, r);
+        takeAirportFields(state.routeAirports);
+        const auto record = buildRealWeatherRecord(state, services, false);
+
+        EXPECT_EQ(floatAt(record.bytes(), 244), c.expected);
+        EXPECT_EQ(state.placeWeather.surfaceTemperature, c.expected);
+        EXPECT_EQ(state.climateClassification.climateZone, c.zone);
+        EXPECT_EQ(scripted.reseeds().size(), c.reported == 0 ? 1u : 0u);
+        EXPECT_TRUE(s.t.messages.shown().empty());
     }
 }
 
