@@ -6,13 +6,11 @@
 #include "platform/Numbers.h"
 #include "weather/ClimateZones.h"
 #include "weather/FlightFile.h"
+#include "weather/GeneratorStages.h"
 #include "weather/RandomWeather.h"
 #include "weather/WeatherTables.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <initializer_list>
-#include <limits>
 #include <string>
 
 namespace Weather {
@@ -39,33 +37,18 @@ public:
     void close() override {}
 };
 
-bool isOneOf(const std::string& letter, std::initializer_list<std::string_view> letters)
-{
-    return std::find(letters.begin(), letters.end(), letter) != letters.end();
-}
-
-std::int16_t toHeight(std::int64_t metres)
-{
-    return static_cast<std::int16_t>(std::clamp<std::int64_t>(metres, std::numeric_limits<std::int16_t>::min(),
-                                                              std::numeric_limits<std::int16_t>::max()));
-}
-
 int whole(double value)
 {
     return static_cast<int>(Platform::intFloor(value));
 }
 
-class LiveGenerator {
+class LiveGenerator final : public GeneratorStages {
 public:
     LiveGenerator(App::ProgramState& state, const App::Services& services, Live::LinkApi& link)
-        : m_state(state), m_services(services), m_link(link), m_w(state.placeWeather), m_settings(state.settings),
-          m_conditions(state.settings.weatherConditionsSetting), m_clouds(state.settings.cloudsSetting),
-          m_first(state.runState.storeForChangingWeather == 1), m_drift(state.runState.changingWeatherActive == 1),
-          m_significant(state.runState.changeStrength == 1)
+        : GeneratorStages(state, services, {.coverUnit = 32, .cloudTypesInTable = false, .coverageVisibilityRule = false}),
+          m_link(link), m_first(state.runState.storeForChangingWeather == 1),
+          m_drift(state.runState.changingWeatherActive == 1), m_significant(state.runState.changeStrength == 1)
     {
-        const int index = state.weatherAreaTable.areaIndex;
-        if (index >= 0 && static_cast<std::size_t>(index) < App::WeatherAreaTable::rowCount)
-            m_row = static_cast<std::size_t>(index);
     }
 
     void run()
@@ -79,7 +62,8 @@ public:
         lowerCloudType();
         lowerBaseAndTop();
         lowerCoverage();
-        upperLayer();
+        // Drawn on every call whatever the clouds setting; severe conditions keep it.
+        upperLayerDraws(isOneOf(m_w.effectiveCloudsSetting, {"a", "b"}));
         pressure();
         winds();
         visibility();
@@ -89,21 +73,6 @@ public:
     }
 
 private:
-    int draw(int a, int b) { return static_cast<int>(m_services.random.draw(a, b)); }
-    int draw(DrawRange range) { return draw(range.lo, range.hi); }
-    void reseed()
-    {
-        const auto seconds = static_cast<float>(m_services.clock.secondsSinceMidnight());
-        m_services.random.reseed(static_cast<double>(seconds));
-    }
-    double ground() const { return m_state.routeAirports.groundElevation; }
-    int aboveGround(int drawn) const { return whole(ground() + drawn); }
-    void tableCell(App::WeatherAreaTable::Column<double>& column, int value)
-    {
-        if (m_row)
-            column[*m_row] = value;
-    }
-
     void flightFileAndTime()
     {
         if (!m_first) {
@@ -145,186 +114,34 @@ private:
     {
         NoProgressNotice notice;
         classifyClimateZone(m_state, notice);
-        reseed();
-        const int season = m_w.seasonCode;
-        int temperature = draw(seasonTemperatureRange(season));
-        const auto correction = temperatureCorrection(m_state.climateClassification.climateZone, season);
-        if (correction.draw)
-            temperature = draw(*correction.draw);
-        else
-            temperature += correction.add;
-        if (m_w.flightHour > 19 || m_w.flightHour < 7)
-            temperature -= 5;
-        m_w.surfaceTemperature = m_w.surfaceTemperatureFinal = temperature;
+        m_w.surfaceTemperature = m_w.surfaceTemperatureFinal = drawSurfaceTemperature(m_state, m_services, m_w.seasonCode);
 
+        // With small weather areas the first layer stands at the destination's elevation.
         const std::string& areas = m_settings.weatherAreasSetting;
-        m_w.tempLayer1Alt = areas == "a" || areas == "b"
-                                ? whole(Platform::numberAtStart(m_state.routeAirports.destinationElevation))
-                                : draw(3000, 3999);
-        m_w.tempLayer1C = m_w.surfaceTemperatureFinal - whole(m_w.tempLayer1Alt / 200.0);
-        m_w.tempLayer2Alt = m_w.tempLayer1Alt + draw(2000, 3999);
-        m_w.tempLayer2C = m_w.tempLayer1C - whole(m_w.tempLayer2Alt / 250.0);
-        m_w.tempLayer3Alt = m_w.tempLayer2Alt + draw(2000, 3999);
-        m_w.tempLayer3C = m_w.tempLayer2C - whole(m_w.tempLayer3Alt / 300.0);
+        temperatureLayers(areas == "a" || areas == "b"
+                              ? whole(Platform::numberAtStart(m_state.routeAirports.destinationElevation))
+                              : draw(3000, 3999));
     }
 
-    void effectiveCloudSetting()
+    void drawThunderstormCoverAndValue() override
     {
-        m_w.effectiveCloudsSetting = isOneOf(m_conditions, {"c", "d"}) ? "c" : m_clouds;
-    }
-
-    void lowerCloudType()
-    {
-        reseed();
-        const int bucketDraw = draw(0, 83);
-        int type = 0;
-        for (int code = 0; code < static_cast<int>(kLowerTypeBucketStarts.size()); ++code)
-            if (bucketDraw >= kLowerTypeBucketStarts[static_cast<std::size_t>(code)])
-                type = code;
-        if (m_conditions == "e" || isOneOf(m_clouds, {"b", "c"}))
-            type = draw(6, 8);
-        if (m_conditions == "b")
-            type = draw(0, 3);
-        if (isOneOf(m_conditions, {"c", "d", "e"}))
-            type = draw(6, 8);
-
-        const std::string& storms = m_settings.thunderstormSetting;
-        if (isOneOf(storms, {"b", "c", "d"}))
-            m_w.thunderstormDraw = draw(1, 10);
-        m_thunderstorm = (storms == "b" && m_w.thunderstormDraw > 7) || (storms == "c" && m_w.thunderstormDraw > 4) ||
-                         storms == "d";
-        m_w.thunderstormActive = m_thunderstorm ? 1 : 0;
-        if (m_thunderstorm)
-            type = draw(5, 8);
-
-        m_w.cloudType1 = type;
-        const auto& info = cloudTypeInfo(type);
-        m_w.cloudLabel1 = std::string(m_thunderstorm ? kThunderstormLabel : info.label);
-        m_w.cloudName1 = std::string(info.name);
-        if (info.level)
-            tableCell(m_state.weatherAreaTable.areaCloud1Levels, draw(*info.level));
-        m_w.coverWord1 = std::string(info.coverWord);
-    }
-
-    void lowerBaseAndTop()
-    {
-        int type = m_w.cloudType1;
-        int base = m_w.cloudBase1;
-        const auto& info = cloudTypeInfo(type);
-        if (info.baseKind == CloudTypeInfo::Base::AboveSeaLevel)
-            base = draw(info.base);
-        else if (info.baseKind == CloudTypeInfo::Base::AboveGround)
-            base = aboveGround(draw(info.base));
-
-        if (m_conditions == "e") {
-            base = aboveGround(draw(60, 159));
-            type = draw(6, 8);
-        } else if (m_conditions == "c") {
-            base = whole(ground() + m_services.random.next() * 500 + 80);
-            type = draw(6, 8);
-        } else if (m_conditions == "d") {
-            base = whole(ground() + m_services.random.next() * 100 + 50);
-            type = draw(6, 8);
-        }
-        m_w.cloudType1 = type;
-
-        if (type != 0)
-            m_w.cloudThickness1 = draw(cloudTypeInfo(type).thickness);
-        int top = base + m_w.cloudThickness1;
-        if (m_w.effectiveCloudsSetting == "a" || type == 0)
-            base = top = 0;
-        m_w.cloudBase1 = toHeight(base);
-        m_w.cloudTop1 = toHeight(top);
-
-        if (m_thunderstorm)
-            m_w.thunderstormTop = 12000 + draw(1, 1000);
         m_w.thunderstormCover = draw(1, 3) * 85;
         m_w.thunderstormExtra = draw(3, 6) * 36;
     }
 
-    // Coverage in 1/32 okta; once the loop runs it drifts from the coverage reached.
-    void lowerCoverage()
+    // Once the loop runs the lower coverage drifts from the coverage reached.
+    int driftLowerCoverage(int cover) override
     {
-        const int type = m_w.cloudType1;
-        int cover = draw(1, 7) * 32;
-        if (type >= 1 && type <= 9)
-            cover = draw(cloudTypeInfo(type).cover) * 32;
-        if (m_conditions == "b")
-            cover = draw(0, 3) * 32;
-        else if (m_conditions == "c")
-            cover += 64;
-        else if (m_conditions == "e")
-            cover += 160;
-        else if (m_conditions == "d")
-            cover += 128;
-        if (cover > 255)
-            cover = kFullCover;
-        if (m_w.effectiveCloudsSetting == "a")
-            cover = 0;
-
-        if (m_drift) {
-            const double current = 32 * m_state.liveWeather.currentCloudCover1;
-            const int step = m_significant ? draw(-4, 3) : draw(-2, 1);
-            cover = static_cast<int>(Platform::roundHalfToEven(current + step * 32));
-            if (cover > kFullCover)
-                cover = static_cast<int>(Platform::roundHalfToEven(current + draw(-3, -1) * 32));
-            else if (cover < 0)
-                cover = static_cast<int>(Platform::roundHalfToEven(current + draw(1, 3) * 32));
-            cover = std::clamp(cover, 0, kFullCover);
-        }
-        if (m_w.cloudBase1 == 0)
-            cover = 0;
-        m_w.cloudCover1 = cover;
-        m_w.cloudExtra1 = draw(0, 99);
-    }
-
-    // Drawn on every call whatever the clouds setting; severe conditions keep it.
-    void upperLayer()
-    {
-        int type = draw(1, 5);
-        if (m_w.cloudType1 == 4 || m_w.cloudType1 == 5)
-            type = draw(1, 3);
-        if (m_conditions == "b")
-            type = draw(0, 3);
-        const auto& info = cloudTypeInfo(type);
-        m_w.cloudLabel2 = std::string(upperCloudLabel(type));
-        m_w.cloudName2 = std::string(info.name);
-        if (info.level)
-            tableCell(m_state.weatherAreaTable.areaCloud2Levels, draw(*info.level));
-
-        int base = type > 3 ? aboveGround(draw(1800, 6999)) : aboveGround(draw(800, 9999));
-        if (base < m_w.cloudTop1)
-            base = m_w.cloudTop1 + draw(50, 99);
-        m_w.cloudThickness2 = draw(200, 999);
-        if (type >= 1 && type <= 5)
-            m_w.cloudThickness2 = draw(info.thickness);
-        if (m_conditions == "b")
-            m_w.cloudThickness2 = draw(200, 399);
-        int top = base + m_w.cloudThickness2;
-
-        m_w.layer2Draw = draw(1, 100);
-        const bool noUpper = isOneOf(m_w.effectiveCloudsSetting, {"a", "b"});
-        if (noUpper || (m_clouds == "d" && m_w.layer2Draw > 65) || m_w.cloudType1 == 0)
-            base = top = 0;
-        m_w.cloudType2 = noUpper ? 0 : type;
-        m_w.cloudBase2 = toHeight(base);
-        m_w.cloudTop2 = toHeight(top);
-
-        int cover = draw(1, 9) * 32;
-        if (type >= 1 && type <= 5)
-            cover = draw(info.cover) * 32;
-        if (m_conditions == "b")
-            cover = draw(0, 3) * 32;
-        else if (m_conditions == "c")
-            cover += 64;
-        else if (m_conditions == "d")
-            cover += 128;
-        if (cover > 255)
-            cover = kFullCover;
-        if (noUpper || m_w.cloudBase2 == 0)
-            cover = 0;
-        m_w.cloudCover2 = cover;
-        m_w.cloudExtra2 = draw(0, 99);
+        if (!m_drift)
+            return cover;
+        const double current = 32 * m_state.liveWeather.currentCloudCover1;
+        const int step = m_significant ? draw(-4, 3) : draw(-2, 1);
+        cover = static_cast<int>(Platform::roundHalfToEven(current + step * 32));
+        if (cover > kFullCover)
+            cover = static_cast<int>(Platform::roundHalfToEven(current + draw(-3, -1) * 32));
+        else if (cover < 0)
+            cover = static_cast<int>(Platform::roundHalfToEven(current + draw(1, 3) * 32));
+        return std::clamp(cover, 0, kFullCover);
     }
 
     // In 1/16 millibar; once the loop runs it drifts from the pressure reached.
@@ -346,14 +163,12 @@ private:
         m_w.seaLevelPressure = pressure;
     }
 
-    enum class Layer { Surface, Upper };
-
     // The live turbulence: a first draw (layers 2 and 3 from their directions), then the
     // turbulence setting, then the weather conditions, each replacing the value before.
-    int turbulence(Layer layer, int firstDraw)
+    int turbulence(std::size_t layer, int direction, int /*previous*/) override
     {
-        const bool surface = layer == Layer::Surface;
-        int value = firstDraw;
+        const bool surface = layer == 0;
+        int value = layer <= 1 ? draw(0, 53) : whole(direction / (layer == 2 ? 4.7 : 5.0));
         const std::string& setting = m_settings.turbulenceSetting;
         if (setting == "a")
             value = 0;
@@ -368,16 +183,6 @@ private:
         return value;
     }
 
-    struct LayerFields {
-        int& dir;
-        int& speed;
-        int& top;
-        int& topRaw;
-        int& topHigh;
-        int& turbulence;
-        int& gusty;
-    };
-
     // The winds of the last run stay unless this is the run's first weather or the aircraft
     // is fast; a reader's failure value 9992 counts as fast, 1.0 (no simulator) as slow.
     void winds()
@@ -387,120 +192,6 @@ private:
             return;
         surfaceWind();
         windLayers();
-    }
-
-    static bool steadyWind(const std::string& s) { return isOneOf(s, {"a", "d", "g"}); }
-    static bool gustyWind(const std::string& s) { return isOneOf(s, {"b", "e", "h"}); }
-    static bool moderateWind(const std::string& s) { return isOneOf(s, {"d", "e", "f"}); }
-    static bool strongWind(const std::string& s) { return isOneOf(s, {"g", "h", "i"}); }
-
-    void surfaceWind()
-    {
-        const std::string& setting = m_settings.windSetting;
-        m_w.surfaceWindDir = draw(0, 358);
-        reseed();
-        m_w.surfaceTurbulence = turbulence(Layer::Surface, draw(0, 53));
-        reseed();
-        m_w.surfaceGustDraw = draw(1, 100);
-        if (steadyWind(setting))
-            m_w.surfaceGustDraw = 1;
-        else if (gustyWind(setting))
-            m_w.surfaceGustDraw = 80;
-        if (m_w.surfaceGustDraw < 50)
-            m_w.surfaceGusty = 0;
-        else if (m_w.surfaceGustDraw > 50)
-            m_w.surfaceGusty = 1;
-
-        reseed();
-        m_w.surfaceWindSpeed = draw(0, 7);
-        if (m_conditions == "c")
-            m_w.surfaceWindSpeed += draw(0, 5);
-        if (moderateWind(setting))
-            m_w.surfaceWindSpeed = draw(10, 14);
-        else if (strongWind(setting))
-            m_w.surfaceWindSpeed = draw(15, 19);
-        else if (m_conditions == "d")
-            m_w.surfaceWindSpeed += 12;
-
-        m_w.surfaceWindTopRaw = draw(27, 69);
-        m_w.surfaceWindTopHigh = whole(m_w.surfaceWindTopRaw / 25.6);
-        m_w.surfaceWindTopLow = draw(0, 254);
-        m_w.surfaceWindTop = 256 * m_w.surfaceWindTopHigh + m_w.surfaceWindTopLow;
-    }
-
-    void windLayers()
-    {
-        const std::string& setting = m_settings.windSetting;
-        const std::array<LayerFields, 3> layers = {{
-            {m_w.layer1WindDir, m_w.layer1WindSpeed, m_w.layer1WindTop, m_w.layer1WindTopRaw, m_w.layer1WindTopHigh,
-             m_w.layer1Turbulence, m_w.layer1Gusty},
-            {m_w.layer2WindDir, m_w.layer2WindSpeed, m_w.layer2WindTop, m_w.layer2WindTopRaw, m_w.layer2WindTopHigh,
-             m_w.layer2Turbulence, m_w.layer2Gusty},
-            {m_w.layer3WindDir, m_w.layer3WindSpeed, m_w.layer3WindTop, m_w.layer3WindTopRaw, m_w.layer3WindTopHigh,
-             m_w.layer3Turbulence, m_w.layer3Gusty},
-        }};
-        static constexpr std::array<DrawRange, 3> kTopRaw = {{{70, 279}, {280, 629}, {630, 1299}}};
-
-        int lowerDir = m_w.surfaceWindDir;
-        int lowerSpeed = m_w.surfaceWindSpeed;
-        for (std::size_t i = 0; i < layers.size(); ++i) {
-            const auto& layer = layers[i];
-            m_w.windVeer = draw(0, 1);
-            const int change = draw(0, 9);
-            layer.dir = wrapDirection(m_w.windVeer == 0 ? lowerDir - change : lowerDir + change);
-
-            const int firstDraw = i == 0 ? draw(0, 53) : whole(layer.dir / (i == 1 ? 4.7 : 5.0));
-            layer.turbulence = turbulence(Layer::Upper, firstDraw);
-
-            int flag = i == 0 ? draw(1, 100) : 60 * m_w.windVeer;
-            if (steadyWind(setting))
-                flag = 1;
-            else if (gustyWind(setting))
-                flag = 100;
-            if (flag < 50)
-                flag = 0;
-            else if (flag > 50)
-                flag = 1;
-            layer.gusty = flag;
-
-            if (i == 0) {
-                layer.speed = lowerSpeed + draw(0, 16);
-            } else if (i == 1) {
-                layer.speed = lowerSpeed + draw(0, 16);
-                if (moderateWind(setting))
-                    layer.speed = lowerSpeed + draw(17, 26);
-                else if (strongWind(setting))
-                    layer.speed = lowerSpeed + draw(23, 32);
-            } else {
-                layer.speed = lowerSpeed + draw(0, 19);
-            }
-
-            layer.topRaw = draw(kTopRaw[i]);
-            layer.topHigh = whole(layer.topRaw / 25.6);
-            layer.top = 256 * layer.topHigh + layer.topRaw;
-            lowerDir = layer.dir;
-            lowerSpeed = layer.speed;
-        }
-    }
-
-    int visibilityClassDraw()
-    {
-        int cls = draw(0, 16);
-        if (m_w.cloudBase1 > 2000)
-            cls = draw(0, 7);
-        if (m_w.cloudBase1 > 6000)
-            cls = draw(0, 2);
-        const std::string& setting = m_settings.visibilitySetting;
-        if (setting == "b")
-            cls = 7 - draw(0, 5);
-        else if (setting == "c")
-            cls = 7 + draw(0, 10);
-        if (m_conditions == "b")
-            cls = draw(0, 4);
-        const auto& region = m_state.climateClassification.regionName;
-        if (setting == "d" && std::find(kDryRegions.begin(), kDryRegions.end(), region) != kDryRegions.end())
-            cls = 7 - draw(0, 5);
-        return cls;
     }
 
     double withMinimum(double miles) const
@@ -606,18 +297,10 @@ private:
         t.areaVisibilities[r] = m_w.visibility;
     }
 
-    App::ProgramState& m_state;
-    const App::Services& m_services;
     Live::LinkApi& m_link;
-    App::PlaceWeather& m_w;
-    const App::Settings& m_settings;
-    const std::string& m_conditions;
-    const std::string& m_clouds;
     bool m_first;
     bool m_drift;
     bool m_significant;
-    std::optional<std::size_t> m_row;
-    bool m_thunderstorm = false;
 };
 
 } // namespace
