@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 #include "weather/ClimateZones.h"
 #include "weather/FlightFile.h"
+#include "weather/GeneratorStages.h"
 #include "weather/RandomWeather.h"
 #include "weather/RandomWeatherRun.h"
 #include "weather/WeatherFile.h"
@@ -12,18 +13,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <utility>
 
 namespace Weather {
 
 namespace {
-
-std::int16_t toHeight(std::int64_t metres)
-{
-    return static_cast<std::int16_t>(std::clamp<std::int64_t>(metres, std::numeric_limits<std::int16_t>::min(),
-                                                              std::numeric_limits<std::int16_t>::max()));
-}
 
 std::uint8_t toByte(int value)
 {
