@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 namespace Airports {
@@ -38,6 +39,21 @@ double centralAngle(double c)
     const double rest = 1.0 - c * c;
     const double tangent = rest > 0.0 ? std::atan(c / std::sqrt(rest)) : (c < 0.0 ? -std::numbers::pi / 2 : std::numbers::pi / 2);
     return kAcosPi - (tangent + kAcosHalfPi);
+}
+
+// The route point's degrees as text in fixed notation, which reads back as the same number
+// to seven decimals; the shortest form would write values near 0 with an exponent that the
+// reader stops at ("6.666667e-08" reads as 6.666667).
+std::string routePointText(double degrees)
+{
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.7f", degrees);
+    std::string text = buffer;
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text == "-0" ? "0" : text;
 }
 
 } // namespace
@@ -140,7 +156,7 @@ bool advanceRoutePoint(App::ProgramState& state)
 
     // Stored as text and read back, so that the arrival test and the route point agree.
     auto step = [](std::string& degrees, double by) {
-        degrees = Platform::plainNumberText(Platform::numberAtStart(degrees) + by);
+        degrees = routePointText(Platform::numberAtStart(degrees) + by);
         return Platform::numberAtStart(degrees);
     };
     const double lat = step(a.latitudeDegrees, latFalls ? -latStep : latStep);

@@ -1,6 +1,7 @@
 #include "airports/RouteDistance.h"
 
 #include "app/ProgramState.h"
+#include "platform/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,26 @@ TEST(RouteStepping, DirectionCodesAndTheirArrivalBounds)
         EXPECT_FLOAT_EQ(state.stationSearch.departureLonDecimal, c.lon1);
         EXPECT_TRUE(advanceRoutePoint(state)) << c.direction;
     }
+}
+
+TEST(RouteStepping, APointNearZeroDegreesIsStoredAsItReadsBack)
+{
+    // N01 E001 to N00 E000 in three steps of 1/3 degree: the third step ends a rounding
+    // remainder away from 0 degrees, which must read back as about 0, not as its digits.
+    App::ProgramState state = routeFrom("N010000", "E0010000", "N000000", "E0000000");
+    state.routeGeometry.routeDistance = 300;
+    bool arrived = false;
+    for (int i = 0; i < 3; ++i)
+        arrived = advanceRoutePoint(state);
+    EXPECT_EQ(state.routeGeometry.routeDirection, 22);
+    EXPECT_NEAR(state.stationSearch.departureLatDecimal, 0.0f, 1e-5f);
+    EXPECT_NEAR(state.stationSearch.departureLonDecimal, 0.0f, 1e-5f);
+    EXPECT_NEAR(Platform::numberAtStart(state.routeAirports.latitudeDegrees), 0.0, 1e-5);
+    EXPECT_NEAR(Platform::numberAtStart(state.routeAirports.longitudeDegrees), 0.0, 1e-5);
+    if (!arrived)
+        arrived = advanceRoutePoint(state);
+    EXPECT_TRUE(arrived);
+    EXPECT_NEAR(state.stationSearch.departureLatDecimal, 0.0f, 0.34f);
 }
 
 TEST(RouteStepping, EqualDegreesArriveAtOnceAndEachRunGetsItsOwnSpans)
