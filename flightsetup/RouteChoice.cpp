@@ -60,7 +60,9 @@ void takeDestinationRecord(App::ProgramState& state)
     state.climateClassification.placeLonHemisphere = mid(r.departureLongitudeText, 1, 1);
 }
 
-void showDestinationRow(const App::ProgramState& state, DestinationRow& row)
+// Only "D&estination" reads the feet back from 15 digits; a click on a line shows them as
+// the departure row does.
+void showDestinationRow(const App::ProgramState& state, DestinationRow& row, bool byDestinationButton)
 {
     const App::RouteAirports& r = state.routeAirports;
     const std::string& lat = r.destinationLatitudeText;
@@ -74,7 +76,9 @@ void showDestinationRow(const App::ProgramState& state, DestinationRow& row)
     row.position.longitudeDegrees.setText(mid(lon, 2, 3));
     row.position.longitudeMinutes.setText(mid(lon, 5, 2));
     row.position.longitudeSeconds.setText(mid(lon, 7, 2));
-    row.elevation.setText(destinationElevationText(r.destinationElevation, state.settings.unitsSetting));
+    row.elevation.setText(byDestinationButton
+                              ? destinationElevationText(r.destinationElevation, state.settings.unitsSetting)
+                              : departureElevationText(r.destinationElevation, state.settings.unitsSetting));
     row.atis.setText(r.destinationAtis);
     row.heading.setText(r.destinationHeading);
 }
@@ -83,7 +87,8 @@ void showDestinationRow(const App::ProgramState& state, DestinationRow& row)
 // station nearest to the new destination is searched on its own position (not on the one
 // of the destination before), so that its number and position stamp the destination's
 // records; the row then shows the record's name, not the station's code.
-void takeDestination(App::ProgramState& state, const App::Services& services, RouteChoiceControls& controls)
+void takeDestination(App::ProgramState& state, const App::Services& services, RouteChoiceControls& controls,
+                     bool byDestinationButton)
 {
     controls.distanceLabel.setVisible(true);
     takeDestinationRecord(state);
@@ -95,7 +100,7 @@ void takeDestination(App::ProgramState& state, const App::Services& services, Ro
                                                  controls.destination.name};
         Airports::findStationNearDestination(state, services, &searchRow);
     }
-    showDestinationRow(state, controls.destination);
+    showDestinationRow(state, controls.destination, byDestinationButton);
     // The weather-area setting follows the whole route, so it is worked out again here.
     Airports::entfernungsberechnung(state);
     showDistance(state, controls);
@@ -178,7 +183,7 @@ void chooseDestination(App::ProgramState& state, const App::Services& services, 
         showNothingChosen(services, kNoDestinationChosenMessage);
         return;
     }
-    takeDestination(state, services, controls);
+    takeDestination(state, services, controls, true);
 }
 
 void pickDestinationFromList(App::ProgramState& state, const App::Services& services, RouteChoiceControls& controls)
@@ -191,7 +196,7 @@ void pickDestinationFromList(App::ProgramState& state, const App::Services& serv
     takeFlightFileDeparture(state, services, controls);
     controls.destinationLine.setText(line);
     state.routeAirports.destinationRecord = line;
-    takeDestination(state, services, controls);
+    takeDestination(state, services, controls, false);
 }
 
 } // namespace FlightSetup

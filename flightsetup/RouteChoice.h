@@ -23,7 +23,7 @@ inline constexpr const char* kNoDestinationChosenMessage =
 // The elevation box's text for an elevation in metres: unchanged unless the units setting
 // is "b" (feet), then Int(3.28 * metres), a non-numeric elevation counting as 0. The
 // destination's rule first rounds the product to 15 significant digits, so 300 m shows as
-// 984 ft there and as 983 ft in the departure row.
+// 984 ft after "D&estination" and as 983 ft in the departure row and after a click on a line.
 std::string departureElevationText(std::string_view metres, std::string_view unitsSetting);
 std::string destinationElevationText(std::string_view metres, std::string_view unitsSetting);
 

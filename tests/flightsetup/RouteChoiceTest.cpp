@@ -261,6 +261,20 @@ TEST_F(RouteChoice, SettingCTakesTheDepartureFromTheFlightFileAtEachDestination)
     EXPECT_EQ(state.routeAirports.departureLatitudeText, "N461400");
 }
 
+TEST_F(RouteChoice, FeetOfAClickedDestinationRoundLikeTheDepartureRow)
+{
+    state.settings.airportSourceSetting = "c";
+    state.settings.unitsSetting = "b";
+    const std::string geneva300 = "Geneva Cointrin,N461417,E0060632,300,135.60,227";
+    listFromFiles({geneva300});
+    select(geneva300);
+    pickDestinationFromList(state, sim.t, window.controls);
+    EXPECT_EQ(window.text(24).text(), "983");
+    destination();
+    EXPECT_EQ(window.text(24).text(), "984");
+    EXPECT_EQ(state.routeAirports.destinationElevation, "300");
+}
+
 TEST_F(RouteChoice, ClickOnALineOnlySelectsItOtherwise)
 {
     listFromFiles({kFrankfurt});
