@@ -117,8 +117,13 @@ QWidget* ConfigurationDialog::makeGroup(const App::BasicSettingsGroup& group)
     int row = 0;
     for (const auto& box : group.boxes)
         addBox(frame, grid, row++, 0, box);
-    if (group.frame == App::kWeatherAreasFrame)
-        grid->addWidget(new QLabel("Depends on Airports Settings", frame), row, 0, 1, 2);
+    if (group.frame == App::kWeatherAreasFrame) {
+        // Stores no letter: the route distance sets the weather areas.
+        auto* depends = new QCheckBox(frame);
+        depends->setObjectName("Check40");
+        grid->addWidget(depends, row, 0);
+        grid->addWidget(new BoxLabel("Depends on Airports Settings", depends, frame), row, 1);
+    }
     grid->setColumnStretch(1, 1);  // each label right beside its box
     return frame;
 }

@@ -249,6 +249,7 @@ TEST_F(ShellTest, BasicDialogClicksSaveAndCancel)
     EXPECT_EQ(dialog->windowTitle(), "TORMEL 2000 (Version 1.1) - Configuration");
     EXPECT_FALSE(child<QCheckBox>(dialog, "Check37")->isVisibleTo(dialog));
     EXPECT_FALSE(child<QWidget>(dialog, "Frame7")->isVisibleTo(dialog));
+    EXPECT_EQ(child<QCheckBox>(dialog, "Check40")->parentWidget(), child<QWidget>(dialog, "Frame7"));
     EXPECT_FALSE(child<QCheckBox>(dialog, "Check38")->isChecked());
     EXPECT_FALSE(child<QCheckBox>(dialog, "Check39")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(dialog, "Check7")->isChecked());
