@@ -94,7 +94,21 @@ TEST(RandomWeatherProperties, EveryFieldStaysInItsRangeOverManySeeds)
                             EXPECT_GE(w.cloudCover1, 2 + 2);
                         }
 
+                        // Severe conditions and a low ceiling replace every type by 6..8; before
+                        // that a thunderstorm gives 5..8, fine weather 0..3, one or two layers 6..8.
+                        const auto typeIn = [&](int lo, int hi) { return w.cloudType1 >= lo && w.cloudType1 <= hi; };
+                        if (conditions[0] == 'c' || conditions[0] == 'd' || conditions[0] == 'e') {
+                            EXPECT_TRUE(typeIn(6, 8)) << w.cloudType1;
+                        } else if (w.thunderstormActive == 1) {
+                            EXPECT_TRUE(typeIn(5, 8)) << w.cloudType1;
+                        } else if (conditions[0] == 'b') {
+                            EXPECT_TRUE(typeIn(0, 3)) << w.cloudType1;
+                        } else if (clouds[0] == 'b' || clouds[0] == 'c') {
+                            EXPECT_TRUE(typeIn(6, 8)) << w.cloudType1;
+                        }
+
                         const std::uint8_t typeByte = u8(record, 152);
+                        EXPECT_EQ(typeByte == 10, w.thunderstormActive == 1);
                         if (typeByte == 10) {
                             EXPECT_NE(u8(record, 180), 0) << "a thunderstorm rains or snows";
                         }

@@ -38,6 +38,49 @@ TEST(RandomWeather, ThunderstormWithoutCloudsWritesTheWholeRecord)
     EXPECT_EQ(w.layer3WindTop, 10984);
 }
 
+namespace {
+
+// Scripted draws that also note how many draws were taken at each re-seed.
+class ReseedPositions final : public Platform::Random {
+public:
+    double next() override { return m_script.next(); }
+    void reseed(double) override { positions.push_back(m_script.drawsTaken()); }
+
+    Platform::ScriptedRandom& script() { return m_script; }
+    std::vector<std::size_t> positions;
+
+private:
+    Platform::ScriptedRandom m_script;
+};
+
+} // namespace
+
+TEST(RandomWeather, ReseedsBeforeTypePressureTemperatureTurbulenceGustSpeedAndHaze)
+{
+    // The random season is drawn after the pressure and before the temperature's re-seed.
+    for (const bool randomSeason : {false, true}) {
+        TestSupport::TestServices t;
+        ReseedPositions random;
+        App::Services services{t.messages, random, t.clock, t.appExit, t.programFolder, t.winPath};
+        auto state = stateWith("a", "a", "d");
+        auto draws = thunderstormScript({15, 28, 20});
+        if (randomSeason) {
+            state.settings.seasonSetting = "e";
+            draws.insert(draws.begin() + 15, Draw{0, 3, 2});  // summer
+        }
+        script(random.script(), draws);
+        auto record = WeatherRecord::forCloudsSetting("a");
+        generateRandomPlaceWeather(state, services, record);
+
+        EXPECT_EQ(record.bytes(), thunderstormRecord().bytes()) << "random season " << randomSeason;
+        const std::size_t s = randomSeason ? 1 : 0;
+        // Lower type (0), pressure (13), surface temperature (15), surface turbulence (28),
+        // gust draw (29), surface speed (30) and haze top (47).
+        const std::vector<std::size_t> expected = {0, 13, 15 + s, 28 + s, 29 + s, 30 + s, 47 + s};
+        EXPECT_EQ(random.positions, expected) << "random season " << randomSeason;
+    }
+}
+
 TEST(RandomWeather, RainTurnsToSnowBelowThreeDegrees)
 {
     for (const auto& [temperature, expected] : {std::pair{2, Precipitation::Snow}, std::pair{3, Precipitation::Rain}}) {
