@@ -86,6 +86,7 @@ TEST(MetarDecoding, VisibilityInMetresAndItsClass)
         {"EDDF 191250Z 24012KT 1000 BR OVC003 01/00 Q1030", {}, 1000, 12, " "},
         {"EDDF 191250Z 24012KT 0800 BR OVC003 01/00 Q1030", {}, 800, 12, " "},
         {"EDDF 191250Z 24012KT 0125 BR OVC001 01/00 Q1030", {}, 125, 17, " "},
+        {"EDDF 191250Z 24012KT 62.5 BR OVC001 01/00 Q1030", {}, 62.5, 17, " "},
         {"EDDF 191250Z 24012KT 0060 BR OVC001 01/00 Q1030", {}, 60, 18, " "},
         {"EDDF 191250Z 24012KT 0000 BR OVC001 01/00 Q1030", {}, 0, 18, " "},
         // Fog draws the class 14 to 17; the runway visual ranges are not read.
@@ -143,6 +144,8 @@ TEST(MetarDecoding, CloudLayersMergedIntoTwoInMetres)
         {"EDDF 191250Z 24012KT 9999 OVC008 06/02 Q1012", 243, 8, 243, 8},
         {"EDDF 191250Z 24012KT 9999 FEW015 SCT030 06/02 Q1012", 0, 0, 457, 1},
         {"EDDF 191250Z 24012KT 9999 BKN010 BKN020 OVC030 06/02 Q1012", 304, 6, 914, 8},
+        // 2500 ft, none, 1200 ft: the second merge fills layer 2, which then lies below layer 1.
+        {"EDDF 191250Z 24012KT 9999 BKN025 SCT012 06/02 Q1012", 762, 6, 365, 3},
         {"KXYZ 191250Z 27010KT 10SM CLR BKN030 10/05 A3001", 0, 0, 0, 0},
         {"KIAD 191252Z AUTO 32009KT 10SM CLR 03/M08 A3014 RMK AO2 SLP207", 0, 0, 0, 0},
         // A broken group past position 100 is not read; an overcast group is read anywhere.
