@@ -1,9 +1,9 @@
 #include "airports/AirportLists.h"
 
 #include "airports/SceneryAirports.h"
-#include "app/ProgramState.h"
-#include "app/ProgramTitle.h"
-#include "app/Services.h"
+#include "state/ProgramState.h"
+#include "state/ProgramTitle.h"
+#include "state/Services.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 

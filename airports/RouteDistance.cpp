@@ -1,7 +1,7 @@
 #include "airports/RouteDistance.h"
 
 #include "airports/StationSearches.h"
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 

@@ -1,8 +1,8 @@
 #include "airports/StationList.h"
 
 #include "airports/StationListLayout.h"
-#include "app/Services.h"
-#include "app/Settings.h"
+#include "state/Services.h"
+#include "state/Settings.h"
 #include "platform/Binary.h"
 #include "platform/Files.h"
 

@@ -2,8 +2,8 @@
 
 #include "airports/PositionText.h"
 #include "airports/StationList.h"
-#include "app/ProgramState.h"
-#include "app/Services.h"
+#include "state/ProgramState.h"
+#include "state/Services.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 

@@ -1,18 +1,12 @@
 #include "AdvancedSettings.h"
 
-#include "app/ProgramState.h"
-#include "app/SettingsFile.h"
-#include "app/SettingsFile.h"
+#include "state/ProgramState.h"
+#include "state/SettingsFile.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
 
 namespace App {
-
-bool isRandomMinimumVisibility(double code)
-{
-    return code == kRandomMinimumVisibility || code == kOldRandomMinimumVisibility;
-}
 
 std::string minimumVisibilityText(double code)
 {

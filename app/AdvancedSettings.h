@@ -1,6 +1,8 @@
 #pragma once
 // The advanced weather settings dialog ("Form20") as the core sees it: what its controls
 // show, and what each control does to the settings.
+#include "state/Settings.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -16,8 +18,6 @@ struct MinimumVisibilityStep {
     int code;
     std::string_view text;
 };
-inline constexpr int kRandomMinimumVisibility = 60;
-inline constexpr int kOldRandomMinimumVisibility = 6000;  // what older settings files hold for "random"
 inline constexpr std::array<MinimumVisibilityStep, 19> kMinimumVisibilitySteps = {{
     {kRandomMinimumVisibility, "random"},
     {4000, "64 km (40 mi)"}, {3000, "48 km (30 mi)"}, {2000, "32 km (20 mi)"}, {1500, "24 km (15 mi)"},
@@ -27,8 +27,6 @@ inline constexpr std::array<MinimumVisibilityStep, 19> kMinimumVisibilitySteps =
     {13, "200 m (1/8 mi)"}, {6, "100 m (1/16 mi)"},
 }};
 
-// True for the codes that mean "random": the live weather then applies no minimum.
-bool isRandomMinimumVisibility(double code);
 // The dialog's text for a stored code; "" for a code that no position stores.
 std::string minimumVisibilityText(double code);
 

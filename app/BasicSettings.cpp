@@ -1,6 +1,6 @@
 #include "BasicSettings.h"
 
-#include "app/Settings.h"
+#include "state/Settings.h"
 
 #include <algorithm>
 

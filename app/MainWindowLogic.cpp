@@ -1,10 +1,10 @@
 #include "MainWindowLogic.h"
 
-#include "app/ProgramState.h"
-#include "app/ProgramTitle.h"
-#include "app/SettingsFile.h"
-#include "app/Services.h"
-#include "app/SettingsFile.h"
+#include "state/ProgramState.h"
+#include "state/ProgramTitle.h"
+#include "state/SettingsFile.h"
+#include "state/Services.h"
+#include "state/SettingsFile.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 

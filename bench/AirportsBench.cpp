@@ -1,15 +1,17 @@
 // The station searches over a full 5852-record station list, and the folder scan over 100
 // scenery files. Each operation reads its file once, as the program does.
-#include "airports/AirportPortFakes.h"
+#include "tests/common/AirportPortFakes.h"
 #include "airports/SceneryAirports.h"
 #include "airports/StationList.h"
 #include "airports/StationSearches.h"
-#include "app/NoticePorts.h"
-#include "app/ProgramState.h"
-#include "app/Services.h"
+#include "state/NoticePorts.h"
+#include "state/ProgramState.h"
+#include "state/Services.h"
 #include "platform/Files.h"
 #include "standin/fixtures/SceneryFixture.h"
 #include "standin/fixtures/StationListFixture.h"
+#include "tests/common/TestServices.h"
+#include "tests/common/NoticeFakes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,13 +65,10 @@ public:
     const std::vector<std::string>& sceneryNames() const { return m_sceneryNames; }
 
     App::ProgramState state;
-    Platform::RecordingMessages messages;
     Platform::ScriptedRandom random;
     Platform::FixedClock clock;
-    Platform::RecordingAppExit appExit;
-    Platform::ProgramFolder programFolder{m_root};
-    Platform::WinPath winPath{Platform::WinPath::Config{{{'C', m_root}}, m_root, 'C'}};
-    App::Services services{messages, random, clock, appExit, programFolder, winPath};
+    TestSupport::FolderServices fakes{m_root, random, clock};
+    const App::Services& services = fakes.services;
 };
 
 void growingBoxWithoutHit(benchmark::State& run)

@@ -1,12 +1,13 @@
 // Random weather for a long route: one record generated per route point, built in the
 // scratch record and appended with its copies for the stations around the point, over a
 // full station list. Each append reads the station list once.
-#include "app/ProgramState.h"
-#include "app/Services.h"
+#include "state/ProgramState.h"
+#include "state/Services.h"
 #include "platform/Files.h"
 #include "standin/fixtures/StationListFixture.h"
 #include "weather/RandomWeather.h"
 #include "weather/WeatherFile.h"
+#include "tests/common/TestServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,13 +45,10 @@ struct RouteFolder {
 void RouteWithNearbyCopies(benchmark::State& bench)
 {
     RouteFolder folder;
-    Platform::RecordingMessages messages;
     Platform::SystemRandom random(2000);
     Platform::SystemClock clock;
-    Platform::RecordingAppExit appExit;
-    Platform::ProgramFolder programFolder(folder.root);
-    Platform::WinPath winPath(Platform::WinPath::Config{{{'C', folder.root}}, folder.root, 'C'});
-    App::Services services{messages, random, clock, appExit, programFolder, winPath};
+    TestSupport::FolderServices fakes(folder.root, random, clock);
+    const App::Services& services = fakes.services;
 
     App::ProgramState state;
     auto& s = state.settings;

@@ -3,14 +3,16 @@
 // many stations, each appended under the size guard.
 #include "airports/RouteDistance.h"
 #include "airports/StationSearches.h"
-#include "app/NoticePorts.h"
-#include "app/ProgramState.h"
-#include "app/Services.h"
+#include "state/NoticePorts.h"
+#include "state/ProgramState.h"
+#include "state/Services.h"
 #include "platform/Files.h"
 #include "standin/fixtures/FlightFileFixture.h"
 #include "standin/fixtures/StationListFixture.h"
 #include "weather/RandomWeatherRun.h"
 #include "weather/RealWeatherRecords.h"
+#include "tests/common/TestServices.h"
+#include "tests/common/NoticeFakes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,13 +53,10 @@ struct SimulatorFolder {
 
 struct Run {
     SimulatorFolder folder;
-    Platform::RecordingMessages messages;
     Platform::SystemRandom random{2000};
     Platform::SystemClock clock;
-    Platform::RecordingAppExit appExit;
-    Platform::ProgramFolder programFolder{folder.root};
-    Platform::WinPath winPath{Platform::WinPath::Config{{{'C', folder.root}}, folder.root, 'C'}};
-    App::Services services{messages, random, clock, appExit, programFolder, winPath};
+    TestSupport::FolderServices fakes{folder.root, random, clock};
+    const App::Services& services = fakes.services;
     App::RecordingProgressNotice notice;
     App::ProgramState state;
 

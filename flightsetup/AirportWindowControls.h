@@ -1,7 +1,7 @@
 #pragma once
 // The controls of the airport information window ("Form3") that the choice of departure
 // and destination reads and fills. The Qt window implements the ports; tests use the
-// recording fakes of airports/AirportPortFakes.h.
+// recording fakes of tests/common/AirportPortFakes.h.
 #include "airports/AirportPorts.h"
 
 namespace FlightSetup {

@@ -1,8 +1,8 @@
 #include "flightsetup/ConfirmAirports.h"
 
-#include "app/ProgramState.h"
-#include "app/Services.h"
-#include "app/SettingsFile.h"
+#include "state/ProgramState.h"
+#include "state/Services.h"
+#include "state/SettingsFile.h"
 #include "weather/RandomWeatherRun.h"
 
 namespace FlightSetup {

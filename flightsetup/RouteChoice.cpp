@@ -4,8 +4,9 @@
 #include "airports/AirportRecord.h"
 #include "airports/RouteDistance.h"
 #include "airports/StationSearches.h"
-#include "app/ProgramState.h"
-#include "app/Services.h"
+#include "state/ProgramState.h"
+#include "state/Services.h"
+#include "state/Units.h"
 #include "flightsetup/FlightFileDeparture.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -19,7 +20,7 @@ namespace {
 
 using Platform::mid;
 
-constexpr double kFeetPerMetre = 3.28;
+using App::kFeetPerMetre;
 
 bool feetShown(std::string_view unitsSetting)
 {

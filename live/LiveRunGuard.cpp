@@ -1,10 +1,10 @@
 #include "LiveRunGuard.h"
 
-#include "app/ProgramState.h"
-#include "app/ProgramTitle.h"
-#include "app/Services.h"
-#include "app/SettingsFile.h"
-#include "live/LinkApi.h"
+#include "state/ProgramState.h"
+#include "state/ProgramTitle.h"
+#include "state/Services.h"
+#include "state/SettingsFile.h"
+#include "livelink/LinkApi.h"
 
 #include <string>
 

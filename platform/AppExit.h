@@ -1,7 +1,9 @@
 #pragma once
 // Ending the program. quit() asks the program to end once the running handler returns;
 // endNow() ends it in the middle of a run: it throws ProgramEnded, which the window's
-// event handler catches, so that nothing more is written.
+// event handler catches, so that nothing more is written. A loop that lets window events
+// run in the middle of a handler asks quitRequested() after them: an Exit handled there
+// has asked the program to end, and the loop must stop.
 #include <exception>
 
 namespace Platform {
@@ -14,23 +16,14 @@ class AppExit {
 public:
     virtual ~AppExit() = default;
     virtual void quit() = 0;
+    // True once quit() has been called.
+    virtual bool quitRequested() const = 0;
 
     [[noreturn]] void endNow()
     {
         quit();
         throw ProgramEnded{};
     }
-};
-
-// Tests: counts the requests to end.
-class RecordingAppExit final : public AppExit {
-public:
-    void quit() override { ++m_quits; }
-    int quits() const { return m_quits; }
-    bool ended() const { return m_quits > 0; }
-
-private:
-    int m_quits = 0;
 };
 
 } // namespace Platform

@@ -37,12 +37,4 @@ LocalDateTime SystemClock::now() const
     return out;
 }
 
-void FixedClock::setTime(int hour, int minute, int second, double fraction)
-{
-    m_at.hour = hour;
-    m_at.minute = minute;
-    m_at.second = second;
-    m_at.secondsSinceMidnight = hour * 3600.0 + minute * 60.0 + second + fraction;
-}
-
 } // namespace Platform

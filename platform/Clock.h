@@ -28,17 +28,4 @@ public:
     LocalDateTime now() const override;
 };
 
-// Tests: a clock that stands where it was set, or moves on by a fixed step per reading.
-class FixedClock final : public Clock {
-public:
-    FixedClock() = default;
-    explicit FixedClock(LocalDateTime at) : m_at(at) {}
-    void set(LocalDateTime at) { m_at = at; }
-    void setTime(int hour, int minute, int second, double fraction = 0.0);
-    LocalDateTime now() const override { return m_at; }
-
-private:
-    LocalDateTime m_at;
-};
-
 } // namespace Platform

@@ -15,17 +15,4 @@ public:
     virtual bool printJob(const std::vector<std::string>& lines) = 0;
 };
 
-// Tests: keeps every job's lines; answers `available` for each job.
-class RecordingPrinter final : public Printer {
-public:
-    bool printJob(const std::vector<std::string>& lines) override;
-
-    void setAvailable(bool available) { m_available = available; }
-    const std::vector<std::vector<std::string>>& jobs() const { return m_jobs; }
-
-private:
-    bool m_available = true;
-    std::vector<std::vector<std::string>> m_jobs;
-};
-
 } // namespace Platform

@@ -39,16 +39,4 @@ void SystemRandom::reseed(double secondsSinceMidnight)
         m_state = 0x9E3779B97F4A7C15ULL;
 }
 
-ScriptedRandom::ScriptedRandom(std::vector<double> values) : m_values(values.begin(), values.end()) {}
-
-double ScriptedRandom::next()
-{
-    ++m_taken;
-    if (!m_values.empty()) {
-        m_last = m_values.front();
-        m_values.pop_front();
-    }
-    return m_last;
-}
-
 } // namespace Platform

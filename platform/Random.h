@@ -29,25 +29,4 @@ private:
     std::uint64_t m_state;
 };
 
-// Tests: gives the scripted values in order, then repeats the last one (0 when none was
-// given), and records every re-seed.
-class ScriptedRandom final : public Random {
-public:
-    ScriptedRandom() = default;
-    explicit ScriptedRandom(std::vector<double> values);
-
-    void push(double value) { m_values.push_back(value); }
-    double next() override;
-    void reseed(double secondsSinceMidnight) override { m_reseeds.push_back(secondsSinceMidnight); }
-
-    const std::vector<double>& reseeds() const { return m_reseeds; }
-    std::size_t drawsTaken() const { return m_taken; }
-
-private:
-    std::deque<double> m_values;
-    double m_last = 0.0;
-    std::size_t m_taken = 0;
-    std::vector<double> m_reseeds;
-};
-
 } // namespace Platform

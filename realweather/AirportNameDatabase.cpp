@@ -1,7 +1,7 @@
 #include "realweather/AirportNameDatabase.h"
 
-#include "app/ProgramState.h"
-#include "app/Services.h"
+#include "state/ProgramState.h"
+#include "state/Services.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"

@@ -2,8 +2,9 @@
 // The rules that the METAR and the SA decoding share: weather words, merging three cloud
 // layers into two, clear sky and the conversion to metres, the visibility class and the
 // wind direction units. Internal to the decoder.
-#include "app/DecodedReport.h"
-#include "app/PlaceWeather.h"
+#include "state/DecodedReport.h"
+#include "state/PlaceWeather.h"
+#include "state/Units.h"
 #include "platform/Random.h"
 #include "realweather/RealWeatherPorts.h"
 #include "realweather/ReportText.h"
@@ -26,7 +27,7 @@ struct Decoding {
     void showNumber(ReportBox box, double value) const { boxes.setText(box, shownNumber(value)); }
 };
 
-inline constexpr double kFeetPerMetre = 3.28;
+using App::kFeetPerMetre;
 inline constexpr double kMetresPerStatuteMile = 1609.344;
 
 // "RA ", "+RA ", "-RA ", "SN ", "+SN ", "FG ", "TS " searched from position 5, in that

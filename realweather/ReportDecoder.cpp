@@ -1,8 +1,8 @@
 #include "realweather/ReportDecoder.h"
 
 #include "airports/StationSearches.h"
-#include "app/ProgramState.h"
-#include "app/Services.h"
+#include "state/ProgramState.h"
+#include "state/Services.h"
 #include "platform/Text.h"
 #include "realweather/AirportNameDatabase.h"
 #include "realweather/DecoderRules.h"

@@ -1,6 +1,6 @@
 #include "realweather/ReportFiles.h"
 
-#include "app/Services.h"
+#include "state/Services.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "realweather/ReportText.h"

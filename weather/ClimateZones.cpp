@@ -1,6 +1,6 @@
 #include "ClimateZones.h"
 
-#include "app/ProgressNotice.h"
+#include "state/ProgressNotice.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Climate zones: a zone code and a region name for the place whose random weather is made,
 // from a fixed, ordered table of latitude and longitude rectangles per quadrant.
-#include "app/NoticePorts.h"
-#include "app/ProgramState.h"
+#include "state/NoticePorts.h"
+#include "state/ProgramState.h"
 
 #include <optional>
 #include <span>

@@ -1,6 +1,6 @@
 #include "FlightFile.h"
 
-#include "app/ProgramTitle.h"
+#include "state/ProgramTitle.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -185,6 +185,19 @@ bool prepareFlightFileForRun(App::ProgramState& state, const App::Services& serv
     return patched;
 }
 
+SeasonLetter seasonLetter(std::string_view setting)
+{
+    static constexpr std::string_view kFixed[4] = {"a", "b", "c", "d"};
+    for (int code = 0; code < 4; ++code)
+        if (setting == kFixed[code])
+            return {SeasonRule::Fixed, code};
+    if (setting == "e")
+        return {SeasonRule::Random, 0};
+    if (setting == "f")
+        return {SeasonRule::SystemDate, 0};
+    return {};
+}
+
 int seasonCodeOfMonth(int month)
 {
     if (month == 12 || month <= 2)
@@ -214,16 +227,14 @@ void seasonFromSystemDate(App::ProgramState& state, const App::Services& service
 void chooseSeasonAndDay(App::ProgramState& state, const App::Services& services)
 {
     auto& w = state.placeWeather;
-    const std::string& setting = state.settings.seasonSetting;
-    static constexpr std::string_view kFixed[4] = {"a", "b", "c", "d"};
-    for (int code = 0; code < 4; ++code)
-        if (setting == kFixed[code])
-            w.seasonName = std::string(seasonNameOfCode(code));
-    if (setting == "f") {
+    const SeasonLetter letter = seasonLetter(state.settings.seasonSetting);
+    if (letter.rule == SeasonRule::Fixed)
+        w.seasonName = std::string(seasonNameOfCode(letter.code));
+    if (letter.rule == SeasonRule::SystemDate) {
         seasonFromSystemDate(state, services);
         return;
     }
-    if (setting == "e")
+    if (letter.rule == SeasonRule::Random)
         w.seasonName = std::string(seasonNameOfCode(static_cast<int>(services.random.draw(0, 3))));
 
     // Day ranges by season; day 58 belongs to winter and spring, and days 148, 239 and

@@ -1,8 +1,8 @@
 #pragma once
 // The flight file "\pilots\tormel.flt" of the simulator folder: its patch passes, and the
 // flight's date, season and time of day.
-#include "app/ProgramState.h"
-#include "app/Services.h"
+#include "state/ProgramState.h"
+#include "state/Services.h"
 
 #include <filesystem>
 #include <optional>
@@ -54,6 +54,16 @@ void seasonFromSystemDate(App::ProgramState& state, const App::Services& service
 void chooseSeasonAndDay(App::ProgramState& state, const App::Services& services);
 // flightHour and flightMinute from the time-of-day setting.
 void chooseFlightTime(App::ProgramState& state, const App::Services& services);
+
+// What the season setting asks for: "a" to "d" a fixed season (code 0 winter .. 3 autumn),
+// "e" a season drawn at random, "f" the season of the system date; any other letter keeps
+// the season that was there.
+enum class SeasonRule { Keep, Fixed, Random, SystemDate };
+struct SeasonLetter {
+    SeasonRule rule = SeasonRule::Keep;
+    int code = 0;  // with Fixed
+};
+SeasonLetter seasonLetter(std::string_view setting);
 
 // Season name of a month 1..12 and its season code (0 winter .. 3 autumn).
 int seasonCodeOfMonth(int month);

@@ -5,8 +5,8 @@
 // takes its draws in the generator's order. The variants differ in the units of the
 // coverage and through the hooks: the thunderstorm's cover and value, the drift of the
 // lower coverage, the turbulence rules and what is done with a wind layer once drawn.
-#include "app/ProgramState.h"
-#include "app/Services.h"
+#include "state/ProgramState.h"
+#include "state/Services.h"
 #include "weather/WeatherTables.h"
 
 #include <cstddef>

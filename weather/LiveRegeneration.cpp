@@ -1,8 +1,9 @@
 #include "LiveRegeneration.h"
 
-#include "app/AdvancedSettings.h"
-#include "app/NoticePorts.h"
-#include "live/AircraftPositionReader.h"
+#include "state/Settings.h"
+#include "state/Units.h"
+#include "state/NoticePorts.h"
+#include "livelink/AircraftPositionReader.h"
 #include "platform/Numbers.h"
 #include "weather/ClimateZones.h"
 #include "weather/FlightFile.h"
@@ -97,14 +98,12 @@ private:
 
     void seasonIndex()
     {
-        const std::string& setting = m_settings.seasonSetting;
-        static constexpr std::string_view kFixed[4] = {"a", "b", "c", "d"};
-        for (int code = 0; code < 4; ++code)
-            if (setting == kFixed[code])
-                m_w.seasonCode = code;
-        if (setting == "e" && m_first)
+        const SeasonLetter letter = seasonLetter(m_settings.seasonSetting);
+        if (letter.rule == SeasonRule::Fixed)
+            m_w.seasonCode = letter.code;
+        if (letter.rule == SeasonRule::Random && m_first)
             m_w.seasonCode = draw(0, 3);
-        if (setting == "f") {
+        if (letter.rule == SeasonRule::SystemDate) {
             seasonFromSystemDate(m_state, m_services);
             m_w.seasonCode = seasonCodeOfMonth(m_services.clock.now().month);
         }
@@ -251,7 +250,7 @@ private:
             return;
         const auto r = static_cast<std::size_t>(index);
         auto& t = m_state.weatherAreaTable;
-        const auto feet = [](int metres) { return static_cast<double>(whole(metres * 3.28)); };
+        const auto feet = [](int metres) { return static_cast<double>(whole(metres * App::kFeetPerMetre)); };
         const auto fahrenheit = [](int celsius) { return static_cast<double>(whole(celsius * 1.8 + 32)); };
 
         t.areaSurfaceTempsF[r] = fahrenheit(m_w.surfaceTemperature);

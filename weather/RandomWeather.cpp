@@ -225,18 +225,16 @@ void reseedFromTimeOfDay(const App::Services& services)
 int seasonOfTemperatures(App::ProgramState& state, const App::Services& services)
 {
     auto& w = state.placeWeather;
-    const std::string& setting = state.settings.seasonSetting;
+    const SeasonLetter letter = seasonLetter(state.settings.seasonSetting);
     int season = w.seasonCode;
-    static constexpr std::string_view kFixed[4] = {"a", "b", "c", "d"};
-    for (int code = 0; code < 4; ++code)
-        if (setting == kFixed[code])
-            season = w.seasonCode = code;
-    if (setting == "e") {
+    if (letter.rule == SeasonRule::Fixed)
+        season = w.seasonCode = letter.code;
+    if (letter.rule == SeasonRule::Random) {
         // All records of a run share the season drawn for its first record.
         if (state.flightPlanLeg.weatherRecordCount == 0)
             w.seasonCode = static_cast<int>(services.random.draw(0, 3));
         season = w.seasonCode;
-    } else if (setting == "f") {
+    } else if (letter.rule == SeasonRule::SystemDate) {
         seasonFromSystemDate(state, services);
         season = seasonCodeOfMonth(services.clock.now().month);
     }

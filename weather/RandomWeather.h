@@ -1,8 +1,8 @@
 #pragma once
 // The random weather generator: the weather of one place, into PlaceWeather, the
 // weather-area table row areaIndex and the record being built.
-#include "app/ProgramState.h"
-#include "app/Services.h"
+#include "state/ProgramState.h"
+#include "state/Services.h"
 #include "weather/WeatherRecord.h"
 
 namespace Weather {

@@ -1,8 +1,8 @@
 #include "RandomWeatherRun.h"
 
 #include "airports/RouteDistance.h"
-#include "app/ProgramTitle.h"
-#include "app/ProgressNotice.h"
+#include "state/ProgramTitle.h"
+#include "state/ProgressNotice.h"
 #include "weather/ClimateZones.h"
 #include "weather/FlightFile.h"
 #include "weather/RandomWeather.h"

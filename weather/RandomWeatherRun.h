@@ -6,9 +6,9 @@
 // Each writer gives false when the run must stop: the weather file could not be deleted, or
 // a file could not be written. One message has then been shown and nothing more is written.
 // The size guard of the appenders ends the program (Platform::ProgramEnded passes up).
-#include "app/NoticePorts.h"
-#include "app/ProgramState.h"
-#include "app/Services.h"
+#include "state/NoticePorts.h"
+#include "state/ProgramState.h"
+#include "state/Services.h"
 
 namespace Weather {
 

@@ -8,8 +8,8 @@
 // Each writer gives false when the run must stop (a file that could not be deleted or
 // written): one message has been shown and nothing more is written. The size guard ends
 // the program (Platform::ProgramEnded passes up).
-#include "app/ProgramState.h"
-#include "app/Services.h"
+#include "state/ProgramState.h"
+#include "state/Services.h"
 #include "weather/WeatherRecord.h"
 
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 // Region names of positions from a fixed, ordered table of rectangles with hemisphere
 // tests; the last matching rule wins, and a position that none matches is " ".
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include <span>
 #include <string>

@@ -1,7 +1,7 @@
 #include "WeatherFile.h"
 
 #include "airports/StationList.h"
-#include "app/ProgramTitle.h"
+#include "state/ProgramTitle.h"
 #include "platform/Files.h"
 
 #include <cmath>

@@ -7,8 +7,8 @@
 // An appender gives false when the run must stop: the scratch record, the weather file or
 // the station list could not be used. It has then shown one message and appended nothing.
 // The size guard ends the program through AppExit (Platform::ProgramEnded).
-#include "app/ProgramState.h"
-#include "app/Services.h"
+#include "state/ProgramState.h"
+#include "state/Services.h"
 #include "weather/WeatherRecord.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "AboutBox.h"
 
-#include "app/ProgramTitle.h"
-#include "app/ui/WindowSupport.h"
+#include "state/ProgramTitle.h"
+#include "platform/qt/WindowSupport.h"
 #include "platform/qt/QtText.h"
 
 #include <QLabel>
@@ -9,6 +9,10 @@
 #include <QVBoxLayout>
 
 namespace App::Ui {
+
+using Platform::Ui::twips;
+using Platform::Ui::sansSerif;
+using Platform::Ui::centreOnScreen;
 
 AboutBox::AboutBox()
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)

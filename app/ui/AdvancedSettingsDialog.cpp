@@ -1,9 +1,9 @@
 #include "AdvancedSettingsDialog.h"
 
-#include "app/ProgramState.h"
-#include "app/ProgramTitle.h"
+#include "state/ProgramState.h"
+#include "state/ProgramTitle.h"
 #include "app/ui/Shell.h"
-#include "app/ui/WindowSupport.h"
+#include "platform/qt/WindowSupport.h"
 #include "platform/qt/QtText.h"
 
 #include <QCheckBox>
@@ -20,16 +20,12 @@
 
 namespace App::Ui {
 
-namespace {
-
-template <class Widget>
-Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-} // namespace
+using Platform::Ui::named;
+using Platform::Ui::twips;
+using Platform::Ui::bgrColour;
+using Platform::Ui::sansSerif;
+using Platform::Ui::centreOnScreen;
+using Platform::Ui::setTextColour;
 
 AdvancedSettingsDialog::AdvancedSettingsDialog(Shell& shell) : QWidget(nullptr, Qt::Window), m_shell(shell)
 {

@@ -1,10 +1,10 @@
 #include "ConfigurationDialog.h"
 
-#include "app/ProgramState.h"
-#include "app/ProgramTitle.h"
-#include "app/SettingsFile.h"
+#include "state/ProgramState.h"
+#include "state/ProgramTitle.h"
+#include "state/SettingsFile.h"
 #include "app/ui/Shell.h"
-#include "app/ui/WindowSupport.h"
+#include "platform/qt/WindowSupport.h"
 #include "platform/qt/QtText.h"
 
 #include <QCheckBox>
@@ -18,6 +18,10 @@
 #include <QVBoxLayout>
 
 namespace App::Ui {
+
+using Platform::Ui::twips;
+using Platform::Ui::sansSerif;
+using Platform::Ui::centreOnScreen;
 
 namespace {
 

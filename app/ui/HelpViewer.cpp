@@ -1,10 +1,10 @@
 #include "HelpViewer.h"
 
 #include "app/HelpText.h"
-#include "app/ProgramState.h"
-#include "app/ProgramTitle.h"
-#include "app/Services.h"
-#include "app/ui/WindowSupport.h"
+#include "state/ProgramState.h"
+#include "state/ProgramTitle.h"
+#include "state/Services.h"
+#include "platform/qt/WindowSupport.h"
 #include "platform/qt/QtText.h"
 
 #include <QPlainTextEdit>
@@ -12,6 +12,11 @@
 #include <QVBoxLayout>
 
 namespace App::Ui {
+
+using Platform::Ui::twips;
+using Platform::Ui::bgrColour;
+using Platform::Ui::sansSerif;
+using Platform::Ui::centreOnScreen;
 
 namespace {
 

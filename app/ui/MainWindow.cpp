@@ -1,8 +1,8 @@
 #include "MainWindow.h"
 
-#include "app/ProgramTitle.h"
+#include "state/ProgramTitle.h"
 #include "app/ui/Shell.h"
-#include "app/ui/WindowSupport.h"
+#include "platform/qt/WindowSupport.h"
 #include "platform/qt/QtAppExit.h"
 #include "platform/qt/QtText.h"
 
@@ -14,12 +14,15 @@
 
 namespace App::Ui {
 
+using Platform::Ui::twips;
+using Platform::Ui::sansSerif;
+using Platform::Ui::centreOnScreen;
+
 namespace {
 
 QPushButton* button(QWidget* parent, const char* name, const char* text, QRect geometry, bool bold = true)
 {
-    auto* b = new QPushButton(QString::fromLatin1(text), parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = Platform::Ui::named(new QPushButton(QString::fromLatin1(text), parent), name);
     b->setGeometry(geometry);
     b->setFont(sansSerif(8.25, bold));
     return b;
@@ -171,8 +174,7 @@ void MainWindow::closeMainWindow()
 bool MainWindow::loadBackgroundPicture(const std::filesystem::path& file)
 {
     QPixmap picture;
-    const std::u8string u8 = file.u8string();
-    if (!picture.load(QString::fromUtf8(reinterpret_cast<const char*>(u8.data()), static_cast<qsizetype>(u8.size()))))
+    if (!picture.load(Platform::Ui::qtPath(file)))
         return false;
     QWidget* background = centralWidget();
     QPalette palette = background->palette();

@@ -1,10 +1,10 @@
 #include "ProgressNotice.h"
 
-#include "app/ProgramState.h"
-#include "app/ProgramTitle.h"
-#include "app/Services.h"
+#include "state/ProgramState.h"
+#include "state/ProgramTitle.h"
+#include "state/Services.h"
 #include "app/ui/Shell.h"
-#include "app/ui/WindowSupport.h"
+#include "platform/qt/WindowSupport.h"
 #include "platform/qt/QtText.h"
 
 #include <QLabel>
@@ -13,6 +13,13 @@
 #include <QVBoxLayout>
 
 namespace App::Ui {
+
+using Platform::Ui::twips;
+using Platform::Ui::bgrColour;
+using Platform::Ui::sansSerif;
+using Platform::Ui::centreOnScreen;
+using Platform::Ui::setTextColour;
+using Platform::Ui::unloadNow;
 
 ProgressNotice::ProgressNotice(Shell& shell) : QWidget(nullptr, Qt::Window)
 {

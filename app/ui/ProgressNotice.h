@@ -3,7 +3,7 @@
 // the end of a flight-plan run turns into the closing notice whose OK ends the program;
 // and "PLEASE WAIT!" ("Form12", in WaitNotice.h). The loaders are the ports the core
 // talks to: they load a window when it is first touched and unload it on close.
-#include "app/NoticePorts.h"
+#include "state/NoticePorts.h"
 
 #include <QPointer>
 #include <QWidget>

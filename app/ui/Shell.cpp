@@ -1,6 +1,6 @@
 #include "Shell.h"
 
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "app/ui/AboutBox.h"
 #include "app/ui/AdvancedSettingsDialog.h"
 #include "app/ui/ConfigurationDialog.h"
@@ -8,9 +8,11 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/ProgressNotice.h"
 #include "app/ui/WaitNotice.h"
-#include "app/ui/WindowSupport.h"
+#include "platform/qt/WindowSupport.h"
 
 namespace App::Ui {
+
+using Platform::Ui::openOnce;
 
 Shell::Shell(ProgramState& state, const Services& services, ModeWindows modeWindows)
     : m_state(state),

@@ -2,7 +2,7 @@
 // The program's windows and the shared state they work on. The shell opens its own
 // windows (main window, settings dialogs, help, about, notices); the windows of the weather
 // modes belong to other parts of the program and are plugged in as openers.
-#include "app/NoticePorts.h"
+#include "state/NoticePorts.h"
 
 #include <QPointer>
 

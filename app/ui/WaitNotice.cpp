@@ -1,11 +1,17 @@
 #include "WaitNotice.h"
 
-#include "app/ui/WindowSupport.h"
+#include "platform/qt/WindowSupport.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace App::Ui {
+
+using Platform::Ui::twips;
+using Platform::Ui::bgrColour;
+using Platform::Ui::sansSerif;
+using Platform::Ui::setTextColour;
+using Platform::Ui::unloadNow;
 
 WaitNotice::WaitNotice()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)

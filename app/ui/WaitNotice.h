@@ -1,7 +1,7 @@
 #pragma once
 // "PLEASE WAIT!" ("Form12"), shown while airport information is read from scenery files.
 // The user cannot close it.
-#include "app/NoticePorts.h"
+#include "state/NoticePorts.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -2,11 +2,11 @@
 
 #include "airports/AirportLists.h"
 #include "airports/SceneryAirports.h"
-#include "app/ProgramState.h"
-#include "app/ProgramTitle.h"
-#include "app/Services.h"
-#include "app/SettingsFile.h"
-#include "app/ui/WindowSupport.h"
+#include "state/ProgramState.h"
+#include "state/ProgramTitle.h"
+#include "state/Services.h"
+#include "state/SettingsFile.h"
+#include "platform/qt/WindowSupport.h"
 #include "flightsetup/ConfirmAirports.h"
 #include "flightsetup/RouteChoice.h"
 #include "platform/Printer.h"
@@ -22,8 +22,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include <array>
 #include <filesystem>
@@ -33,7 +31,11 @@ namespace FlightSetup::Ui {
 
 namespace {
 
-using App::Ui::twips;
+using Platform::Ui::button;
+using Platform::Ui::label;
+using Platform::Ui::place;
+using Platform::Ui::qtPath;
+using Platform::Ui::twips;
 using Platform::Ui::fromAnsi;
 using Platform::Ui::toAnsi;
 
@@ -41,53 +43,9 @@ constexpr const char* kWindowTitle = "TORMEL 2000 (Version 1.1) - Airport Inform
 constexpr const char* kFilePattern = "*.bgl;*.tml";
 constexpr const char* kDriveNotReadyMessage = "Drive is not ready! Please insert disk!";
 
-template <class T>
-T* place(T* widget, const char* name, int left, int top, int width, int height)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
-    return widget;
-}
-
-QLabel* label(QWidget* parent, const char* name, const char* text, int left, int top, int width = 1455,
-              int height = 255)
-{
-    return place(new QLabel(QString::fromLatin1(text), parent), name, left, top, width, height);
-}
-
-// A button whose caption wraps onto several lines, as the old platform's buttons did.
-class WrappingButton final : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        painter.drawControl(QStyle::CE_PushButton, option);
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        painter.drawText(rect().adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                         text());
-    }
-};
-
-QPushButton* button(QWidget* parent, const char* name, const char* text, int left, int top, int width, int height)
-{
-    return place(new WrappingButton(QString::fromLatin1(text), parent), name, left, top, width, height);
-}
-
-QString qtPath(const std::filesystem::path& path)
-{
-    const std::u8string u8 = path.u8string();
-    return QString::fromUtf8(reinterpret_cast<const char*>(u8.data()), static_cast<qsizetype>(u8.size()));
-}
-
 void setRegular(QWidget* widget)
 {
-    widget->setFont(App::Ui::sansSerif(8.25, false));
+    widget->setFont(Platform::Ui::sansSerif(8.25, false));
 }
 
 // A text box or label as the core sees it.
@@ -200,7 +158,7 @@ AirportInformationWindow::AirportInformationWindow(App::Ui::Shell& shell, Platfo
 {
     setObjectName("Form3");
     setWindowTitle(QString::fromLatin1(kWindowTitle));
-    setFont(App::Ui::sansSerif(8.25, true));
+    setFont(Platform::Ui::sansSerif(8.25, true));
     setFixedSize(twips(9405), twips(7440));
 
     // Left column: drives, folders, files and the list buttons.
@@ -231,7 +189,7 @@ AirportInformationWindow::AirportInformationWindow(App::Ui::Shell& shell, Platfo
     auto* label1 = label(this, "Label1", "", 3120, 3360, 4215);
     label1->setAutoFillBackground(true);
     QPalette grey = label1->palette();
-    grey.setColor(QPalette::Window, App::Ui::bgrColour(0x00C0C0C0));
+    grey.setColor(QPalette::Window, Platform::Ui::bgrColour(0x00C0C0C0));
     label1->setPalette(grey);
     auto* check1 = place(new QCheckBox(this), "Check1", 7440, 3120, 255, 255);
     label(this, "Label8", "Add to airport list", 7680, 3120, 1725);
@@ -267,7 +225,7 @@ AirportInformationWindow::AirportInformationWindow(App::Ui::Shell& shell, Platfo
 
     // The distance line.
     auto* label11 = label(this, "Label11", "D I S T A N C E :", 3840, 5400, 1575);
-    QFont underlined = App::Ui::sansSerif(8.25, true);
+    QFont underlined = Platform::Ui::sansSerif(8.25, true);
     underlined.setUnderline(true);
     label11->setFont(underlined);
     auto* label7 = label(this, "Label7", "", 5520, 5400, 2895);
@@ -322,7 +280,7 @@ void AirportInformationWindow::initAirportWindow()
         findChild<QPushButton*>("Command10")->setText("Use ICAO to select destination airport");
         findChild<QPushButton*>("Command11")->setText("Use airport names to select destination airport");
     }
-    App::Ui::centreOnScreen(*this);
+    Platform::Ui::centreOnScreen(*this);
 
     // The lists restore what was saved; nothing here is a change by the user, so no
     // handler runs and nothing is written. What no longer exists is skipped.
@@ -471,7 +429,7 @@ AirportWindowOpeners airportInformationWindowOpeners(std::shared_ptr<Platform::P
     AirportWindowOpeners openers;
     openers.show = [slot, printer](App::Ui::Shell& shell) {
         // A window loaded hidden for changing weather is shown as it is.
-        App::Ui::openOnce(slot->window, [&] { return new AirportInformationWindow(shell, *printer); })->show();
+        Platform::Ui::openOnce(slot->window, [&] { return new AirportInformationWindow(shell, *printer); })->show();
     };
     openers.loadHidden = [slot, printer](App::Ui::Shell& shell) {
         if (slot->window)

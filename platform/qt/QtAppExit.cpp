@@ -7,6 +7,7 @@ namespace Platform::Ui {
 
 void QtAppExit::quit()
 {
+    m_quitRequested = true;
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();
     QCoreApplication::exit(0);

@@ -9,6 +9,10 @@ namespace Platform::Ui {
 class QtAppExit final : public AppExit {
 public:
     void quit() override;
+    bool quitRequested() const override { return m_quitRequested; }
+
+private:
+    bool m_quitRequested = false;
 };
 
 // Runs one event handler; a ProgramEnded thrown inside it ends the program there, so

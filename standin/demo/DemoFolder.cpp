@@ -1,8 +1,8 @@
 #include "DemoFolder.h"
 
-#include "app/Settings.h"
-#include "app/SettingsFile.h"
-#include "app/SettingsFileLayout.h"
+#include "state/Settings.h"
+#include "state/SettingsFile.h"
+#include "state/SettingsFileLayout.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"

@@ -1,8 +1,8 @@
 #include "airports/AirportLists.h"
 
-#include "airports/AirportPortFakes.h"
+#include "tests/common/AirportPortFakes.h"
 #include "airports/AirportRecord.h"
-#include "app/NoticePorts.h"
+#include "state/NoticePorts.h"
 #include "standin/fixtures/AirportListFixture.h"
 #include "standin/fixtures/StationNamesFixture.h"
 #include "tests/airports/AirportsTestSupport.h"

@@ -1,11 +1,12 @@
 #pragma once
 // A simulator folder "C:\FS2000" on the test drive, with the files the airport data reads.
 #include "airports/AirportLists.h"
-#include "airports/AirportPortFakes.h"
-#include "app/NoticePorts.h"
-#include "app/ProgramState.h"
+#include "tests/common/AirportPortFakes.h"
+#include "state/NoticePorts.h"
+#include "state/ProgramState.h"
 #include "platform/Binary.h"
 #include "tests/common/TestServices.h"
+#include "tests/common/NoticeFakes.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "airports/RouteDistance.h"
 
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Numbers.h"
 
 #include <gtest/gtest.h>

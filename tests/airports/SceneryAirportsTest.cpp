@@ -1,8 +1,8 @@
 #include "airports/SceneryAirports.h"
 
 #include "airports/AirportLists.h"
-#include "airports/AirportPortFakes.h"
-#include "app/NoticePorts.h"
+#include "tests/common/AirportPortFakes.h"
+#include "state/NoticePorts.h"
 #include "standin/fixtures/SceneryFixture.h"
 #include "tests/airports/AirportsTestSupport.h"
 

@@ -1,8 +1,9 @@
 #include "airports/StationSearches.h"
 
-#include "airports/AirportPortFakes.h"
+#include "tests/common/AirportPortFakes.h"
 #include "standin/fixtures/StationListFixture.h"
 #include "tests/airports/AirportsTestSupport.h"
+#include "tests/common/PlatformFakes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "app/AdvancedSettings.h"
-#include "app/ProgramState.h"
-#include "app/SettingsFile.h"
+#include "state/ProgramState.h"
+#include "state/SettingsFile.h"
 #include "tests/common/TestServices.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "app/BasicSettings.h"
-#include "app/ProgramState.h"
-#include "app/SettingsFile.h"
-#include "app/SettingsFile.h"
+#include "state/ProgramState.h"
+#include "state/SettingsFile.h"
+#include "state/SettingsFile.h"
 #include "tests/common/TestServices.h"
 
 #include <gtest/gtest.h>

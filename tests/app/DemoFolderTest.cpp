@@ -1,9 +1,10 @@
 #include "app/MainWindowLogic.h"
-#include "app/ProgramState.h"
-#include "app/SettingsFile.h"
+#include "state/ProgramState.h"
+#include "state/SettingsFile.h"
 #include "standin/demo/DemoFolder.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestServices.h"
+#include "tests/common/PlatformFakes.h"
 
 #include <gtest/gtest.h>
 

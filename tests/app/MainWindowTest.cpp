@@ -1,7 +1,7 @@
 #include "app/MainWindowLogic.h"
-#include "app/ProgramState.h"
-#include "app/ProgressNotice.h"
-#include "app/SettingsFile.h"
+#include "state/ProgramState.h"
+#include "state/ProgressNotice.h"
+#include "state/SettingsFile.h"
 #include "app/ui/AboutBox.h"
 #include "app/ui/AdvancedSettingsDialog.h"
 #include "app/ui/ConfigurationDialog.h"
@@ -11,6 +11,7 @@
 #include "app/ui/Shell.h"
 #include "app/ui/WaitNotice.h"
 #include "tests/common/TestServices.h"
+#include "tests/common/WidgetLookup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,30 +35,9 @@ using Platform::MessageIcon;
 
 namespace {
 
-QWidget* topLevel(const char* name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name))
-            return w;
-    return nullptr;
-}
-
-template <class T>
-T* child(QWidget* window, const char* name)
-{
-    EXPECT_NE(window, nullptr) << name;
-    if (!window)
-        return nullptr;
-    T* found = window->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+using TestSupport::child;
+using TestSupport::settle;
+using TestSupport::topLevel;
 
 struct ShellTest : testing::Test {
     TestSupport::TestServices t;

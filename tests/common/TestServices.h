@@ -1,11 +1,36 @@
 #pragma once
-// Fake services for core tests: a program folder and a drive C: in temporary folders,
-// scripted random values, a settable clock, recorded messages and program ends.
-#include "app/Services.h"
+// Fake services for core tests and benchmarks.
+#include "state/Services.h"
+#include "tests/common/PlatformFakes.h"
 #include "tests/common/TempDir.h"
+
+#include <filesystem>
 
 namespace TestSupport {
 
+// Recorded messages and program ends, with one folder that is both drive C: of the
+// Windows paths and the program folder; the random source and the clock are the caller's
+// (benchmarks draw real random numbers).
+struct FolderServices {
+    FolderServices(const std::filesystem::path& root, Platform::Random& random, const Platform::Clock& clock)
+        : programFolder(root), winPath(Platform::WinPath::Config{{{'C', root}}, root, 'C'}),
+          services{messages, random, clock, appExit, programFolder, winPath}
+    {
+    }
+    FolderServices(const FolderServices&) = delete;
+    FolderServices& operator=(const FolderServices&) = delete;
+
+    Platform::RecordingMessages messages;
+    Platform::RecordingAppExit appExit;
+    Platform::ProgramFolder programFolder;
+    Platform::WinPath winPath;
+    App::Services services;
+
+    operator const App::Services&() const { return services; }
+};
+
+// A program folder and a drive C: in temporary folders, scripted random values, a clock
+// that stands where it is set, recorded messages and program ends.
 struct TestServices {
     TempDir programDir;
     TempDir driveC;  // "C:\" of the Windows paths in the settings

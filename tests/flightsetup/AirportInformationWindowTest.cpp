@@ -1,7 +1,7 @@
 #include "flightsetup/ui/AirportInformationWindow.h"
 
-#include "app/ProgramState.h"
-#include "app/SettingsFile.h"
+#include "state/ProgramState.h"
+#include "state/SettingsFile.h"
 #include "app/ui/HelpViewer.h"
 #include "app/ui/MainWindow.h"
 #include "flightsetup/ConfirmAirports.h"
@@ -16,6 +16,8 @@
 #include "standin/demo/DemoFolder.h"
 #include "tests/common/TempDir.h"
 #include "tests/flightsetup/FlightSetupTestSupport.h"
+#include "tests/common/PlatformFakes.h"
+#include "tests/common/WidgetLookup.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,17 +39,10 @@ namespace fs = std::filesystem;
 
 QWidget* topLevel(const char* name)
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name) && !w->isHidden())
-            return w;
-    return nullptr;
+    return TestSupport::topLevel(name, true);
 }
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+using TestSupport::settle;
 
 // Services whose Windows paths are real absolute paths, as the folder list gives them and
 // as the demo settings hold them.
@@ -147,11 +142,7 @@ struct AirportWindowTest : ::testing::Test {
     template <class T>
     T* child(const char* name)
     {
-        QWidget* window = topLevel("Form3");
-        EXPECT_NE(window, nullptr);
-        T* found = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return TestSupport::child<T>(topLevel("Form3"), name);
     }
     void click(const char* button) { child<QPushButton>(button)->click(); }
     QString text(const char* box) { return child<QLineEdit>(box)->text(); }

@@ -1,6 +1,6 @@
 #include "flightsetup/ConfirmAirports.h"
 
-#include "app/SettingsFile.h"
+#include "state/SettingsFile.h"
 #include "tests/flightsetup/FlightSetupTestSupport.h"
 
 #include <gtest/gtest.h>

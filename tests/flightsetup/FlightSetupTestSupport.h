@@ -1,8 +1,8 @@
 #pragma once
 // A demo-style simulator folder "C:\FS2000" (station list, station names, flight file)
 // and the airport window's route controls as recording fakes.
-#include "airports/AirportPortFakes.h"
-#include "app/ProgramState.h"
+#include "tests/common/AirportPortFakes.h"
+#include "state/ProgramState.h"
 #include "flightsetup/AirportWindowControls.h"
 #include "platform/Files.h"
 #include "standin/fixtures/FlightFileFixture.h"

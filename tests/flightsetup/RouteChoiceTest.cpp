@@ -3,6 +3,7 @@
 #include "airports/AirportLists.h"
 #include "airports/RouteDistance.h"
 #include "tests/flightsetup/FlightSetupTestSupport.h"
+#include "tests/common/PlatformFakes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "app/ProgramState.h"
-#include "app/SettingsFile.h"
-#include "live/LinkApi.h"
+#include "state/ProgramState.h"
+#include "state/SettingsFile.h"
+#include "livelink/LinkApi.h"
 #include "live/LiveRunGuard.h"
 #include "tests/common/TestServices.h"
 

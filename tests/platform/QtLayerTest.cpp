@@ -1,6 +1,8 @@
 #include "platform/qt/QtAppExit.h"
+#include "platform/qt/QtEventPump.h"
 #include "platform/qt/QtMessages.h"
 #include "platform/qt/QtText.h"
+#include "tests/common/PlatformFakes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -63,6 +65,53 @@ TEST(QtAppExit, HandlerStopsAtProgramEnd)
     EXPECT_EQ(reached, 1);
     EXPECT_TRUE(Ui::runHandler([&] { ++reached; }));
     EXPECT_EQ(reached, 2);
+}
+
+TEST(QtAppExit, SaysOnceTheProgramHasBeenAskedToEnd)
+{
+    Ui::QtAppExit exit;
+    EXPECT_FALSE(exit.quitRequested());
+    QWidget window;
+    window.show();
+    exit.quit();
+    EXPECT_TRUE(exit.quitRequested());
+    EXPECT_FALSE(window.isVisible());
+}
+
+// Counts the paints of a window.
+class PaintCounter final : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+TEST(QtEventPump, RepaintsTheWindowAndRunsPendingEventsOnce)
+{
+    PaintCounter window;
+    window.resize(100, 50);
+    window.show();
+    QCoreApplication::processEvents();
+    for (const auto events : {Ui::QtEventPump::Events::AllEvents, Ui::QtEventPump::Events::PaintOnly}) {
+        Ui::QtEventPump pump(window, events);
+        const int before = window.paints;
+        pump.repaint();
+        EXPECT_EQ(window.paints, before + 1);
+
+        // A click queued by the window's own handler, run at the pass's event step and not before.
+        int ran = 0;
+        QTimer::singleShot(0, &window, [&] { ++ran; });
+        EXPECT_EQ(ran, 0);
+        pump.runPendingEvents();
+        EXPECT_EQ(ran, 1);
+        pump.runPendingEvents();
+        EXPECT_EQ(ran, 1);
+    }
+    auto* gone = new PaintCounter;
+    Ui::QtEventPump pump(*gone);
+    delete gone;
+    pump.repaint();  // the window has been destroyed: nothing to draw
 }
 
 TEST(QtText, ConvertsTheCodePage)

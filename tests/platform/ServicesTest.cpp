@@ -2,8 +2,11 @@
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/Random.h"
+#include "tests/common/PlatformFakes.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include <set>
 
@@ -51,6 +54,24 @@ TEST(Clock, FixedClockAndDayOfYear)
     EXPECT_EQ(clock.now().dayOfYear(), 61);  // 2000 is a leap year
     EXPECT_EQ((LocalDateTime{1999, 3, 1}).dayOfYear(), 60);
     EXPECT_EQ((LocalDateTime{2000, 12, 31}).dayOfYear(), 366);
+
+    // Moved on between the passes of a loop: across midnight into the next month and year.
+    FixedClock late(LocalDateTime{1999, 12, 31, 23, 59, 0, 23 * 3600 + 59 * 60.0});
+    late.advance(3.0);
+    EXPECT_EQ(late.now().second, 3);
+    EXPECT_DOUBLE_EQ(late.secondsSinceMidnight(), 23 * 3600 + 59 * 60 + 3.0);
+    late.advance(58.5);
+    EXPECT_EQ((std::array{late.now().year, late.now().month, late.now().day, late.now().hour, late.now().minute,
+                  late.now().second}),
+        (std::array{2000, 1, 1, 0, 0, 1}));
+    EXPECT_DOUBLE_EQ(late.secondsSinceMidnight(), 1.5);
+    FixedClock leap(LocalDateTime{2000, 2, 28, 12, 0, 0, 12 * 3600.0});
+    leap.advance(86400.0);
+    EXPECT_EQ(leap.now().day, 29);
+    leap.advance(86400.0);
+    EXPECT_EQ(leap.now().month, 3);
+    EXPECT_EQ(leap.now().day, 1);
+
     const LocalDateTime now = SystemClock().now();
     EXPECT_GE(now.secondsSinceMidnight, 0.0);
     EXPECT_LT(now.secondsSinceMidnight, 86401.0);

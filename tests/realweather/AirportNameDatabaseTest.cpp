@@ -1,10 +1,11 @@
 #include "realweather/AirportNameDatabase.h"
 
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Files.h"
 #include "realweather/RealWeatherPorts.h"
 #include "tests/common/TestServices.h"
 #include "tests/realweather/RealWeatherTestSupport.h"
+#include "tests/common/RealWeatherFakes.h"
 
 #include <gtest/gtest.h>
 

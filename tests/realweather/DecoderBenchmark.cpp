@@ -1,12 +1,13 @@
 // How fast report lines decode, and how fast a large report file is read into its report
 // lines. Run: build/<dir>/tests/realweather_bench
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "realweather/RealWeatherPorts.h"
 #include "realweather/ReportDecoder.h"
 #include "realweather/ReportFiles.h"
 #include "platform/Text.h"
 #include "standin/fixtures/ReportFileFixture.h"
 #include "tests/common/TestServices.h"
+#include "tests/common/RealWeatherFakes.h"
 
 #include <benchmark/benchmark.h>
 

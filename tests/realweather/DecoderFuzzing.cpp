@@ -1,12 +1,14 @@
 #include "tests/realweather/DecoderFuzzing.h"
 
-#include "app/ProgramState.h"
-#include "app/Services.h"
+#include "state/ProgramState.h"
+#include "state/Services.h"
 #include "platform/Text.h"
 #include "realweather/AirportNameDatabase.h"
 #include "realweather/RealWeatherPorts.h"
 #include "realweather/ReportDecoder.h"
 #include "realweather/ReportFiles.h"
+#include "tests/common/PlatformFakes.h"
+#include "tests/common/RealWeatherFakes.h"
 
 #include <cmath>
 #include <vector>

@@ -1,10 +1,11 @@
 #pragma once
 // A fresh program state with fake services and a recording real-weather window, for
 // decoding report lines.
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "realweather/RealWeatherPorts.h"
 #include "realweather/ReportDecoder.h"
 #include "tests/common/TestServices.h"
+#include "tests/common/RealWeatherFakes.h"
 
 #include <gtest/gtest.h>
 

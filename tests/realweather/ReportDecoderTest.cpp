@@ -1,6 +1,6 @@
 #include "realweather/ReportDecoder.h"
 
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Files.h"
 #include "realweather/RealWeatherPorts.h"
 #include "realweather/ReportFiles.h"
@@ -8,6 +8,7 @@
 #include "standin/fixtures/StationListFixture.h"
 #include "tests/common/TestServices.h"
 #include "tests/realweather/RealWeatherTestSupport.h"
+#include "tests/common/RealWeatherFakes.h"
 
 #include <gtest/gtest.h>
 

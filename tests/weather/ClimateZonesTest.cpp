@@ -1,7 +1,8 @@
-#include "app/NoticePorts.h"
-#include "app/ProgramState.h"
+#include "state/NoticePorts.h"
+#include "state/ProgramState.h"
 #include "weather/ClimateZones.h"
 #include "weather/RegionNames.h"
+#include "tests/common/NoticeFakes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 #pragma once
 // A scripted generator run: every draw of a thunderstorm over no cloud layer in the
 // generator's order, and the record it gives, by hand from the layout.
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Random.h"
 #include "tests/weather/RecordBytes.h"
+#include "tests/common/PlatformFakes.h"
 
 #include <cstdint>
 #include <string>

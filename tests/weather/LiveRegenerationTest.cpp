@@ -1,6 +1,8 @@
 #include "tests/weather/WeatherRunSupport.h"
-#include "live/AircraftPositionReader.h"
+#include "livelink/AircraftPositionReader.h"
 #include "weather/LiveRegeneration.h"
+#include "tests/common/PlatformFakes.h"
+#include "tests/common/FakeLinkApi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Ranges and relations of every field over many seeded runs and every combination of the
 // settings that shape them.
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Binary.h"
 #include "tests/common/TestServices.h"
 #include "weather/RandomWeather.h"

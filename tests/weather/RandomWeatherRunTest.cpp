@@ -1,8 +1,9 @@
 #include "airports/StationList.h"
-#include "app/NoticePorts.h"
+#include "state/NoticePorts.h"
 #include "tests/weather/WeatherRunSupport.h"
 #include "weather/RandomWeatherRun.h"
 #include "weather/WeatherFile.h"
+#include "tests/common/NoticeFakes.h"
 
 #include <gtest/gtest.h>
 

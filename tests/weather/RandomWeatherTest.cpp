@@ -1,8 +1,9 @@
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "tests/common/TestServices.h"
 #include "tests/weather/GeneratorScript.h"
 #include "weather/RandomWeather.h"
 #include "weather/WeatherRecord.h"
+#include "tests/common/PlatformFakes.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "tests/weather/WeatherRunSupport.h"
 #include "weather/RealWeatherRecords.h"
 #include "weather/WeatherFile.h"
+#include "tests/common/PlatformFakes.h"
 
 #include <gtest/gtest.h>
 

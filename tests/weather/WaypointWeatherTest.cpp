@@ -1,7 +1,8 @@
-#include "app/NoticePorts.h"
-#include "app/ProgressNotice.h"
+#include "state/NoticePorts.h"
+#include "state/ProgressNotice.h"
 #include "tests/weather/WeatherRunSupport.h"
 #include "weather/RandomWeatherRun.h"
+#include "tests/common/NoticeFakes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Files.h"
 #include "standin/fixtures/StationListFixture.h"
 #include "tests/common/TestServices.h"

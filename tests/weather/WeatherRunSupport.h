@@ -5,7 +5,7 @@
 #include "airports/AirportRecord.h"
 #include "airports/RouteDistance.h"
 #include "airports/StationSearches.h"
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/Text.h"

@@ -1,0 +1,149 @@
+#include "livelink/LinkLibrary.h"
+
+#include "platform/ProgramFolder.h"
+#include "simlink/Orvalink.h"
+
+#if defined(_WIN32)
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
+namespace Live {
+namespace {
+
+using ReaderFn = double(ORVALINK_CALL*)();
+using SleepFn = int(ORVALINK_CALL*)(int);
+using TempsFn = int(ORVALINK_CALL*)(int, int, int, int, int, int, int, int, double);
+using CloudFn = int(ORVALINK_CALL*)(int, int, double, int, int, int, double);
+using VisibFn = int(ORVALINK_CALL*)(double);
+using Wind0Fn = int(ORVALINK_CALL*)(int, int, double, double, int);
+using WindFn = int(ORVALINK_CALL*)(int, double, int, double, double, int);
+
+std::string libraryText(const std::filesystem::path& file)
+{
+    return "the link library ORVALINK (" + file.string() + ")";
+}
+
+void* openLibrary(const std::filesystem::path& file, std::string& error)
+{
+#if defined(_WIN32)
+    // The full path, and its own folder for what it needs: never the search order.
+    HMODULE module = ::LoadLibraryExW(file.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    if (module == nullptr)
+        error = "error " + std::to_string(::GetLastError());
+    return reinterpret_cast<void*>(module);
+#else
+    void* library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        const char* reason = ::dlerror();
+        error = reason ? reason : "unknown error";
+    }
+    return library;
+#endif
+}
+
+void* findFunction(void* library, const char* name)
+{
+#if defined(_WIN32)
+    return reinterpret_cast<void*>(::GetProcAddress(static_cast<HMODULE>(library), name));
+#else
+    return ::dlsym(library, name);
+#endif
+}
+
+void closeLibrary(void* library)
+{
+#if defined(_WIN32)
+    ::FreeLibrary(static_cast<HMODULE>(library));
+#else
+    ::dlclose(library);
+#endif
+}
+
+} // namespace
+
+LinkLibrary::LinkLibrary(std::filesystem::path libraryFile) : m_file(std::move(libraryFile))
+{
+    std::error_code ignored;
+    if (m_file.is_relative())
+        m_file = std::filesystem::absolute(m_file, ignored);
+}
+
+LinkLibrary::~LinkLibrary()
+{
+    if (m_library != nullptr)
+        closeLibrary(m_library);
+}
+
+std::filesystem::path LinkLibrary::fileIn(const Platform::ProgramFolder& folder)
+{
+    return folder.file(ORVALINK_FILE_NAME);
+}
+
+void* LinkLibrary::bound(Function which, const char* name)
+{
+    if (m_functions[which] != nullptr)
+        return m_functions[which];
+    if (m_library == nullptr) {
+        std::string error;
+        m_library = openLibrary(m_file, error);
+        if (m_library == nullptr)
+            throw LinkUnavailable("Cannot load " + libraryText(m_file) + ": " + error);
+    }
+    void* address = findFunction(m_library, name);
+    if (address == nullptr)
+        throw LinkUnavailable("The function " + std::string(name) + " is missing from " + libraryText(m_file) + ".");
+    m_functions[which] = address;
+    return address;
+}
+
+double LinkLibrary::get_curr_lat() { return function<ReaderFn>(CurrLat, "get_curr_lat")(); }
+double LinkLibrary::get_curr_lon() { return function<ReaderFn>(CurrLon, "get_curr_lon")(); }
+double LinkLibrary::get_TAS() { return function<ReaderFn>(Tas, "get_TAS")(); }
+int LinkLibrary::sleep_secs(int seconds) { return function<SleepFn>(SleepSecs, "sleep_secs")(seconds); }
+
+int LinkLibrary::upd_temps(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8, double a9)
+{
+    return function<TempsFn>(Temps, "upd_temps")(a1, a2, a3, a4, a5, a6, a7, a8, a9);
+}
+
+int LinkLibrary::upd_cloud1(int a1, int a2, double a3, int a4, int a5, int a6, double a7)
+{
+    return function<CloudFn>(Cloud1, "upd_cloud1")(a1, a2, a3, a4, a5, a6, a7);
+}
+
+int LinkLibrary::upd_cloud2(int a1, int a2, double a3, int a4, int a5, int a6, double a7)
+{
+    return function<CloudFn>(Cloud2, "upd_cloud2")(a1, a2, a3, a4, a5, a6, a7);
+}
+
+int LinkLibrary::upd_Tstorm(int a1, int a2, double a3, int a4, int a5, int a6, double a7)
+{
+    return function<CloudFn>(Tstorm, "upd_Tstorm")(a1, a2, a3, a4, a5, a6, a7);
+}
+
+int LinkLibrary::upd_visib(double a1) { return function<VisibFn>(Visib, "upd_visib")(a1); }
+
+int LinkLibrary::upd_wind0(int a1, int a2, double a3, double a4, int a5)
+{
+    return function<Wind0Fn>(Wind0, "upd_wind0")(a1, a2, a3, a4, a5);
+}
+
+int LinkLibrary::upd_wind1(int a1, double a2, int a3, double a4, double a5, int a6)
+{
+    return function<WindFn>(Wind1, "upd_wind1")(a1, a2, a3, a4, a5, a6);
+}
+
+int LinkLibrary::upd_wind2(int a1, double a2, int a3, double a4, double a5, int a6)
+{
+    return function<WindFn>(Wind2, "upd_wind2")(a1, a2, a3, a4, a5, a6);
+}
+
+int LinkLibrary::upd_wind3(int a1, double a2, int a3, double a4, double a5, int a6)
+{
+    return function<WindFn>(Wind3, "upd_wind3")(a1, a2, a3, a4, a5, a6);
+}
+
+} // namespace Live

@@ -1,0 +1,19 @@
+#include "program/ModeWindows.h"
+
+#include "flightsetup/ui/AirportInformationWindow.h"
+#include "livelink/LinkApi.h"
+
+namespace Program {
+
+// Each mode's window is plugged in here as it is built; a mode left out keeps its
+// main-window button disabled.
+App::Ui::ModeWindows programModeWindows([[maybe_unused]] Live::LinkApi& link)
+{
+    App::Ui::ModeWindows windows;
+    const auto airportWindow = FlightSetup::Ui::airportInformationWindowOpeners();
+    windows.airportInformationWindow = airportWindow.show;
+    windows.airportInformationWindowHidden = airportWindow.loadHidden;
+    return windows;
+}
+
+} // namespace Program

@@ -1,0 +1,114 @@
+#include "livelink/LinkLibrary.h"
+
+#include "platform/ProgramFolder.h"
+#include "simlink/Orvalink.h"
+#include "standin/simulator/Simulator.h"
+#include "tests/simlink/IpcFolder.h"
+#include "tests/common/FakeLinkApi.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+using Live::LinkLibrary;
+using Live::LinkUnavailable;
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+
+TEST(LinkLibrary, NothingIsLoadedBeforeTheFirstCall)
+{
+    TestSupport::TempDir folder;
+    LinkLibrary link(LinkLibrary::fileIn(Platform::ProgramFolder(folder.path())));
+    EXPECT_FALSE(link.isLoaded());
+    EXPECT_EQ(link.file(), folder.path() / ORVALINK_FILE_NAME);
+}
+
+TEST(LinkLibrary, LoadsTheBuiltLibraryAtTheFirstCallAndReachesTheSimulator)
+{
+    SimlinkTests::IpcFolder ipc;
+    LinkLibrary link(TORMEL_LINK_LIBRARY);
+    EXPECT_FALSE(link.isLoaded());
+    // No simulator window: the library's own answers.
+    EXPECT_EQ(link.get_TAS(), 1.0);
+    EXPECT_TRUE(link.isLoaded());
+    EXPECT_EQ(link.upd_visib(10.0), 1);
+    EXPECT_EQ(link.sleep_secs(0), 0);
+
+    Standin::Simulator simulator({true, false});
+    ASSERT_TRUE(simulator.ok());
+    EXPECT_EQ(link.upd_wind1(3281, 6562.0, 20, 90.0, 2.0, 1), 0);
+    EXPECT_EQ(link.upd_temps(0, 59, 3281, 32, 6562, 14, 9843, -40, 1013.25), 0);
+    EXPECT_EQ(link.upd_cloud1(3281, 6562, 4.0, 0, 0, 0, 1.0), 0);
+    EXPECT_EQ(link.upd_cloud2(3281, 6562, 4.0, 0, 0, 0, 1.0), 0);
+    EXPECT_EQ(link.upd_Tstorm(0, 0, 0, 0, 0, 0, 0), 0);
+    EXPECT_EQ(link.upd_wind0(3281, 12, 90.0, 3.0, 1), 0);
+    EXPECT_EQ(link.upd_wind2(1, 2.0, 3, 4.0, 5.0, 0), 0);
+    EXPECT_EQ(link.upd_wind3(1, 2.0, 3, 4.0, 5.0, 0), 0);
+    EXPECT_EQ(link.upd_visib(2.58), 0);
+    EXPECT_EQ(simulator.u16At(0x0F8C), 258);
+    EXPECT_EQ(simulator.u16At(0x0F68), 20);
+    EXPECT_EQ(simulator.u16At(0x0F42), 0x0F00);
+    simulator.writeMemory(0x0560, {0, 0, 0, 0, 1, 0, 0, 0});
+    EXPECT_DOUBLE_EQ(link.get_curr_lat(), 8.998425275576774e-6);
+    EXPECT_EQ(link.get_curr_lon(), 0.0);
+    EXPECT_EQ(simulator.log().size(), 11u);
+}
+
+TEST(LinkLibrary, MissingLibraryFailsEveryCallWithItsName)
+{
+    TestSupport::TempDir folder;
+    LinkLibrary link(LinkLibrary::fileIn(Platform::ProgramFolder(folder.path())));
+    try {
+        link.get_curr_lat();
+        FAIL() << "no library, yet the call went through";
+    } catch (const LinkUnavailable& error) {
+        EXPECT_THAT(error.what(), AllOf(HasSubstr("ORVALINK"), HasSubstr(folder.path().string())));
+    }
+    EXPECT_FALSE(link.isLoaded());
+    EXPECT_THROW(link.sleep_secs(3), LinkUnavailable);
+}
+
+TEST(LinkLibrary, MissingFunctionIsNamed)
+{
+    LinkLibrary link(TORMEL_PARTIAL_LINK_LIBRARY);
+    EXPECT_EQ(link.get_curr_lat(), 12.5);
+    try {
+        link.get_TAS();
+        FAIL() << "a missing function was called";
+    } catch (const LinkUnavailable& error) {
+        EXPECT_THAT(error.what(), AllOf(HasSubstr("get_TAS"), HasSubstr("ORVALINK")));
+    }
+    EXPECT_THROW(link.upd_wind3(0, 0, 0, 0, 0, 0), LinkUnavailable);
+    EXPECT_EQ(link.get_curr_lat(), 12.5);
+}
+
+TEST(LinkLibrary, LibraryOfTheNameInTheWorkingFolderIsNotTaken)
+{
+    TestSupport::TempDir planted;
+    TestSupport::TempDir programFolder;
+    std::filesystem::copy_file(TORMEL_PARTIAL_LINK_LIBRARY, planted / ORVALINK_FILE_NAME);
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(planted.path());
+    LinkLibrary link(LinkLibrary::fileIn(Platform::ProgramFolder(programFolder.path())));
+    EXPECT_THROW(link.get_curr_lat(), LinkUnavailable);
+    std::filesystem::current_path(before);
+}
+
+TEST(FakeLinkApi, RecordsCallsAndStandsForAMissingLibrary)
+{
+    Live::FakeLinkApi fake;
+    Live::LinkApi& api = fake;
+    fake.trueAirspeed = 250.0;
+    EXPECT_EQ(api.get_TAS(), 250.0);
+    EXPECT_EQ(api.get_curr_lat(), 1.0);
+    api.upd_wind1(1000, 2000.0, 20, 90.0, 2.0, 1);
+    EXPECT_EQ(fake.callsOf("upd_wind1").at(0).args, (std::vector<double>{1000, 2000, 20, 90, 2, 1}));
+    EXPECT_EQ(fake.calls().size(), 3u);
+    fake.unavailable = "Cannot load the link library ORVALINK";
+    EXPECT_THROW(api.sleep_secs(3), LinkUnavailable);
+}
+
+} // namespace
