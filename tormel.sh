@@ -52,8 +52,10 @@ run)
     ;;
 test)
     install_missing "${packages[@]}" "${test_packages[@]}"
-    werror=OFF
-    [ "${CI:-}" = "true" ] && werror=ON
+    werror=ON
+    # The build of the run command, optimised, with warnings as errors as every build here.
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORMEL_BUILD_TESTS=OFF -DTORMEL_WERROR=$werror
+    cmake --build build/release -j "$jobs"
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORMEL_SANITIZE=ON -DTORMEL_WERROR=$werror
     cmake --build build/test -j "$jobs"
     # The link library as the 32-bit Windows DLL that the pilots fly with, so that its

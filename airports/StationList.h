@@ -45,11 +45,11 @@ private:
 
 // The 5852 records from the bytes of the whole file. A file too short for them is refused
 // with the first record that does not fit ("station record 17: expected 16 bytes, found 7").
-Platform::Result<StationList> parseStationList(std::span<const std::uint8_t> bytes);
+[[nodiscard]] Platform::Result<StationList> parseStationList(std::span<const std::uint8_t> bytes);
 
 // The list of the settings' simulator folder; a missing or unreadable file is a ParseError
 // at offset 0 naming the file.
-Platform::Result<StationList> readStationList(const App::Settings& settings, const App::Services& services);
+[[nodiscard]] Platform::Result<StationList> readStationList(const App::Settings& settings, const App::Services& services);
 
 // simulatorFolder + "\weather\ICAO POS.BIN", as Windows text.
 std::string stationListPath(const App::Settings& settings);

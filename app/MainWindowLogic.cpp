@@ -4,7 +4,6 @@
 #include "state/ProgramTitle.h"
 #include "state/SettingsFile.h"
 #include "state/Services.h"
-#include "state/SettingsFile.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 

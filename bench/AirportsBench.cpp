@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -39,7 +41,8 @@ public:
     {
         std::filesystem::create_directories(m_root / "FS2000" / "weather");
         std::filesystem::create_directories(m_root / "FS2000" / "Scenery");
-        Platform::replaceFile(m_root / "FS2000" / "weather" / "ICAO POS.BIN", Fixtures::demoStationList());
+        if (!Platform::replaceFile(m_root / "FS2000" / "weather" / "ICAO POS.BIN", Fixtures::demoStationList()))
+            throw std::runtime_error("cannot write the benchmark\'s simulator folder");
         std::vector<Fixtures::GenericAirport> airports;
         for (int i = 0; i < 20; ++i) {
             Fixtures::GenericAirport a;
@@ -51,7 +54,8 @@ public:
         const Platform::Bytes scenery = Fixtures::genericSceneryFile(airports);
         for (int i = 0; i < 100; ++i) {
             const std::string name = "scen" + std::to_string(i) + ".bgl";
-            Platform::replaceFile(m_root / "FS2000" / "Scenery" / name, scenery);
+            if (!Platform::replaceFile(m_root / "FS2000" / "Scenery" / name, scenery))
+                throw std::runtime_error("cannot write the benchmark\'s simulator folder");
             m_sceneryNames.push_back(name);
         }
         state.settings.simulatorFolder = "C:\\FS2000";

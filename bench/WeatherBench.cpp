@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
+
 #include <filesystem>
 #include <map>
 #include <random>
@@ -32,7 +34,8 @@ struct RouteFolder {
         for (int i = 0; i < 400; ++i)
             placed[1 + i * 14] = {"S" + std::to_string(i), 47.0f - 0.0175f * static_cast<float>(i),
                                   8.0f + 0.03f * static_cast<float>(i), 400.0f};
-        Platform::replaceFile(root / "FS2000" / "weather" / "ICAO POS.BIN", Fixtures::stationListBytes(placed));
+        if (!Platform::replaceFile(root / "FS2000" / "weather" / "ICAO POS.BIN", Fixtures::stationListBytes(placed)))
+            throw std::runtime_error("cannot write the benchmark\'s simulator folder");
     }
     ~RouteFolder()
     {
@@ -67,7 +70,8 @@ void RouteWithNearbyCopies(benchmark::State& bench)
 
     const int points = static_cast<int>(bench.range(0));
     for (auto _ : bench) {
-        Weather::deleteWeatherFile(s, services);
+        if (!Weather::deleteWeatherFile(s, services))
+            throw std::runtime_error("cannot delete the weather file");
         for (int p = 0; p < points; ++p) {
             state.stationSearch.departureLatDecimal = 47.0f - 7.0f * static_cast<float>(p) / static_cast<float>(points);
             state.stationSearch.departureLonDecimal = 8.0f + 12.0f * static_cast<float>(p) / static_cast<float>(points);

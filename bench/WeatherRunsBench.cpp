@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
+
 #include <filesystem>
 #include <map>
 #include <random>
@@ -42,7 +44,8 @@ struct SimulatorFolder {
             const float f = static_cast<float>(i % 240) / 240.0f;
             stations.push_back({"R" + std::to_string(i), 50.03f - 12.13f * f, 8.57f + 15.16f * f, 300.0f});
         }
-        Platform::replaceFile(root / "FS2000" / "weather" / "ICAO POS.BIN", Fixtures::stationListBytes(stations));
+        if (!Platform::replaceFile(root / "FS2000" / "weather" / "ICAO POS.BIN", Fixtures::stationListBytes(stations)))
+            throw std::runtime_error("cannot write the benchmark\'s simulator folder");
     }
     ~SimulatorFolder()
     {

@@ -4,6 +4,12 @@ target_compile_options(tormel_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
   -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
   -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
+# GCC 12 and 13 raise a false -Wrestrict inside std::string's concatenation when optimising
+# (a known fault of those versions); nothing of ours is involved, so only those versions are told to keep quiet.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 14)
+  target_compile_options(tormel_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+endif()
 if(TORMEL_WERROR)
   target_compile_options(tormel_options INTERFACE -Werror)
 endif()

@@ -37,8 +37,9 @@ void runRandomWeatherWriters(App::ProgramState& state, const App::Services& serv
                              App::ProgressNoticePort& progressNotice)
 {
     // A writer that stops has shown its message; the next one would only add to a broken file.
+    // The last writer's own stop needs nothing more from here.
     if (Weather::writeRandomWeather(state, services, progressNotice))
-        Weather::appendRandomWeatherAreas(state, services, progressNotice);
+        static_cast<void>(Weather::appendRandomWeatherAreas(state, services, progressNotice));
 }
 
 } // namespace FlightSetup

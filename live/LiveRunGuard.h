@@ -17,6 +17,6 @@ void restoreAirportSettingAndSave(App::ProgramState& state, const App::Services&
 // had, shows a message naming the library (exclamation icon, program title), restores the
 // airport setting, saves the settings and asks the program to end; false then, and the
 // rest of the step does not run. True when the step ran.
-bool runWithLinkLibrary(App::ProgramState& state, const App::Services& services, const std::function<void()>& step);
+[[nodiscard]] bool runWithLinkLibrary(App::ProgramState& state, const App::Services& services, const std::function<void()>& step);
 
 } // namespace Live

@@ -16,7 +16,7 @@ struct ParseError {
 };
 
 template <typename T>
-class Result {
+class [[nodiscard]] Result {
 public:
     Result(T value) : m_value(std::move(value)) {}
     Result(ParseError error) : m_value(std::move(error)) {}

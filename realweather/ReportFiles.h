@@ -34,7 +34,7 @@ KindDetection detectReportFileKind(const std::filesystem::path& file, int& repor
 std::string repairLineEnds(std::string_view bytes);
 // The same, on a file in place (written whole through a temporary file). False when the
 // file cannot be read or written; it is then left as it was.
-bool repairLineEndsOfFile(const std::filesystem::path& file);
+[[nodiscard]] bool repairLineEndsOfFile(const std::filesystem::path& file);
 
 // The station code of a report line: positions 8-11 for kind 2, 1-4 for every other kind.
 std::string stationCodeOf(std::string_view line, int reportKind);
@@ -53,7 +53,7 @@ bool isPickerLine(std::string_view line, int reportKind);
 // The report lines of a file's lines, in file order.
 std::vector<std::string> reportLinesOf(const std::vector<std::string>& lines, int reportKind);
 // The report lines of a file, or nothing when it cannot be read.
-std::optional<std::vector<std::string>> readReportLines(const std::filesystem::path& file, int reportKind);
+[[nodiscard]] std::optional<std::vector<std::string>> readReportLines(const std::filesystem::path& file, int reportKind);
 
 // The text of a METAR report line that is decoded: the line up to its first comma, for
 // files that put several reports on one line.

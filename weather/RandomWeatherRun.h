@@ -18,7 +18,7 @@ inline constexpr int kMaxRouteRecords = 500;
 
 // Deletes the weather file before a new one is written; a missing file is no error. False,
 // after a message, when the file exists and cannot be deleted.
-bool deleteWeatherFileForRun(const App::Settings& settings, const App::Services& services);
+[[nodiscard]] bool deleteWeatherFileForRun(const App::Settings& settings, const App::Services& services);
 
 // Starts a run: weatherRecordCount := 0, the flight file patched for the flight (its position
 // unless the airport setting is "c"), the weather file replaced by the world record; with
@@ -26,21 +26,21 @@ bool deleteWeatherFileForRun(const App::Settings& settings, const App::Services&
 // record stamped with destinationStationIndex, with its nearby copies (none in a world-weather
 // run, whose stations get their own records). weatherRecordCount is left at 1 or 3.
 // On failure on the "&Create Weather " road the progress notice is closed.
-bool writeRandomWeather(App::ProgramState& state, const App::Services& services, App::ProgressNoticePort& notice);
+[[nodiscard]] bool writeRandomWeather(App::ProgramState& state, const App::Services& services, App::ProgressNoticePort& notice);
 
 // After writeRandomWeather: a record per route point, stepped towards the destination while
 // the route is longer than 30 km, stamped with destinationStationIndex and followed by its
 // nearby copies; then the progress notice is closed. In a world-weather run
 // (worldStationsFound above 0): one record for the current station, no copies, the notice
 // left open.
-bool appendRandomWeatherAreas(App::ProgramState& state, const App::Services& services,
+[[nodiscard]] bool appendRandomWeatherAreas(App::ProgramState& state, const App::Services& services,
                               App::ProgressNoticePort& notice);
 
 // One waypoint of a flight plan (waypointCounter 2 for the first): the first starts a new
 // weather file with the world record, the second adds a copy of it for the first waypoint's
 // station, every later one a record stamped with its own station (destinationStationIndex),
 // without nearby copies. The flight file is not touched. weatherRecordCount grows by one.
-bool generateWaypointWeather(App::ProgramState& state, const App::Services& services,
+[[nodiscard]] bool generateWaypointWeather(App::ProgramState& state, const App::Services& services,
                              App::ProgressNoticePort& notice);
 
 } // namespace Weather

@@ -39,10 +39,10 @@ WeatherRecord buildRealWeatherRecord(App::ProgramState& state, const App::Servic
 // first airport was written already in this run with another setting than "c", when the
 // flight file stays as it is. The weather file is always deleted and written anew with the
 // airport's record as its world record.
-bool writeRealWeatherFirstAirport(App::ProgramState& state, const App::Services& services);
+[[nodiscard]] bool writeRealWeatherFirstAirport(App::ProgramState& state, const App::Services& services);
 
 // A further airport: its record built in the scratch record and appended stamped with
 // departureStationIndex, then copied to the stations within 0.6 degree of it.
-bool writeRealWeatherAreaRecord(App::ProgramState& state, const App::Services& services);
+[[nodiscard]] bool writeRealWeatherAreaRecord(App::ProgramState& state, const App::Services& services);
 
 } // namespace Weather

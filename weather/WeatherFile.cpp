@@ -58,7 +58,8 @@ void applySizeGuard(const App::Settings& settings, const App::Services& services
     services.messages.show(
         "Oops! There must be an error with the weather file. Please choose another destination airport next time.",
         "", Platform::MessageIcon::Exclamation, Platform::MessageButtons::Ok);
-    Platform::removeFileIfExists(path);
+    // The program ends whether or not the file could go.
+    static_cast<void>(Platform::removeFileIfExists(path));
     services.appExit.endNow();
 }
 

@@ -32,37 +32,37 @@ std::filesystem::path weatherFilePath(const App::Settings& settings, const App::
 std::filesystem::path scratchRecordPath(const App::Settings& settings, const App::Services& services);
 
 // Deletes the weather file; a missing one is no error. False when it exists and stays.
-bool deleteWeatherFile(const App::Settings& settings, const App::Services& services);
+[[nodiscard]] bool deleteWeatherFile(const App::Settings& settings, const App::Services& services);
 
 // A new weather file that holds the world record, or the scratch record replaced by a
 // new one. False (after a message) when the file cannot be written.
-bool writeWorldRecord(const App::Settings& settings, const App::Services& services, const WeatherRecord& record);
-bool writeScratchRecord(const App::Settings& settings, const App::Services& services, const WeatherRecord& record);
+[[nodiscard]] bool writeWorldRecord(const App::Settings& settings, const App::Services& services, const WeatherRecord& record);
+[[nodiscard]] bool writeScratchRecord(const App::Settings& settings, const App::Services& services, const WeatherRecord& record);
 
 // The station number that a field holds: a whole number 1 to 5852, else nothing.
 std::optional<int> stationNumberOf(double field);
 
 // Copies the first record of the weather file (the world record) to the scratch record,
 // stamps departureStationIndex into it and appends it, without the size guard.
-bool duplicateRecordForFirstStation(App::ProgramState& state, const App::Services& services);
+[[nodiscard]] bool duplicateRecordForFirstStation(App::ProgramState& state, const App::Services& services);
 
 // Stamps departureStationIndex, applies the size guard and appends the scratch record,
 // followed by the copies for the stations within 0.6 degree of the departure.
-bool appendScratchRecordForFirstStation(App::ProgramState& state, const App::Services& services);
+[[nodiscard]] bool appendScratchRecordForFirstStation(App::ProgramState& state, const App::Services& services);
 
 // Stamps destinationStationIndex, applies the size guard and appends the scratch record;
 // then the copies within 0.9 degree of the destination with the airport setting "c",
 // otherwise, while spreadToNearbyStations is 1, within 0.6 degree of the route point.
-bool appendScratchRecordForSecondStation(App::ProgramState& state, const App::Services& services);
+[[nodiscard]] bool appendScratchRecordForSecondStation(App::ProgramState& state, const App::Services& services);
 
 // Stamps destinationStationIndex, applies the size guard and appends the scratch record,
 // with no copies for nearby stations (world-weather and flight-plan runs).
-bool appendScratchRecordForOwnStation(App::ProgramState& state, const App::Services& services);
+[[nodiscard]] bool appendScratchRecordForOwnStation(App::ProgramState& state, const App::Services& services);
 
 // A copy of the scratch record for every station strictly inside the box around the
 // departure (route point) or the destination, in station-list order; the station field of
 // the operation is left at the last station copied.
-bool appendStationsNearDeparture(App::ProgramState& state, const App::Services& services);
-bool appendStationsNearDestination(App::ProgramState& state, const App::Services& services);
+[[nodiscard]] bool appendStationsNearDeparture(App::ProgramState& state, const App::Services& services);
+[[nodiscard]] bool appendStationsNearDestination(App::ProgramState& state, const App::Services& services);
 
 } // namespace Weather

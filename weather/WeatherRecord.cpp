@@ -94,11 +94,6 @@ void WeatherRecord::setPressure(float hectopascals)
     m_bytes.f32(L::kPressureBlock + cloudBlockOffset() + L::kPressure, hectopascals);
 }
 
-void WeatherRecord::setStation(std::int32_t station)
-{
-    m_bytes.i32(L::kStationField, station);
-}
-
 std::optional<std::size_t> leadingRecordSize(const Platform::Bytes& bytes)
 {
     const Platform::ByteReader reader(bytes, "weather record");

@@ -62,7 +62,6 @@ public:
     Precipitation precipitation() const;
     void setTemperature(TemperatureLayer layer, const TemperatureValues& temperature);
     void setPressure(float hectopascals);
-    void setStation(std::int32_t station);
 
     const Platform::Bytes& bytes() const { return m_bytes.data(); }
 

@@ -136,7 +136,7 @@ AdvancedSettingsDialog::AdvancedSettingsDialog(Shell& shell) : QWidget(nullptr, 
         close();
     });
     connect(cancel, &QPushButton::clicked, this, [this] { close(); });
-    connect(help, &QPushButton::clicked, this, [this] { m_shell.openHelp(11); });
+    connect(help, &QPushButton::clicked, this, [this] { m_shell.openHelp(App::HelpTopic::AdvancedSettings); });
 
     resize(twips(8025), twips(5595));
     centreOnScreen(*this);

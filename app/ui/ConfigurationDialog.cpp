@@ -99,7 +99,7 @@ ConfigurationDialog::ConfigurationDialog(Shell& shell) : QWidget(nullptr, Qt::Wi
 
     connect(save, &QPushButton::clicked, this, [this] { saveConfiguration(); });
     connect(cancel, &QPushButton::clicked, this, [this] { cancelConfiguration(); });
-    connect(help, &QPushButton::clicked, this, [this] { m_shell.openHelp(3); });
+    connect(help, &QPushButton::clicked, this, [this] { m_shell.openHelp(App::HelpTopic::BasicSettings); });
 
     // Loading: the hidden choices stay out of reach, then the boxes show the settings.
     m_widgets.at(std::string(App::kHiddenAirportBox))->hide();

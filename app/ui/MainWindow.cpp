@@ -85,7 +85,7 @@ MainWindow::MainWindow(Shell& shell) : m_shell(shell)
     connect(basic, &QPushButton::clicked, this, [this] { m_shell.openBasicSettings(); });
     connect(showConfiguration, &QAction::triggered, this, [this] { m_shell.openBasicSettings(); });
     connect(advanced, &QPushButton::clicked, this, [this] { m_shell.openAdvancedSettings(); });
-    connect(help, &QPushButton::clicked, this, [this] { m_shell.openHelp(1); });
+    connect(help, &QPushButton::clicked, this, [this] { m_shell.openHelp(App::HelpTopic::MainWindow); });
     connect(aboutTormel, &QAction::triggered, this, [this] { m_shell.tormeltext(); });
 
     adjustSize();

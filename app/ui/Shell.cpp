@@ -53,21 +53,6 @@ HelpViewer* Shell::helpViewer() const
     return m_helpViewer.data();
 }
 
-ConfigurationDialog* Shell::configurationDialog() const
-{
-    return m_configuration.data();
-}
-
-AdvancedSettingsDialog* Shell::advancedSettingsDialog() const
-{
-    return m_advanced.data();
-}
-
-AboutBox* Shell::aboutBox() const
-{
-    return m_about.data();
-}
-
 void Shell::showMainWindow()
 {
     if (m_mainWindow) {
@@ -88,9 +73,9 @@ void Shell::closeMainWindow()
         m_mainWindow->unload();
 }
 
-void Shell::openHelp(int topic)
+void Shell::openHelp(HelpTopic topic)
 {
-    m_state.runState.helpTopic = topic;
+    m_state.runState.helpTopic = static_cast<int>(topic);
     openOnce(m_helpViewer, [this] { return new HelpViewer(m_state, m_services); });
 }
 

@@ -2,6 +2,7 @@
 // The program's windows and the shared state they work on. The shell opens its own
 // windows (main window, settings dialogs, help, about, notices); the windows of the weather
 // modes belong to other parts of the program and are plugged in as openers.
+#include "state/HelpTopics.h"
 #include "state/NoticePorts.h"
 
 #include <QPointer>
@@ -63,7 +64,7 @@ public:
     void closeMainWindow();  // unloads it; nothing when it is closed already
 
     // helpTopic := topic, then the help viewer; an open viewer only comes to the front.
-    void openHelp(int topic);
+    void openHelp(HelpTopic topic);
     void openBasicSettings();
     void openAdvancedSettings();
     void tormeltext();  // the about box
@@ -73,9 +74,6 @@ public:
 
     // The open instances, for the windows that look at each other and for tests.
     HelpViewer* helpViewer() const;
-    ConfigurationDialog* configurationDialog() const;
-    AdvancedSettingsDialog* advancedSettingsDialog() const;
-    AboutBox* aboutBox() const;
 
 private:
     ProgramState& m_state;

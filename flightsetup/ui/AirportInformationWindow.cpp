@@ -53,16 +53,22 @@ template <class Widget>
 class WidgetText final : public Airports::TextFieldPort {
 public:
     explicit WidgetText(Widget* widget) : m_widget(widget) {}
-    std::string text() const override { return m_widget ? toAnsi(m_widget->text()) : std::string(); }
+    // The guarded pointer is read once per call: each read of a QPointer asks its guard
+    // again, which the compiler cannot see is the same answer.
+    std::string text() const override
+    {
+        const Widget* widget = m_widget.data();
+        return widget ? toAnsi(widget->text()) : std::string();
+    }
     void setText(const std::string& text) override
     {
-        if (m_widget)
-            m_widget->setText(fromAnsi(text));
+        if (Widget* widget = m_widget.data())
+            widget->setText(fromAnsi(text));
     }
     void setVisible(bool visible) override
     {
-        if (m_widget)
-            m_widget->setVisible(visible);
+        if (Widget* widget = m_widget.data())
+            widget->setVisible(visible);
     }
 
 private:
@@ -349,7 +355,7 @@ void AirportInformationWindow::printAirportList()
 
 void AirportInformationWindow::showAirportHelp()
 {
-    m_shell.openHelp(2);
+    m_shell.openHelp(App::HelpTopic::AirportInformation);
 }
 
 void AirportInformationWindow::chooseDeparture()

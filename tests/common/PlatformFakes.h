@@ -73,7 +73,7 @@ private:
     int m_quits = 0;
 };
 
-// Tests: a clock that stands where it was set, or moves on by a fixed step per reading.
+// Tests: a clock that stands where it is set until the test moves it on.
 class FixedClock final : public Clock {
 public:
     FixedClock() = default;

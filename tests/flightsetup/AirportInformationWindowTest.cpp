@@ -112,9 +112,9 @@ struct AirportWindowTest : ::testing::Test {
     {
         EXPECT_TRUE(demo.failures.empty());
         App::readSettingsFile(state, t.services);
-        Platform::replaceFile(sceneryFolder / "ALPS.TML",
-                              Fixtures::airportListFileText({"Somewhere,N470000,E0080000,300,,"}));
-        Platform::replaceFile(sceneryFolder / "readme.txt", std::string_view("not listed"));
+        EXPECT_TRUE(Platform::replaceFile(sceneryFolder / "ALPS.TML",
+            Fixtures::airportListFileText({"Somewhere,N470000,E0080000,300,,"})));
+        EXPECT_TRUE(Platform::replaceFile(sceneryFolder / "readme.txt", std::string_view("not listed")));
         fs::create_directories(sceneryFolder / "Sub");
     }
     ~AirportWindowTest() override
