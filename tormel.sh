@@ -5,9 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # What the program needs to build; the tests also cross-build the link library for
-# Windows and fuzz the report decoders with clang.
+# Windows and run it under Wine (32-bit, on a virtual display), and fuzz the report
+# decoders with clang.
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
-test_packages=(g++-mingw-w64-i686 clang libclang-rt-14-dev)
+test_packages=(g++-mingw-w64-i686 clang libclang-rt-14-dev wine wine32 xvfb)
 
 install_missing() {
     local missing=()
@@ -18,11 +19,48 @@ install_missing() {
     local sudo=""
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
     echo "Installing: ${missing[*]}"
+    # Wine for 32-bit programs comes from the i386 architecture.
+    if [[ " ${missing[*]} " == *" wine32 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+        $sudo dpkg --add-architecture i386
+    fi
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
 jobs=$(nproc 2>/dev/null || echo 4)
+
+# The 32-bit Windows link library under Wine: the Windows test program loads
+# build/win32/program/ORVALINK.dll by its full path and calls every export against the
+# Windows stand-in simulator, which it starts and ends itself. Wine gets a prefix of its
+# own in the build folder and a virtual display; Wine's server, and with it anything left
+# running in the prefix, is ended whatever the result.
+wine_tests() {
+    local started=$SECONDS
+    local log=build/win32/orvalink-wintest.log
+    export WINEPREFIX="$PWD/build/win32/wineprefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        echo "Making the Wine prefix $WINEPREFIX (first run only)."
+        if ! timeout 300 xvfb-run -a sh -c 'wineboot -i && wineserver -w' > build/win32/wineboot.log 2>&1; then
+            tail -n 20 build/win32/wineboot.log
+            echo "Wine could not make its prefix (build/win32/wineboot.log)." >&2
+            rm -rf "$WINEPREFIX"
+            exit 1
+        fi
+    fi
+    local status=0
+    timeout 600 xvfb-run -a wine build/win32/tests/orvalink-wintest.exe > "$log" 2>&1 || status=$?
+    wineserver -k >/dev/null 2>&1 || true
+    local closing
+    closing=$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$log" | tail -n 1 || true)
+    if [ "$status" -ne 0 ] || [ -z "$closing" ] || [[ "$closing" != *" 0 failed" ]]; then
+        grep -E '^FAIL' "$log" | head -n 40 || true
+        tail -n 5 "$log"
+        echo "The Windows link library failed under Wine (exit $status, $log)." >&2
+        exit 1
+    fi
+    echo "Windows link library under Wine: $closing ($((SECONDS - started)) s)."
+}
 
 case "${1:-}" in
 run)
@@ -60,9 +98,11 @@ test)
     cmake --build build/test -j "$jobs"
     # The link library as the 32-bit Windows DLL that the pilots fly with, so that its
     # Windows code is built on every test run.
+    # With it the Windows stand-in simulator and the Windows test program, run under Wine.
     cmake -S . -B build/win32 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release \
-        -DTORMEL_BUILD_UI=OFF -DTORMEL_BUILD_TESTS=OFF -DTORMEL_WERROR=$werror
-    cmake --build build/win32 -j "$jobs" --target ORVALINK
+        -DTORMEL_BUILD_UI=OFF -DTORMEL_BUILD_TESTS=ON -DTORMEL_WERROR=$werror
+    cmake --build build/win32 -j "$jobs" --target ORVALINK standin-simulator orvalink-wintest
+    wine_tests
     # The report decoders under libFuzzer (clang), run for a few seconds from a fixed seed.
     CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORMEL_SANITIZE=ON \
         -DTORMEL_WERROR=$werror

@@ -8,15 +8,7 @@ namespace {
 
 using Platform::Ipc::Posix::PendingMessage;
 
-std::uint32_t u32At(std::span<const std::uint8_t> bytes, std::size_t at)
-{
-    return std::uint32_t{bytes[at]} | std::uint32_t{bytes[at + 1]} << 8 | std::uint32_t{bytes[at + 2]} << 16
-        | std::uint32_t{bytes[at + 3]} << 24;
-}
-
 constexpr int kPollMs = 20;
-// A sender gives up after its time-out; the stand-in never holds one longer than this.
-constexpr std::uint32_t kNoReplyHoldMs = 3000;
 
 } // namespace
 
@@ -120,33 +112,24 @@ void Simulator::handle(const std::string& windowClass, PendingMessage& pending)
         }
     }
 
-    std::uint32_t reply = 0;
-    bool replies = true;
+    Answer answer{0, 0};
     // A window does not handle a message it does not know: it replies 0.
-    if (exchange.message == Platform::Ipc::Posix::messageIdFor("FsasmLib:IPC")) {
+    if (exchange.message == Platform::Ipc::Posix::messageIdFor(kRequestMessageName)) {
         const auto atomText = Platform::Ipc::Posix::globalAtomText(static_cast<std::uint16_t>(pending.message().wParam));
         exchange.mappingName = atomText.value_or("");
-        switch (step.behaviour) {
-        case Behaviour::ReplyZero:
-            break;
-        case Behaviour::NoReply:
-            replies = false;
-            break;
-        case Behaviour::Serve:
-        case Behaviour::Slow:
-        case Behaviour::TamperHeader: {
-            auto mapping = atomText ? Platform::Ipc::Posix::SharedMapping::openExisting(*atomText) : nullptr;
-            if (mapping && carryOut(mapping->bytes(), exchange.records)) {
-                if (step.behaviour == Behaviour::TamperHeader && mapping->bytes().size() >= 12)
-                    mapping->bytes()[8] ^= 0x40; // the first record's size
-                if (step.behaviour == Behaviour::Slow)
-                    pause(step.delayMs);
-                reply = 1;
-            }
-            break;
+        std::unique_ptr<Platform::Ipc::Posix::SharedMapping> mapping;
+        if (atomText && opensBlock(step.behaviour))
+            mapping = Platform::Ipc::Posix::SharedMapping::openExisting(*atomText);
+        {
+            std::lock_guard guard(m_lock);
+            answer = answerRequest(step, mapping ? std::optional(mapping->bytes()) : std::nullopt,
+                Memory(m_memory.data(), kMemoryBytes), exchange.records);
         }
-        }
+        if (answer.reply)
+            pause(answer.waitMs);
     }
+    const bool replies = answer.reply.has_value();
+    const std::uint32_t reply = answer.reply.value_or(0);
     exchange.reply = replies ? std::optional<std::uint32_t>(reply) : std::nullopt;
     // Logged before the reply goes, so that a sender who has its answer finds it logged.
     {
@@ -157,39 +140,9 @@ void Simulator::handle(const std::string& windowClass, PendingMessage& pending)
     if (replies) {
         pending.reply(reply);
     } else {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kNoReplyHoldMs);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(answer.waitMs);
         while (!m_stop && std::chrono::steady_clock::now() < until && !pending.waitUntilSenderGone(kPollMs)) {
         }
-    }
-}
-
-bool Simulator::carryOut(std::span<std::uint8_t> block, std::vector<LoggedRecord>& records)
-{
-    std::lock_guard guard(m_lock);
-    std::size_t at = 0;
-    for (;;) {
-        if (block.size() < 4 || at > block.size() - 4)
-            return false;
-        const std::uint32_t kind = u32At(block, at);
-        if (kind == 0)
-            return true;
-        const std::size_t header = kind == 1 ? 16 : 12;
-        if ((kind != 1 && kind != 2) || at > block.size() - header)
-            return false;
-        LoggedRecord record{kind, u32At(block, at + 4), u32At(block, at + 8), {}};
-        const std::size_t data = at + header;
-        if (record.size > block.size() - data || record.offset > kMemoryBytes
-            || record.size > kMemoryBytes - record.offset)
-            return false;
-        std::uint8_t* variable = m_memory.data() + record.offset;
-        std::uint8_t* room = block.data() + data;
-        if (kind == 1)
-            std::memcpy(room, variable, record.size);
-        else
-            std::memcpy(variable, room, record.size);
-        record.data.assign(room, room + record.size);
-        at = data + record.size;
-        records.push_back(std::move(record));
     }
 }
 

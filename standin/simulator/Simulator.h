@@ -1,11 +1,13 @@
 #pragma once
-// The stand-in simulator: it appears as a main window of class "FS98MAIN" and/or
+// The POSIX stand-in simulator: it appears as a main window of class "FS98MAIN" and/or
 // "FS6MAIN", answers the registered message "FsasmLib:IPC", resolves the atom to the
 // name of the request block, opens that block (never creates it), carries out its read
 // and write records in order against a 65,536-byte variable memory, leaves the headers
 // as they are and replies 1. Every exchange is logged. A script makes chosen exchanges
-// fail: reply 0, no reply at all, a slow reply, or a changed header.
+// fail: reply 0, no reply at all, a slow reply, or a changed header. What a window does
+// with a request is shared with the Windows stand-in (RequestServing.h).
 #include "platform/ipc/PosixIpc.h"
+#include "standin/simulator/RequestServing.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -19,28 +21,6 @@
 #include <vector>
 
 namespace Standin {
-
-inline constexpr std::size_t kMemoryBytes = 65536;
-
-enum class Behaviour {
-    Serve,        // carry out the request, reply 1
-    ReplyZero,    // carry out nothing, reply 0
-    NoReply,      // hold the sender without a reply until it gives up
-    Slow,         // carry out the request, wait, then reply 1
-    TamperHeader, // carry out the request, change the first header, reply 1
-};
-
-struct Step {
-    Behaviour behaviour = Behaviour::Serve;
-    std::uint32_t delayMs = 0; // Slow: the wait before the reply
-};
-
-struct LoggedRecord {
-    std::uint32_t kind = 0;
-    std::uint32_t offset = 0;
-    std::uint32_t size = 0;
-    std::vector<std::uint8_t> data; // the bytes written, or the answer given
-};
 
 struct Exchange {
     std::string windowClass;
@@ -81,8 +61,6 @@ public:
 private:
     void serve();
     void handle(const std::string& windowClass, Platform::Ipc::Posix::PendingMessage& pending);
-    // Carries out the records; false when the block is malformed.
-    bool carryOut(std::span<std::uint8_t> block, std::vector<LoggedRecord>& records);
     void pause(std::uint32_t milliseconds) const;
 
     std::vector<std::unique_ptr<Platform::Ipc::Posix::WindowEndpoint>> m_windows;
