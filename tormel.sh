@@ -52,10 +52,11 @@ wine_tests() {
     timeout 600 xvfb-run -a wine build/win32/tests/orvalink-wintest.exe > "$log" 2>&1 || status=$?
     wineserver -k >/dev/null 2>&1 || true
     local closing
-    closing=$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$log" | tail -n 1 || true)
+    # Wine's console ends its lines in CR LF.
+    closing=$(tr -d '\r' < "$log" | grep -E '^[0-9]+ passed, [0-9]+ failed$' | tail -n 1 || true)
     if [ "$status" -ne 0 ] || [ -z "$closing" ] || [[ "$closing" != *" 0 failed" ]]; then
-        grep -E '^FAIL' "$log" | head -n 40 || true
-        tail -n 5 "$log"
+        tr -d '\r' < "$log" | grep -E '^FAIL' | head -n 40 || true
+        tr -d '\r' < "$log" | tail -n 5
         echo "The Windows link library failed under Wine (exit $status, $log)." >&2
         exit 1
     fi
@@ -96,9 +97,8 @@ test)
     cmake --build build/release -j "$jobs"
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORMEL_SANITIZE=ON -DTORMEL_WERROR=$werror
     cmake --build build/test -j "$jobs"
-    # The link library as the 32-bit Windows DLL that the pilots fly with, so that its
-    # Windows code is built on every test run.
-    # With it the Windows stand-in simulator and the Windows test program, run under Wine.
+    # The link library as the 32-bit Windows DLL that the pilots fly with, the Windows
+    # stand-in simulator and the Windows test program, which runs the DLL under Wine.
     cmake -S . -B build/win32 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release \
         -DTORMEL_BUILD_UI=OFF -DTORMEL_BUILD_TESTS=ON -DTORMEL_WERROR=$werror
     cmake --build build/win32 -j "$jobs" --target ORVALINK standin-simulator orvalink-wintest
