@@ -6,6 +6,7 @@
 #include "realweather/DecoderRules.h"
 #include "realweather/ReportFileLayout.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace RealWeather::Decoder {
@@ -25,6 +26,24 @@ Pos remarksStart(std::string_view line)
 {
     const Pos rmk = searchFrom(line, " RMK", 5);
     return rmk == 0 ? static_cast<Pos>(line.size()) + 1 : rmk;
+}
+
+// Where the report's own groups end: at its first trend ("BECMG", "TEMPO", "NOSIG") or
+// its remarks, or one past the end. A forecast 9999 or a remark's cloud group is no part
+// of the weather observed.
+Pos observationEnd(std::string_view line)
+{
+    Pos end = remarksStart(line);
+    for (const std::string_view trend : {" BECMG", " TEMPO", " NOSIG"})
+        if (const Pos p = searchFrom(line, trend, 5); p != 0 && p < end)
+            end = p;
+    return end;
+}
+
+// The line up to (not including) position `end`: searches in it find only what lies before.
+std::string_view before(std::string_view line, Pos end)
+{
+    return line.substr(0, static_cast<std::size_t>(std::max<Pos>(end - 1, 0)));
 }
 
 // Skips `minimum` to `maximum` digits at p: the position after them, or nothing when fewer stand there.
@@ -85,7 +104,7 @@ struct StatuteMiles {
 // (more than 6) or M1/4SM (less than 1/4).
 std::optional<StatuteMiles> findStatuteMiles(std::string_view line)
 {
-    const Pos limit = remarksStart(line);
+    const Pos limit = observationEnd(line);
     for (Pos m = searchFrom(line, "SM", 5); m != 0 && m < limit; m = searchFrom(line, "SM", m + 1)) {
         if (!endsGroup(line, m + 2))
             continue;
@@ -196,7 +215,8 @@ void readCoverGroup(const Decoding& d, Pos p, std::string_view shown, int oktas,
 void decodeClouds(const Decoding& d)
 {
     auto& r = d.report;
-    const std::string_view line = d.line;
+    // Cover words of a trend or of the remarks are not layers of the report.
+    const std::string_view line = before(d.line, observationEnd(d.line));
     auto brokenAt = [line](Pos from) {
         const Pos b = searchFrom(line, "BKN", from);
         return b > kLastBrokenPosition ? 0 : b;
@@ -216,8 +236,10 @@ void decodeClouds(const Decoding& d)
     if (const Pos f = searchFrom(line, "FEW", 1); f != 0)
         readCoverGroup(d, f, "Few clouds ", 1, ReportBox::Text11, ReportBox::Text12, r.decodedBase3Ft, r.decodedCover3);
     mergeLayers23(r);
-    // "CLR" counts from the second group of the line on.
-    clearSkyAndMetres(d, searchFrom(line, " ", 2) + 1);
+    // "CLR" counts from the second group of the line on, up to the trend or the remarks.
+    Decoding observed = d;
+    observed.line = line;
+    clearSkyAndMetres(observed, searchFrom(line, " ", 2) + 1);
 }
 
 void decodeVisibility(const Decoding& d, const WindGroup& wind)
@@ -246,6 +268,8 @@ void decodeVisibility(const Decoding& d, const WindGroup& wind)
         }
     }
     if (!fraction) {
+        // Only the report's own 9999 or CAVOK counts, not one of a trend or the remarks.
+        const std::string_view observed = before(line, observationEnd(line));
         auto drawVisibility = [&] {
             v = metres = 1000.0 * randomVisibility(d.random);
             d.showNumber(ReportBox::Text13, v);
@@ -253,12 +277,12 @@ void decodeVisibility(const Decoding& d, const WindGroup& wind)
         };
         if (v == 9999.0)
             drawVisibility();
-        if (searchFrom(line, "CAVOK", 5) != 0) {
+        if (searchFrom(observed, "CAVOK", 5) != 0) {
             drawVisibility();
             for (const auto box : {ReportBox::Text5, ReportBox::Text7, ReportBox::Text9, ReportBox::Text11})
                 d.show(box, "(CAVOK)");
         }
-        if (searchFrom(line, "9999", 1) != 0)
+        if (searchFrom(observed, "9999", 1) != 0)
             drawVisibility();
     }
     setVisibilityClass(d, v, VisibilityScale::Metres);

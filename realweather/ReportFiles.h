@@ -25,7 +25,8 @@ enum class KindDetection {
 
 // The kind of a report file by its first line that passes one of the kind tests, in
 // order: "SA" at 5-6 (0), "KT" at 11-12 (1), "KT" at 18-19 (2), "KT" at 19-20 or 22-23
-// or "AUTO" at 14-17 (3). reportKind is changed only when a kind is found.
+// or "AUTO" at 14-17 (3). reportKind is changed only when a kind is found. Lines end at
+// CR LF, CR or LF here, so a file with LF-only line ends is recognised too.
 KindDetection detectReportKind(std::string_view fileText, int& reportKind);
 KindDetection detectReportFileKind(const std::filesystem::path& file, int& reportKind);
 

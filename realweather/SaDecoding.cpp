@@ -17,12 +17,25 @@ constexpr Pos kLastCoverWordPosition = 50;
 // The first character after the next blank from p + 1 on; 1 when there is none.
 Pos nextGroup(std::string_view line, Pos p) { return searchFrom(line, " ", p + 1) + 1; }
 
+// A group of one letter and one digit right before the cover word at c, as in "M8 BKN".
+bool isCeilingLetterDigit(std::string_view line, Pos c)
+{
+    const char letter = charAt(line, c - 3);
+    return charAt(line, c - 1) == ' ' && digitsAt(line, c - 2, 1) && letter >= 'A' && letter <= 'Z' &&
+           (c - 4 < 1 || charAt(line, c - 4) == ' ');
+}
+
 // Height before a cover word at c, in feet; nothing when no height stands there.
 std::optional<double> heightBefore(std::string_view line, Pos c, bool scattered)
 {
     const Pos d = (scattered || numberAt(line, c - 4, 1) > 0) ? 4 : 3;
     double hundreds = 0.0;
-    if (charAt(line, c - 3) != ' ' || numberAt(line, c - 1, 1) != 0) {
+    if (isCeilingLetterDigit(line, c)) {
+        // A ceiling letter before a single digit ("M8 BKN", "E5 OVC"): the digit is the height.
+        hundreds = numberAt(line, c - 2, 1);
+        if (hundreds == 0.0)
+            return std::nullopt;
+    } else if (charAt(line, c - 3) != ' ' || numberAt(line, c - 1, 1) != 0) {
         hundreds = numberAt(line, c - d, 3);
         if (hundreds == 0.0)
             return std::nullopt;

@@ -90,6 +90,12 @@ TEST(MetarDecoding, VisibilityInMetresAndItsClass)
         {"EDDF 191250Z 24012KT 62.5 BR OVC001 01/00 Q1030", {}, 62.5, 17, " "},
         {"EDDF 191250Z 24012KT 0060 BR OVC001 01/00 Q1030", {}, 60, 18, " "},
         {"EDDF 191250Z 24012KT 0000 BR OVC001 01/00 Q1030", {}, 0, 18, " "},
+        // A 9999 or CAVOK of a trend or of the remarks leaves the reported visibility.
+        {"EDDF 191250Z 24012KT 0600 BR OVC002 01/00 Q1030 BECMG 9999", {}, 600, 13, " "},
+        {"EDDF 191250Z 24012KT 4000 BR OVC008 01/00 Q1030 TEMPO CAVOK", {}, 4000, 8, " "},
+        {"EDDF 191250Z 24012KT 4000 BR OVC008 01/00 Q1030 NOSIG 9999", {}, 4000, 8, " "},
+        {"KSFO 191256Z 28014KT 1400 BR OVC002 12/11 Q1012 RMK VIS 1400V9999", {}, 1400, 11, " "},
+        {"KSFO 191256Z 28014KT 1/2SM BR OVC002 12/11 A3002 TEMPO 3SM", {}, 804, 14, " "},
         // Fog draws the class 14 to 17; the runway visual ranges are not read.
         {"EDDM 191250Z 07004KT 0300 R26L/0550N R26R/0450N FG VV001 M02/M02 Q1027", {0.5}, 300, 16, " "},
     };
@@ -109,7 +115,7 @@ TEST(MetarDecoding, VisibilityInMetresAndItsClass)
 TEST(MetarDecoding, CavokMarksTheCloudBoxesAndKeepsTheClouds)
 {
     Decoded d;
-    const auto& r = d.decode("YSSY 191300Z 04014KT CAVOK 24/17 Q1015 RMK FEW050", kStandard, {0.0});
+    const auto& r = d.decode("YSSY 191300Z 04014KT CAVOK FEW050 24/17 Q1015", kStandard, {0.0});
     EXPECT_EQ(r.reportVisibility, 10000);
     for (const auto box : {ReportBox::Text5, ReportBox::Text7, ReportBox::Text9, ReportBox::Text11})
         EXPECT_EQ(d.box(box), "(CAVOK)");
@@ -151,7 +157,12 @@ TEST(MetarDecoding, CloudLayersMergedIntoTwoInMetres)
         {"KIAD 191252Z AUTO 32009KT 10SM CLR 03/M08 A3014 RMK AO2 SLP207", 0, 0, 0, 0},
         // A broken group past position 100 is not read; an overcast group is read anywhere.
         {farBroken.c_str(), 0, 0, 914, 3},
-        {"EDDF 191250Z 24012KT 9999 06/02 Q1012 RMK OVC080", 2439, 8, 2439, 8},
+        // Cover words of a trend or of the remarks are no layers of the report.
+        {"EDDF 191250Z 24012KT 9999 06/02 Q1012 RMK OVC080", 0, 0, 0, 0},
+        {"YSSY 191300Z 04014KT CAVOK 24/17 Q1015 RMK FEW050", 0, 0, 0, 0},
+        {"EGLL 191250Z 23015KT 8000 SCT030 09/07 Q1003 TEMPO 3000 RA BKN008", 0, 0, 914, 3},
+        {"EDDF 191250Z 24012KT 9999 BKN045 06/02 Q1012 BECMG OVC010", 1371, 6, 0, 0},
+        {"EDDF 191250Z 24012KT 9999 FEW030 06/02 Q1012 NOSIG RMK CLR", 0, 0, 914, 1},
         {"EDDF 191250Z 24012KT 9999 06/02 Q1012", 0, 0, 0, 0},
     };
     for (const auto& c : cases) {

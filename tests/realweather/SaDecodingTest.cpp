@@ -101,7 +101,11 @@ TEST(SaDecoding, HeightsBeforeTheCoverWords)
         {"XXX SA 1750 5 BKN 10 132/65/54/2215/993", 500, 0},
         {"XXX SA 1750 E12 BKN 10 132/65/54/2215/993", 1200, 0},
         {"XXX SA 1750 E120 BKN 10 132/65/54/2215/993", 12000, 0},
-        {"XXX SA 1750 M5 OVC 10 132/65/54/2215/993", 0, 0},
+        // A ceiling letter before a single digit: that digit is the height.
+        {"XXX SA 1750 M5 OVC 10 132/65/54/2215/993", 500, 500},
+        {"XXX SA 1750 M8 BKN 10 132/65/54/2215/993", 800, 0},
+        {"XXX SA 1750 E5 OVC 10 132/65/54/2215/993", 500, 500},
+        {"XXX SA 1750 W0 OVC 10 132/65/54/2215/993", 0, 0},
         {"XXX SA 1750 M25 OVC 10 132/65/54/2215/993", 2500, 2500},
     };
     for (const auto& c : cases) {
