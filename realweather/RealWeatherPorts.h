@@ -1,5 +1,5 @@
 #pragma once
-// The controls of the real-weather window that the decoder and the airport search touch.
+// The controls of the real-weather window and the report picker that the core touches.
 // The Qt window implements these; tests use recording fakes. Texts are in the
 // Windows code page.
 #include "airports/AirportPorts.h"
@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace RealWeather {
 
@@ -68,6 +69,40 @@ public:
     virtual std::string searchText() const = 0;
     virtual void showSearchResult(const std::string& text) = 0;
     virtual void setSearchCaption(const std::string& caption) = 0;
+};
+
+// The real-weather window's two lists: the station codes (List1, in the order of the work
+// file) and the whole report lines (List2, hidden, sorted without regard to case).
+class RealWeatherListsPort {
+public:
+    virtual ~RealWeatherListsPort() = default;
+    virtual void clearReports() = 0;  // both lists
+    virtual void addReport(const std::string& stationCode, const std::string& reportLine) = 0;
+    virtual std::size_t stationCount() const = 0;
+    virtual std::vector<std::string> reportLines() const = 0;  // List2, top to bottom
+};
+
+// The whole real-weather window as its handlers see it: the value boxes, the station
+// list, and the heading and buttons that the selections change.
+class RealWeatherWindowPort : public ReportValuesPort, public StationEntriesPort, public RealWeatherListsPort {
+public:
+    virtual void setHeading(const std::string& text) = 0;          // Label9
+    virtual void showNoMoreAirports(const std::string& caption) = 0; // Command1, shown with this caption
+    virtual void setSelectButtonVisible(bool visible) = 0;         // Command3
+    virtual void setSelectAllVisible(bool visible) = 0;            // Command5
+    // Selects entry `index` of List1 as the user's click would, without running the click.
+    virtual void selectStation(std::size_t index) = 0;
+    virtual void redraw() = 0;  // paints the window at once
+};
+
+// The report picker ("Form25"): its sorted list of report lines and its two buttons.
+class ReportPickerPort {
+public:
+    virtual ~ReportPickerPort() = default;
+    virtual Airports::AirportListPort& reportList() = 0;  // List1
+    virtual bool hasHighlightedLine() const = 0;
+    virtual void setUseEnabled(bool enabled) = 0;   // "Use highlighted airport" (Command1)
+    virtual void setDoneEnabled(bool enabled) = 0;  // "That's all..." (Command2)
 };
 
 } // namespace RealWeather

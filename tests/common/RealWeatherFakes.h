@@ -1,10 +1,12 @@
 #pragma once
 // Test doubles of the real-weather window's controls.
 #include "realweather/RealWeatherPorts.h"
+#include "tests/common/AirportPortFakes.h"
 
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace RealWeather {
 
@@ -60,6 +62,101 @@ private:
     std::string m_text;
     std::string m_result;
     std::string m_caption = "&Search String";
+};
+
+// The report picker: a sorted list and its two buttons.
+class FakeReportPicker final : public ReportPickerPort {
+public:
+    Airports::AirportListPort& reportList() override { return m_list; }
+    bool hasHighlightedLine() const override { return m_highlighted; }
+    void setUseEnabled(bool enabled) override { m_useEnabled = enabled; }
+    void setDoneEnabled(bool enabled) override { m_doneEnabled = enabled; }
+
+    Airports::RecordingAirportList& list() { return m_list; }
+    // The user's click on a line of the list; false when it is not listed.
+    bool highlight(const std::string& line)
+    {
+        m_highlighted = m_list.selectLine(line);
+        if (m_highlighted)
+            m_useEnabled = true;
+        return m_highlighted;
+    }
+    bool useEnabled() const { return m_useEnabled; }
+    bool doneEnabled() const { return m_doneEnabled; }
+
+private:
+    Airports::RecordingAirportList m_list;
+    bool m_highlighted = false;
+    bool m_useEnabled = false;
+    bool m_doneEnabled = false;
+};
+
+// The whole real-weather window: boxes, the station list with its selection, the hidden
+// sorted report list, the heading and the buttons.
+class FakeRealWeatherWindow final : public RealWeatherWindowPort {
+public:
+    // ReportValuesPort
+    void setText(ReportBox box, const std::string& text) override { m_boxes.setText(box, text); }
+    void setSelectButtonEnabled(bool enabled) override { m_selectEnabled = enabled; }
+    void showSelectButton() override { m_selectVisible = true; }
+    // StationEntriesPort
+    int selectedIndex() const override { return m_selected; }
+    std::string selectedLine() const override
+    {
+        return m_selected >= 0 && static_cast<std::size_t>(m_selected) < m_codes.size()
+                   ? m_codes[static_cast<std::size_t>(m_selected)]
+                   : std::string();
+    }
+    // RealWeatherListsPort
+    void clearReports() override
+    {
+        m_codes.clear();
+        m_lines.clear();
+        m_selected = -1;
+    }
+    void addReport(const std::string& stationCode, const std::string& reportLine) override
+    {
+        m_codes.push_back(stationCode);
+        m_lines.addLine(reportLine);
+    }
+    std::size_t stationCount() const override { return m_codes.size(); }
+    std::vector<std::string> reportLines() const override { return m_lines.lines(); }
+    // RealWeatherWindowPort
+    void setHeading(const std::string& text) override { m_heading = text; }
+    void showNoMoreAirports(const std::string& caption) override
+    {
+        m_noMoreVisible = true;
+        m_noMoreCaption = caption;
+    }
+    void setSelectButtonVisible(bool visible) override { m_selectVisible = visible; }
+    void setSelectAllVisible(bool visible) override { m_selectAllVisible = visible; }
+    void selectStation(std::size_t index) override { m_selected = static_cast<int>(index); }
+    void redraw() override { ++m_redraws; }
+
+    // The user's click on entry `index` (the decoding is run by the caller).
+    void click(int index) { m_selected = index; }
+    const std::string& box(ReportBox b) const { return m_boxes.text(b); }
+    const std::vector<std::string>& codes() const { return m_codes; }
+    const std::string& heading() const { return m_heading; }
+    bool noMoreVisible() const { return m_noMoreVisible; }
+    const std::string& noMoreCaption() const { return m_noMoreCaption; }
+    bool selectVisible() const { return m_selectVisible; }
+    bool selectEnabled() const { return m_selectEnabled; }
+    bool selectAllVisible() const { return m_selectAllVisible; }
+    int redraws() const { return m_redraws; }
+
+private:
+    RecordingReportValues m_boxes;
+    std::vector<std::string> m_codes;
+    Airports::RecordingAirportList m_lines;
+    int m_selected = -1;
+    std::string m_heading;
+    std::string m_noMoreCaption;
+    bool m_noMoreVisible = false;
+    bool m_selectVisible = false;
+    bool m_selectEnabled = false;
+    bool m_selectAllVisible = true;
+    int m_redraws = 0;
 };
 
 } // namespace RealWeather

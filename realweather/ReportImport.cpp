@@ -1,0 +1,112 @@
+#include "realweather/ReportImport.h"
+
+#include "state/ProgramState.h"
+#include "state/ProgramTitle.h"
+#include "state/Services.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+#include "realweather/ReportFiles.h"
+
+#include <string>
+#include <vector>
+
+namespace RealWeather {
+
+namespace {
+
+std::string shownPath(const std::filesystem::path& path)
+{
+    const std::u8string u8 = path.u8string();
+    return Platform::utf8ToAnsi(std::string(u8.begin(), u8.end()));
+}
+
+void sayCannotWrite(const App::Services& services, const std::filesystem::path& file)
+{
+    services.messages.show("TORMEL cannot write its work file " + shownPath(file) +
+                               ". Please check that the program folder can be written to!",
+                           std::string(App::kProgramTitle), Platform::MessageIcon::Exclamation);
+}
+
+} // namespace
+
+bool importRealWeatherReports(App::ProgramState& state, const App::Services& services,
+                              Airports::AirportListPort& pickerList)
+{
+    const auto chosen = chosenReportsFile(services);
+    if (!Platform::removeFileIfExists(chosen))
+        Platform::replaceFile(chosen, std::string_view());
+
+    const std::string& name = state.fileSelection.realWeatherFileName;
+    const auto source = services.resolve(name);
+    const auto bytes = Platform::isRegularFile(source) ? Platform::readFileText(source) : std::nullopt;
+    if (!bytes) {
+        services.messages.show("The real-weather file " + name + " cannot be read! Please choose another file.",
+                               std::string(App::kProgramTitle), Platform::MessageIcon::Exclamation);
+        return false;
+    }
+    // The copy is repaired in memory and written once; the source is never written.
+    const std::string work = repairLineEnds(*bytes);
+
+    pickerList.clear();
+    const int kind = state.fileSelection.reportKind;
+    std::size_t listed = 0;
+    for (const auto& line : Platform::splitLines(work)) {
+        if (listed == kMaxReportLines)
+            break;
+        if (isPickerLine(line, kind)) {
+            pickerList.addLine(line);
+            ++listed;
+        }
+    }
+    std::vector<std::string> sorted;
+    sorted.reserve(listed);
+    for (std::size_t i = 0; i < pickerList.count(); ++i)
+        sorted.push_back(pickerList.line(i));
+    const auto workFile = reportWorkFile(services);
+    if (!Platform::replaceTextLines(workFile, sorted)) {
+        sayCannotWrite(services, workFile);
+        return false;
+    }
+    return true;
+}
+
+void addChosenReport(const App::Services& services, ReportPickerPort& picker)
+{
+    picker.setDoneEnabled(true);
+    picker.setUseEnabled(false);
+    if (!picker.hasHighlightedLine())
+        return;
+    const auto file = chosenReportsFile(services);
+    auto lines = Platform::readTextLines(file).value_or(std::vector<std::string>{});
+    if (lines.size() >= kMaxReportLines)
+        return;  // the choice holds as many lines as the run takes
+    lines.push_back(picker.reportList().selectedLine());
+    if (!Platform::replaceTextLines(file, lines))
+        sayCannotWrite(services, file);
+}
+
+void finishReportChoice(const App::ProgramState& state, const App::Services& services,
+                        RealWeatherListsPort& window)
+{
+    const auto workFile = reportWorkFile(services);
+    const auto chosen = chosenReportsFile(services);
+    const std::string picks = Platform::readFileText(chosen).value_or(std::string());
+    if (Platform::replaceFile(workFile, std::string_view(picks)))
+        Platform::removeFileIfExists(chosen);
+    else
+        sayCannotWrite(services, workFile);
+
+    // A window left open from an earlier road keeps none of its entries: entry i is line i.
+    window.clearReports();
+    const int kind = state.fileSelection.reportKind;
+    const auto lines = readReportLines(workFile, kind).value_or(std::vector<std::string>{});
+    std::size_t taken = 0;
+    for (const auto& line : lines) {
+        if (taken == kMaxReportLines)
+            break;
+        window.addReport(stationCodeOf(line, kind), line);
+        ++taken;
+    }
+}
+
+} // namespace RealWeather
