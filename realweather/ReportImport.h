@@ -5,16 +5,12 @@
 // in the real-weather window.
 #include "realweather/RealWeatherPorts.h"
 
-#include <string_view>
-
 namespace App {
 struct ProgramState;
 struct Services;
 } // namespace App
 
 namespace RealWeather {
-
-inline constexpr std::string_view kNoRealWeatherFileMessage = "Oh, no! You must select a real-weather-file!";
 
 // The file named by realWeatherFileName becomes the work file, its LF-only line ends
 // repaired; every line the picker takes (by reportKind) goes into the sorted picker list,

@@ -1,9 +1,11 @@
 #pragma once
 // Test doubles of the real-weather window's controls.
 #include "realweather/RealWeatherPorts.h"
+#include "realweather/SourceFileChoice.h"
 #include "tests/common/AirportPortFakes.h"
 
 #include <array>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -157,6 +159,37 @@ private:
     bool m_selectEnabled = false;
     bool m_selectAllVisible = true;
     int m_redraws = 0;
+};
+
+// The source-file dialog: its texts, its OK button and the folder its lists show.
+class FakeSourceFileDialog final : public SourceFileDialogPort {
+public:
+    void setCaption(const std::string& text) override { m_caption = text; }
+    void setLabel(SourceLabel label, const std::string& text) override { m_labels[label] = text; }
+    void setFileText(const std::string& text) override { m_fileText = text; }
+    std::string fileText() const override { return m_fileText; }
+    void setFilePattern(const std::string& pattern) override { m_pattern = pattern; }
+    void setOkEnabled(bool enabled) override { m_okEnabled = enabled; }
+    std::string folderShown() const override { return m_folder; }
+
+    void showFolder(std::string folder) { m_folder = std::move(folder); }
+    void typeFileText(std::string text) { m_fileText = std::move(text); }
+    const std::string& caption() const { return m_caption; }
+    std::string label(SourceLabel which) const
+    {
+        const auto it = m_labels.find(which);
+        return it == m_labels.end() ? std::string() : it->second;
+    }
+    const std::string& pattern() const { return m_pattern; }
+    bool okEnabled() const { return m_okEnabled; }
+
+private:
+    std::string m_caption;
+    std::map<SourceLabel, std::string> m_labels;
+    std::string m_fileText;
+    std::string m_pattern;
+    bool m_okEnabled = true;
+    std::string m_folder;
 };
 
 } // namespace RealWeather
