@@ -87,7 +87,10 @@ void printReports(const App::Services& services, Platform::Printer& printer, con
 
 void closeRealWeather(const App::Services& services)
 {
-    Platform::removeFileIfExists(reportWorkFile(services));
+    if (!Platform::removeFileIfExists(reportWorkFile(services)))
+        services.messages.show("The report work file temp.rwx could not be deleted. The next real weather will "
+                               "delete it.",
+                               std::string(App::kProgramTitle), Platform::MessageIcon::Exclamation);
 }
 
 } // namespace RealWeather

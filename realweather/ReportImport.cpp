@@ -22,7 +22,7 @@ std::string shownPath(const std::filesystem::path& path)
 
 void sayCannotWrite(const App::Services& services, const std::filesystem::path& file)
 {
-    services.messages.show("TORMEL cannot write its work file " + shownPath(file) +
+    services.messages.show("TORMEL cannot write or delete its work file " + shownPath(file) +
                                ". Please check that the program folder can be written to!",
                            std::string(App::kProgramTitle), Platform::MessageIcon::Exclamation);
 }
@@ -33,8 +33,8 @@ bool importRealWeatherReports(App::ProgramState& state, const App::Services& ser
                               Airports::AirportListPort& pickerList)
 {
     const auto chosen = chosenReportsFile(services);
-    if (!Platform::removeFileIfExists(chosen))
-        Platform::replaceFile(chosen, std::string_view());
+    if (!Platform::removeFileIfExists(chosen) && !Platform::replaceFile(chosen, std::string_view()))
+        sayCannotWrite(services, chosen);
 
     const std::string& name = state.fileSelection.realWeatherFileName;
     const auto source = services.resolve(name);
@@ -91,10 +91,10 @@ void finishReportChoice(const App::ProgramState& state, const App::Services& ser
     const auto workFile = reportWorkFile(services);
     const auto chosen = chosenReportsFile(services);
     const std::string picks = Platform::readFileText(chosen).value_or(std::string());
-    if (Platform::replaceFile(workFile, std::string_view(picks)))
-        Platform::removeFileIfExists(chosen);
-    else
+    if (!Platform::replaceFile(workFile, std::string_view(picks)))
         sayCannotWrite(services, workFile);
+    else if (!Platform::removeFileIfExists(chosen))
+        sayCannotWrite(services, chosen);
 
     // A window left open from an earlier road keeps none of its entries: entry i is line i.
     window.clearReports();
