@@ -79,15 +79,15 @@ Position positionAfter(const Route& route, double seconds)
         std::fmod(heading + 360.0, 360.0)};
 }
 
-void placeAircraft(Simulator& simulator, std::string_view windowClass, const Route& route, double seconds)
+void placeAircraft(const MemoryWriter& write, std::string_view windowClass, const Route& route, double seconds)
 {
     const auto variables = aircraftVariablesOf(windowClass);
     const auto position = positionAfter(route, seconds);
-    simulator.writeMemory(variables.latitude, latitudeBytes(position.latitude));
-    simulator.writeMemory(variables.longitude, longitudeBytes(position.longitude));
-    simulator.writeMemory(variables.altitude, altitudeBytes(route.feet));
-    simulator.writeMemory(variables.heading, headingBytes(position.heading));
-    simulator.writeMemory(variables.trueAirspeed, airspeedBytes(route.knots));
+    write(variables.latitude, latitudeBytes(position.latitude));
+    write(variables.longitude, longitudeBytes(position.longitude));
+    write(variables.altitude, altitudeBytes(route.feet));
+    write(variables.heading, headingBytes(position.heading));
+    write(variables.trueAirspeed, airspeedBytes(route.knots));
 }
 
 } // namespace Standin

@@ -2,9 +2,10 @@
 // The demo aircraft of the stand-in simulator: it flies from one place to another at a
 // set speed and height, turns round at each end, and puts its position, height, heading
 // and true airspeed into the simulator's variables as the simulator holds them.
-#include "standin/simulator/Simulator.h"
-
+#include <cstdint>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 namespace Standin {
 
@@ -36,7 +37,9 @@ struct Position {
 };
 Position positionAfter(const Route& route, double seconds);
 
-// Puts the aircraft's state after the seconds into the simulator's memory.
-void placeAircraft(Simulator& simulator, std::string_view windowClass, const Route& route, double seconds);
+// Puts the aircraft's state after the seconds into the simulator's memory, through
+// write(offset, bytes).
+using MemoryWriter = std::function<void(std::uint32_t offset, const std::vector<std::uint8_t>& bytes)>;
+void placeAircraft(const MemoryWriter& write, std::string_view windowClass, const Route& route, double seconds);
 
 } // namespace Standin

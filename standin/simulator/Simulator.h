@@ -7,6 +7,7 @@
 // fail: reply 0, no reply at all, a slow reply, or a changed header. What a window does
 // with a request is shared with the Windows stand-in (RequestServing.h).
 #include "platform/ipc/PosixIpc.h"
+#include "standin/simulator/Aircraft.h"
 #include "standin/simulator/RequestServing.h"
 
 #include <atomic>
@@ -73,5 +74,13 @@ private:
     std::vector<Exchange> m_log;
     std::thread m_thread;
 };
+
+// Puts the demo aircraft's state after the seconds into the simulator's memory.
+inline void placeAircraft(Simulator& simulator, std::string_view windowClass, const Route& route, double seconds)
+{
+    placeAircraft([&simulator](std::uint32_t offset, const std::vector<std::uint8_t>& bytes) {
+        simulator.writeMemory(offset, bytes);
+    }, windowClass, route, seconds);
+}
 
 } // namespace Standin

@@ -4,6 +4,7 @@
 //   standin-simulator [--class FS98MAIN|FS6MAIN] [--from LAT LON] [--to LAT LON]
 //                     [--knots N] [--feet N] [--verbose]
 #include "standin/simulator/Aircraft.h"
+#include "standin/simulator/Simulator.h"
 
 #include <chrono>
 #include <csignal>

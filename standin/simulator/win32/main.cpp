@@ -4,15 +4,21 @@
 // answers only that message: it takes the mapping name from the global atom, opens the
 // existing mapping (it never makes one), carries out the request block against its
 // 65,536 bytes of variable memory and replies 1. A script makes chosen exchanges fail.
+// Like the POSIX stand-in it flies an aircraft out and back along a route, unless a test
+// program controls it.
 //
-//   standin-simulator [--class FS98MAIN|FS6MAIN]... [--control NAME] [--script STEPS] [--verbose]
+//   standin-simulator [--class FS98MAIN|FS6MAIN]... [--from LAT LON] [--to LAT LON]
+//                     [--knots N] [--feet N] [--script STEPS] [--control NAME] [--verbose]
 //
 // STEPS: serve, zero, noreply[:MS], slow:MS, tamper, separated by commas, one per
-// exchange. --control names a mapping that a test program made (ControlBlock.h).
+// exchange. --control names a mapping that a test program made (ControlBlock.h); the
+// aircraft does not fly then, the test program sets the memory.
+#include "standin/simulator/Aircraft.h"
 #include "standin/simulator/RequestServing.h"
 #include "standin/simulator/win32/ControlBlock.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,23 +37,39 @@ using Standin::Win32::ControlBlock;
 
 constexpr UINT_PTR kQuitTimer = 1;
 constexpr UINT kQuitPollMs = 50;
+constexpr UINT_PTR kFlyTimer = 2;
+constexpr UINT kFlyStepMs = 200;
 
 struct Served {
     ControlBlock* control = nullptr;
     UINT requestMessage = 0;
     bool verbose = false;
-    std::vector<std::pair<HWND, std::uint32_t>> windows; // window, its class number
+    struct Window {
+        HWND handle;
+        std::uint32_t number; // kFs98MainWindow or kFs6MainWindow
+        std::uint32_t answered = 0;
+    };
+    std::vector<Window> windows;
+    bool flies = false;
+    Standin::Route route{47.26, 11.34, 48.35, 11.78, 250, 10000}; // Innsbruck to Munich
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
 Served g_served;
 
+Served::Window* shownWindow(HWND window)
+{
+    for (auto& shown : g_served.windows) {
+        if (shown.handle == window)
+            return &shown;
+    }
+    return nullptr;
+}
+
 std::uint32_t windowNumber(HWND window)
 {
-    for (const auto& [known, number] : g_served.windows) {
-        if (known == window)
-            return number;
-    }
-    return Standin::Win32::kFs98MainWindow;
+    const auto* shown = shownWindow(window);
+    return shown != nullptr ? shown->number : Standin::Win32::kFs98MainWindow;
 }
 
 Standin::Step takeStep(ControlBlock& control)
@@ -84,6 +106,10 @@ void logExchange(ControlBlock& control, HWND window, const std::string& mappingN
         }
     }
     Standin::Win32::storeFlag(control.exchangeCount, number + 1);
+    if (auto* shown = shownWindow(window)) {
+        ++shown->answered;
+        ::InvalidateRect(window, nullptr, TRUE);
+    }
     if (g_served.verbose) {
         std::printf("%s: %zu records, %s %u\n", mappingName.c_str(), records.size(),
             answer.reply ? "reply" : "no reply", answer.reply.value_or(0));
@@ -161,6 +187,20 @@ LRESULT serveRequest(HWND window, WPARAM wParam)
     return static_cast<LRESULT>(answer.reply.value_or(0));
 }
 
+// The aircraft's state now, in the variables of every window class shown.
+void fly()
+{
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - g_served.start).count();
+    std::uint8_t* memory = g_served.control->memory;
+    const Standin::MemoryWriter write = [memory](std::uint32_t offset, const std::vector<std::uint8_t>& bytes) {
+        if (offset <= Standin::kMemoryBytes && bytes.size() <= Standin::kMemoryBytes - offset)
+            std::memcpy(memory + offset, bytes.data(), bytes.size());
+    };
+    for (const auto& shown : g_served.windows)
+        Standin::placeAircraft(write, shown.number == Standin::Win32::kFs6MainWindow ? "FS6MAIN" : "FS98MAIN",
+            g_served.route, seconds);
+}
+
 LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (g_served.requestMessage != 0 && message == g_served.requestMessage)
@@ -169,7 +209,23 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_TIMER:
         if (wParam == kQuitTimer && Standin::Win32::loadFlag(g_served.control->quit) != 0)
             ::PostQuitMessage(0);
+        if (wParam == kFlyTimer)
+            fly();
         return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT paint{};
+        HDC context = ::BeginPaint(window, &paint);
+        const auto* shown = shownWindow(window);
+        const bool fs6 = shown != nullptr && shown->number == Standin::Win32::kFs6MainWindow;
+        const std::string text = std::string("Stand-in simulator, window ") + (fs6 ? "FS6MAIN" : "FS98MAIN")
+            + "\nRequests answered: " + std::to_string(shown != nullptr ? shown->answered : 0);
+        RECT area{};
+        ::GetClientRect(window, &area);
+        ::InflateRect(&area, -10, -10);
+        ::DrawTextA(context, text.c_str(), static_cast<int>(text.size()), &area, DT_LEFT | DT_TOP);
+        ::EndPaint(window, &paint);
+        return 0;
+    }
     case WM_CLOSE:
         ::PostQuitMessage(0);
         return 0;
@@ -218,9 +274,16 @@ bool parseScript(std::string_view text, ControlBlock& control)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: standin-simulator [--class FS98MAIN|FS6MAIN]... [--control NAME] "
-                         "[--script STEPS] [--verbose]\n");
+    std::fprintf(stderr, "usage: standin-simulator [--class FS98MAIN|FS6MAIN]... [--from LAT LON] [--to LAT LON] "
+                         "[--knots N] [--feet N] [--script STEPS] [--control NAME] [--verbose]\n");
     return 2;
+}
+
+bool number(const char* text, double& value)
+{
+    char* end = nullptr;
+    value = std::strtod(text, &end);
+    return end != text && *end == '\0';
 }
 
 // The control block named on the command line, mapped for the whole run.
@@ -265,6 +328,18 @@ int main(int argc, char** argv)
                 return usage();
             if (std::find(classes.begin(), classes.end(), name) == classes.end())
                 classes.push_back(name);
+        } else if ((option == "--from" || option == "--to") && i + 2 < argc) {
+            double& latitude = option == "--from" ? g_served.route.fromLatitude : g_served.route.toLatitude;
+            double& longitude = option == "--from" ? g_served.route.fromLongitude : g_served.route.toLongitude;
+            if (!number(argv[i + 1], latitude) || !number(argv[i + 2], longitude))
+                return usage();
+            i += 2;
+        } else if (option == "--knots" && hasValue) {
+            if (!number(argv[++i], g_served.route.knots))
+                return usage();
+        } else if (option == "--feet" && hasValue) {
+            if (!number(argv[++i], g_served.route.feet))
+                return usage();
         } else if (option == "--control" && hasValue) {
             controlName = argv[++i];
         } else if (option == "--script" && hasValue) {
@@ -290,6 +365,7 @@ int main(int argc, char** argv)
     } else {
         own = std::make_unique<ControlBlock>();
         g_served.control = own.get();
+        g_served.flies = true;
     }
     if (!script.empty() && !parseScript(script, *g_served.control))
         return usage();
@@ -311,25 +387,36 @@ int main(int argc, char** argv)
         windowClass.cbSize = sizeof windowClass;
         windowClass.lpfnWndProc = windowProcedure;
         windowClass.hInstance = instance;
+        windowClass.hbrBackground = ::GetSysColorBrush(COLOR_WINDOW);
+        windowClass.hCursor = ::LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(32512)));
         windowClass.lpszClassName = name.c_str();
         HWND window = nullptr;
         if (::RegisterClassExA(&windowClass) != 0)
-            window = ::CreateWindowExA(0, name.c_str(), "Stand-in simulator", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                CW_USEDEFAULT, 400, 200, nullptr, nullptr, instance, nullptr);
+            window = ::CreateWindowExA(0, name.c_str(), "Stand-in simulator", WS_OVERLAPPEDWINDOW,
+                name == "FS6MAIN" ? 420 : 10, 10, 400, 120, nullptr, nullptr, instance, nullptr);
         if (window == nullptr) {
             std::fprintf(stderr, "standin-simulator: cannot open the %s window\n", name.c_str());
             return 1;
         }
         ::ShowWindow(window, SW_SHOWNOACTIVATE);
-        g_served.windows.emplace_back(window, name == "FS6MAIN" ? Standin::Win32::kFs6MainWindow
-                                                               : Standin::Win32::kFs98MainWindow);
+        g_served.windows.push_back(
+            {window, name == "FS6MAIN" ? Standin::Win32::kFs6MainWindow : Standin::Win32::kFs98MainWindow});
     }
-    ::SetTimer(g_served.windows.front().first, kQuitTimer, kQuitPollMs, nullptr);
-
+    ::SetTimer(g_served.windows.front().handle, kQuitTimer, kQuitPollMs, nullptr);
     std::string shown;
     for (const auto& name : classes)
         shown += (shown.empty() ? "" : " and ") + name;
-    std::printf("Stand-in simulator running as %s. Closing its window ends it.\n", shown.c_str());
+    if (g_served.flies) {
+        fly();
+        ::SetTimer(g_served.windows.front().handle, kFlyTimer, kFlyStepMs, nullptr);
+        const auto& route = g_served.route;
+        std::printf("Stand-in simulator running as %s: %.2f %.2f to %.2f %.2f at %.0f knots, %.0f feet. "
+                    "Closing its window ends it.\n",
+            shown.c_str(), route.fromLatitude, route.fromLongitude, route.toLatitude, route.toLongitude, route.knots,
+            route.feet);
+    } else {
+        std::printf("Stand-in simulator running as %s. Closing its window ends it.\n", shown.c_str());
+    }
     std::fflush(stdout);
     Standin::Win32::storeFlag(g_served.control->ready, 1);
 
@@ -338,7 +425,7 @@ int main(int argc, char** argv)
         ::TranslateMessage(&message);
         ::DispatchMessageA(&message);
     }
-    for (const auto& [window, number] : g_served.windows)
-        ::DestroyWindow(window);
+    for (const auto& opened : g_served.windows)
+        ::DestroyWindow(opened.handle);
     return 0;
 }

@@ -387,16 +387,23 @@ private:
     ControlBlock* m_block = nullptr;
 };
 
-// The stand-in as a process of its own, in a job that ends it with this program.
-class Standin98 {
+// The stand-in as a process of its own, in a job that ends it with this program. With a
+// control block the test program sets its memory and script; without one it flies its
+// aircraft.
+class StandinProcess {
 public:
-    Standin98(const std::string& folder, Control& control, const std::vector<std::string>& classes)
+    StandinProcess(const std::string& folder, Control* control, const std::vector<std::string>& classes,
+        const std::string& options = "")
         : m_control(control)
     {
-        control.reset();
-        std::string command = "\"" + folder + "\\standin-simulator.exe\" --control " + control.name();
+        std::string command = "\"" + folder + "\\standin-simulator.exe\"";
+        if (control != nullptr) {
+            control->reset();
+            command += " --control " + control->name();
+        }
         for (const auto& name : classes)
             command += " --class " + name;
+        command += options;
         m_job = ::CreateJobObjectA(nullptr, nullptr);
         if (m_job != nullptr) {
             JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
@@ -414,17 +421,19 @@ public:
         if (m_job != nullptr)
             ::AssignProcessToJobObject(m_job, m_process.hProcess);
         // The first start in a new Wine prefix can take a while.
-        for (int i = 0; i < 3000 && Standin::Win32::loadFlag(control.block().ready) == 0; ++i) {
+        for (int i = 0; i < 3000 && !windowsOpen(classes); ++i) {
             if (::WaitForSingleObject(m_process.hProcess, 10) == WAIT_OBJECT_0)
                 break;
         }
-        m_ready = check(Standin::Win32::loadFlag(control.block().ready) != 0, "the stand-in opened its windows");
+        m_ready = check(windowsOpen(classes), "the stand-in opened its windows: " + command);
     }
-    ~Standin98()
+    ~StandinProcess()
     {
         if (m_process.hProcess != nullptr) {
-            m_control.settle();
-            Standin::Win32::storeFlag(m_control.block().quit, 1);
+            if (m_control != nullptr) {
+                m_control->settle();
+                Standin::Win32::storeFlag(m_control->block().quit, 1);
+            }
             if (::WaitForSingleObject(m_process.hProcess, 5000) != WAIT_OBJECT_0) {
                 check(false, "the stand-in ends when told to");
                 ::TerminateProcess(m_process.hProcess, 1);
@@ -436,12 +445,23 @@ public:
         if (m_job != nullptr)
             ::CloseHandle(m_job);
     }
-    Standin98(const Standin98&) = delete;
-    Standin98& operator=(const Standin98&) = delete;
+    StandinProcess(const StandinProcess&) = delete;
+    StandinProcess& operator=(const StandinProcess&) = delete;
     bool ready() const { return m_ready; }
 
 private:
-    Control& m_control;
+    bool windowsOpen(const std::vector<std::string>& classes) const
+    {
+        if (m_control != nullptr)
+            return Standin::Win32::loadFlag(m_control->block().ready) != 0;
+        for (const auto& name : classes) {
+            if (::FindWindowExA(nullptr, nullptr, name.c_str(), nullptr) == nullptr)
+                return false;
+        }
+        return true;
+    }
+
+    Control* m_control;
     HANDLE m_job = nullptr;
     PROCESS_INFORMATION m_process{};
     bool m_ready = false;
@@ -787,6 +807,45 @@ void checkSleep(const Library& l)
     check(millisecondsSince(start) < 500, "a negative time does not sleep");
 }
 
+// A message other than "FsasmLib:IPC" is not handled: it gets 0 and carries nothing out.
+void checkOnlyTheRequestMessage(Control& control)
+{
+    group("the stand-in answers only its request message");
+    HWND window = ::FindWindowExA(nullptr, nullptr, "FS98MAIN", nullptr);
+    if (!check(window != nullptr, "the FS98MAIN window"))
+        return;
+    const UINT other = ::RegisterWindowMessageA("TormelOther:IPC");
+    const ATOM atom = ::GlobalAddAtomA("TormelOther:Block");
+    control.clearLog();
+    DWORD_PTR reply = 99;
+    const LRESULT sent = ::SendMessageTimeoutA(window, other, atom, 0, SMTO_BLOCK, 2000, &reply);
+    check(sent != 0 && reply == 0, "another registered message gets 0");
+    checkInt(control.exchanges(), 0, "nothing is carried out");
+    ::GlobalDeleteAtom(atom);
+}
+
+// Without a control block the stand-in flies its aircraft, and closing its window ends it.
+void checkFlyingStandin(const Library& l, const std::string& folder)
+{
+    group("the stand-in on its own flies its aircraft");
+    // Sydney towards Melbourne at 480 knots and 35000 feet: south and west of zero.
+    StandinProcess standin(folder, nullptr, {"FS98MAIN"}, " --from -33.9 151.2 --to -37.8 144.9 --knots 480 --feet 35000");
+    if (!standin.ready())
+        return;
+    const double latitude = l.getCurrLat();
+    const double longitude = l.getCurrLon();
+    check(latitude <= -33.9 + 1e-4 && latitude > -34.2, "get_curr_lat near the start, south: " + number(latitude));
+    check(longitude <= 151.2 + 1e-6 && longitude > 150.8, "get_curr_lon near the start: " + number(longitude));
+    check(std::fabs(l.getAlt() - 35000.0) < 0.01, "get_alt 35000 feet");
+    check(std::fabs(l.getTAS() - 480.0) < 0.01, "get_TAS 480 knots");
+    const double heading = l.getCurrHdg();
+    check(heading > 180.0 && heading < 270.0, "get_curr_hdg towards the south-west: " + number(heading));
+    ::Sleep(600);
+    check(l.getCurrLat() < latitude, "the aircraft moves on south");
+    HWND window = ::FindWindowExA(nullptr, nullptr, "FS98MAIN", nullptr);
+    ::PostMessageA(window, WM_CLOSE, 0, 0);
+}
+
 // Every reader and writer again, called on stacks aligned to 4 bytes only.
 void checkFromOtherCallers(const Library& l, Control& control, bool fs6)
 {
@@ -834,17 +893,18 @@ int main(int argc, char** argv)
         if (check(control.ok(), "the stand-in's control block " + control.name())) {
             {
                 group("FS98MAIN: every reader and writer");
-                Standin98 standin(folder, control, {"FS98MAIN"});
+                StandinProcess standin(folder, &control, {"FS98MAIN"});
                 if (standin.ready()) {
                     checkReadersAndWriters(library, control, false);
                     checkChannelNames(library, control);
                     checkFailures(library, control);
+                    checkOnlyTheRequestMessage(control);
                     checkFromOtherCallers(library, control, false);
                 }
             }
             {
                 group("FS6MAIN: every reader and writer with the other table");
-                Standin98 standin(folder, control, {"FS6MAIN"});
+                StandinProcess standin(folder, &control, {"FS6MAIN"});
                 if (standin.ready()) {
                     checkReadersAndWriters(library, control, true);
                     checkFromOtherCallers(library, control, true);
@@ -852,7 +912,7 @@ int main(int argc, char** argv)
             }
             {
                 group("both windows: FS6MAIN is preferred");
-                Standin98 standin(folder, control, {"FS98MAIN", "FS6MAIN"});
+                StandinProcess standin(folder, &control, {"FS98MAIN", "FS6MAIN"});
                 if (standin.ready()) {
                     control.clearLog();
                     library.getCurrLat();
@@ -862,6 +922,7 @@ int main(int argc, char** argv)
                     }
                 }
             }
+            checkFlyingStandin(library, folder);
             checkWithoutWindow(library, "after the simulator has gone: readers give 1.0 again");
         }
         ::FreeLibrary(library.module);
