@@ -34,6 +34,10 @@ private:
     std::vector<std::string>& m_failures;
 };
 
+constexpr const char* kStandInModule =
+    "Stand-in for the simulator's IPC server module, for trying setuptor on the demo folder. "
+    "Not a module: do not install it into a real simulator.\r\n";
+
 std::string windowsText(const fs::path& path)
 {
     const std::u8string u8 = path.u8string();
@@ -90,6 +94,13 @@ DemoFolderResult makeDemoFolder(const fs::path& programFolder)
     check(Fixtures::writeDemoReportFile(folder / "reports"), folder / "reports" / "metar.txt");
     if (!Platform::isRegularFile(folder / "pilots" / "tormel.flt"))
         check(Fixtures::writeDemoFlightFile(folder), folder / "pilots" / "tormel.flt");
+
+    // setuptor installs the simulator's IPC server module from the program folder. The
+    // system ships none; the demo puts a small stand-in file there, and keeps a real module
+    // that the user placed there.
+    const fs::path module = programFolder / "fsuipc.dll";
+    if (!fs::exists(module, ec))
+        check(Platform::replaceFile(module, std::string_view(kStandInModule)), module);
 
     const fs::path settingsFile = programFolder / std::string(App::SettingsFileLayout::kFileName);
     if (!fs::exists(settingsFile, ec)) {

@@ -15,8 +15,9 @@ struct DemoFolderResult {
 };
 
 // Writes `programFolder`/demo/FS2000 and, when the program folder has no settings file
-// yet, "tormel2k.cfg" with the simulator folder and the weather-file path in it. A flight
-// file already there is kept, since the program patches it.
+// yet, "tormel2k.cfg" with the simulator folder and the weather-file path in it, and, when
+// it has none, a stand-in "fsuipc.dll" for setuptor to install. A flight file already there
+// is kept, since the program patches it.
 DemoFolderResult makeDemoFolder(const std::filesystem::path& programFolder);
 
 } // namespace Demo
