@@ -21,6 +21,7 @@ TEST(DemoFolder, StartUpFindsTheFlightFileAndUserFilesAreKept)
                              "Scenery/Demo/scenery/demo.bgl", "reports/metar.txt"})
         EXPECT_TRUE(std::filesystem::is_regular_file(folder / file)) << file;
     EXPECT_TRUE(std::filesystem::is_directory(folder / "modules"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(program / "fsuipc.dll"));  // the stand-in module for setuptor
 
     // The real path mapping of the program, as Tormel2k makes it.
     Platform::RecordingMessages messages;
@@ -37,12 +38,14 @@ TEST(DemoFolder, StartUpFindsTheFlightFileAndUserFilesAreKept)
     EXPECT_TRUE(App::flightFileExists(state, services));
 
     program.write("demo/FS2000/pilots/tormel.flt", "patched by the program\r\n");
+    program.write("fsuipc.dll", "the user's own module");
     state.settings.airportSourceSetting = "c";
     ASSERT_TRUE(App::writeSettingsFile(state, services));
     const auto again = Demo::makeDemoFolder(program.path());
     EXPECT_FALSE(again.settingsWritten);
     EXPECT_TRUE(again.failures.empty());
     EXPECT_EQ(TestSupport::fileText(folder / "pilots/tormel.flt"), "patched by the program\r\n");
+    EXPECT_EQ(TestSupport::fileText(program / "fsuipc.dll"), "the user's own module");
     App::readSettingsFile(state, services);
     EXPECT_EQ(state.settings.airportSourceSetting, "c");
 }
