@@ -173,7 +173,10 @@ bool patchFlightDateTime(App::ProgramState& state, const App::Services& services
 bool prepareFlightFileForRun(App::ProgramState& state, const App::Services& services)
 {
     bool patched = true;
-    if (state.settings.airportSourceSetting != "c")
+    // A world-weather run has no departure of its own: what the departure fields hold
+    // belongs to an earlier route, so the aircraft stays where the file puts it.
+    const bool worldWeatherRun = state.worldRegion.worldStationsFound > 0;
+    if (state.settings.airportSourceSetting != "c" && !worldWeatherRun)
         patched = patchFlightPosition(state, services);
     if (patched)
         patched = patchFlightTitle(state, services);

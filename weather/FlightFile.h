@@ -40,7 +40,8 @@ bool patchFlightTitle(App::ProgramState& state, const App::Services& services);
 bool patchFlightDateTime(App::ProgramState& state, const App::Services& services, std::string_view hoursText = {});
 
 // The flight-file steps of a random weather run, in their order: the position (unless the
-// airport setting "c" keeps the aircraft where the file puts it), title and description,
+// airport setting "c" keeps the aircraft where the file puts it, or a world-weather run,
+// worldStationsFound above 0, which has no departure), title and description,
 // then season, day and time chosen and written. False when the file could not be patched
 // (reported once); the date and time are chosen all the same.
 bool prepareFlightFileForRun(App::ProgramState& state, const App::Services& services);

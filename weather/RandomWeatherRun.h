@@ -21,7 +21,7 @@ inline constexpr int kMaxRouteRecords = 500;
 [[nodiscard]] bool deleteWeatherFileForRun(const App::Settings& settings, const App::Services& services);
 
 // Starts a run: weatherRecordCount := 0, the flight file patched for the flight (its position
-// unless the airport setting is "c"), the weather file replaced by the world record; with
+// unless the airport setting is "c" or the run is a world-weather run), the weather file replaced by the world record; with
 // the airport setting "b" or "c" then a copy stamped with departureStationIndex and a new
 // record stamped with destinationStationIndex, with its nearby copies (none in a world-weather
 // run, whose stations get their own records). weatherRecordCount is left at 1 or 3.

@@ -7,6 +7,7 @@
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "standin/fixtures/FlightFileFixture.h"
+#include "standin/fixtures/FlightPlanFixture.h"
 #include "standin/fixtures/ReportFileFixture.h"
 #include "standin/fixtures/SceneryFixture.h"
 #include "standin/fixtures/StationListFixture.h"
@@ -92,6 +93,7 @@ DemoFolderResult makeDemoFolder(const fs::path& programFolder)
     check(Platform::replaceFile(folder / "Scenery/Demo/scenery/demo.bgl", Fixtures::demoSceneryFile()),
           folder / "Scenery/Demo/scenery/demo.bgl");
     check(Fixtures::writeDemoReportFile(folder / "reports"), folder / "reports" / "metar.txt");
+    check(Fixtures::writeDemoFlightPlan(folder), folder / "pilots" / Fixtures::kDemoFlightPlanName);
     if (!Platform::isRegularFile(folder / "pilots" / "tormel.flt"))
         check(Fixtures::writeDemoFlightFile(folder), folder / "pilots" / "tormel.flt");
 

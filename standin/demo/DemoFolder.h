@@ -1,7 +1,8 @@
 #pragma once
 // The demo simulator folder that the run command starts the program on: a small
-// simulator folder (pilots, weather, modules, scenery, a placeholder fs2000.exe) made
-// from the fixture builders, and a settings file of the program that points at it.
+// simulator folder (pilots with a flight plan, weather, modules, scenery, a placeholder
+// fs2000.exe) made from the fixture builders, and a settings file of the program that
+// points at it.
 #include <filesystem>
 #include <string>
 #include <vector>
