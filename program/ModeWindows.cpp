@@ -1,6 +1,8 @@
 #include "program/ModeWindows.h"
 
 #include "flightsetup/ui/AirportInformationWindow.h"
+#include "flightsetup/ui/FlightPlanPicker.h"
+#include "flightsetup/ui/WorldWeatherWindow.h"
 #include "livelink/LinkApi.h"
 
 namespace Program {
@@ -13,6 +15,8 @@ App::Ui::ModeWindows programModeWindows([[maybe_unused]] Live::LinkApi& link)
     const auto airportWindow = FlightSetup::Ui::airportInformationWindowOpeners();
     windows.airportInformationWindow = airportWindow.show;
     windows.airportInformationWindowHidden = airportWindow.loadHidden;
+    windows.worldWeatherWindow = FlightSetup::Ui::worldWeatherWindowOpener();
+    windows.flightPlanPicker = FlightSetup::Ui::flightPlanPickerOpener();
     return windows;
 }
 
