@@ -1,8 +1,10 @@
 // The weather runs end to end: a "&Create Weather " request over a long route with the
-// copies for the stations along it, read from a full station list, and a world region of
-// many stations, each appended under the size guard.
+// copies for the stations along it, read from a full station list, a world region of many
+// stations, each appended under the size guard, and the scan of "Europe" over a list whose
+// stations nearly all lie in it, beside a plain copy of as many bytes as it writes.
 #include "airports/RouteDistance.h"
 #include "airports/StationSearches.h"
+#include "flightsetup/WorldWeather.h"
 #include "state/NoticePorts.h"
 #include "state/ProgramState.h"
 #include "state/Services.h"
@@ -147,8 +149,47 @@ void WorldRegionStations(benchmark::State& bench)
     bench.SetItemsProcessed(bench.iterations() * stations);
 }
 
+// "Europe" scans the list twice; about 5800 stations lie in its eastern box, so the weather
+// file grows to some 1.8 MB, just under the 2,000,000-byte guard.
+void WorldRegionEuropeUpToTheGuard(benchmark::State& bench)
+{
+    Run run;
+    std::size_t bytes = 0;
+    for (auto _ : bench) {
+        auto& region = run.state.worldRegion;
+        region.worldStationsFound = 0;
+        region.regionRunDone = 0;
+        FlightSetup::runRegionPreset(run.state, run.services, run.notice, FlightSetup::kRegionPresets[0]);
+        bytes = Platform::readFileBytes(run.folder.root / "FS2000/pilots/tormel.wx").value_or(Platform::Bytes{}).size();
+        if (bytes == 0)
+            bench.SkipWithError("run failed");
+    }
+    bench.counters["bytes"] = static_cast<double>(bytes);
+    bench.counters["stations"] = run.state.worldRegion.worldStationsFound;
+}
+
+// What the same number of bytes costs when it is only copied from file to file.
+void CopyingAsManyBytes(benchmark::State& bench)
+{
+    Run run;
+    const fs::path from = run.folder.root / "FS2000/pilots/region.wx";
+    const fs::path to = run.folder.root / "FS2000/pilots/copy.wx";
+    const auto size = static_cast<std::size_t>(bench.range(0));
+    if (!Platform::replaceFile(from, Platform::Bytes(size, 0x5a)))
+        bench.SkipWithError("cannot write the file to copy");
+    for (auto _ : bench) {
+        std::error_code ec;
+        fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+        if (ec)
+            bench.SkipWithError("copy failed");
+    }
+    bench.SetBytesProcessed(bench.iterations() * static_cast<std::int64_t>(size));
+}
+
 } // namespace
 
+BENCHMARK(WorldRegionEuropeUpToTheGuard)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyingAsManyBytes)->Arg(1'850'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CreateWeatherFrankfurtToAthens)->Unit(benchmark::kMillisecond);
 BENCHMARK(WorldRegionStations)->Arg(500)->Arg(5800)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <limits>
 #include <system_error>
 
 #ifndef _WIN32
@@ -26,11 +27,11 @@ std::optional<Bytes> readFileBytes(const fs::path& path)
     if (!in)
         return std::nullopt;
     const std::streamoff size = in.tellg();
-    if (size < 0)
+    if (size < 0 || size > static_cast<std::streamoff>(std::numeric_limits<std::streamsize>::max()))
         return std::nullopt;
     Bytes bytes(static_cast<std::size_t>(size));
     in.seekg(0);
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size))
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
         return std::nullopt;
     return bytes;
 }
