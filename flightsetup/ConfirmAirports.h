@@ -13,8 +13,6 @@ namespace FlightSetup {
 
 inline constexpr const char* kNeedDepartureMessage = "HEY! You need to have a Departure Airport!";
 inline constexpr const char* kNeedDestinationMessage = "HEY! You need to have a Destination Airport!";
-inline constexpr const char* kRealWeatherNotReadyMessage =
-    "Real weather cannot be made yet: the report files cannot be chosen in this version of TORMEL 2000.";
 
 enum class ConfirmedRoad {
     Refused,        // a message said what is missing; the window stays open

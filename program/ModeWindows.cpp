@@ -4,6 +4,8 @@
 #include "flightsetup/ui/FlightPlanPicker.h"
 #include "flightsetup/ui/WorldWeatherWindow.h"
 #include "livelink/LinkApi.h"
+#include "platform/qt/QtPrinter.h"
+#include "realweather/ui/RealWeatherRoad.h"
 
 namespace Program {
 
@@ -17,6 +19,10 @@ App::Ui::ModeWindows programModeWindows([[maybe_unused]] Live::LinkApi& link)
     windows.airportInformationWindowHidden = airportWindow.loadHidden;
     windows.worldWeatherWindow = FlightSetup::Ui::worldWeatherWindowOpener();
     windows.flightPlanPicker = FlightSetup::Ui::flightPlanPickerOpener();
+    // The flight-file chooser of the start-up and the report-file chooser of the real-weather
+    // road are one dialog, whose mode follows realWeatherMode.
+    windows.sourceFileDialog = RealWeather::Ui::sourceFileDialogOpener(
+        std::make_shared<RealWeather::Ui::RealWeatherRoad>(std::make_shared<Platform::Ui::QtPrinter>()));
     return windows;
 }
 

@@ -30,7 +30,7 @@ using WindowOpener = std::function<void(Shell&)>;
 // The windows of the weather modes. One that is empty is not part of the program yet: the
 // buttons that need it are disabled and nothing opens in its place.
 struct ModeWindows {
-    WindowOpener sourceFileDialog;               // flight-file chooser, in its flight-file mode
+    WindowOpener sourceFileDialog;               // flight-file or report-file chooser, by realWeatherMode
     WindowOpener airportInformationWindow;       // created if needed, shown
     WindowOpener airportInformationWindowHidden; // loaded for changing weather, not shown
     WindowOpener changingWeatherRoute;           // route from the flight file's aircraft position

@@ -384,8 +384,9 @@ void AirportInformationWindow::confirmAirports()
     hide();
     deleteLater();
     if (road == ConfirmedRoad::RealWeather) {
-        shell.services().messages.show(kRealWeatherNotReadyMessage, std::string(App::kProgramTitle),
-                                       Platform::MessageIcon::Information);
+        // The report-file chooser: the source-file dialog, in its real-weather mode.
+        if (const auto& openReportFileChooser = shell.modeWindows().sourceFileDialog)
+            openReportFileChooser(shell);
         return;
     }
     runRandomWeatherWriters(shell.state(), shell.services(), shell.progressNotice());

@@ -104,6 +104,7 @@ struct AirportWindowTest : ::testing::Test {
     App::ProgramState state;
     std::shared_ptr<Platform::RecordingPrinter> printer = std::make_shared<Platform::RecordingPrinter>();
     FlightSetup::Ui::AirportWindowOpeners openers;
+    int sourceFileDialogOpened = 0;
     std::unique_ptr<App::Ui::Shell> shell;
     Demo::DemoFolderResult demo = Demo::makeDemoFolder(t.programDir.path());
     fs::path sceneryFolder = demo.simulatorFolder / "Scenery" / "Demo" / "scenery";
@@ -129,6 +130,7 @@ struct AirportWindowTest : ::testing::Test {
         openers = FlightSetup::Ui::airportInformationWindowOpeners(printer);
         modes.airportInformationWindow = openers.show;
         modes.airportInformationWindowHidden = openers.loadHidden;
+        modes.sourceFileDialog = [this](App::Ui::Shell&) { ++sourceFileDialogOpened; };
         shell = std::make_unique<App::Ui::Shell>(state, t.services, std::move(modes));
         return *shell;
     }
@@ -378,7 +380,7 @@ TEST_F(AirportWindowTest, OkWithoutARouteKeepsTheWindow)
     EXPECT_EQ(settingsText(), before);
 }
 
-TEST_F(AirportWindowTest, RealWeatherSaysItIsNotAvailableYet)
+TEST_F(AirportWindowTest, RealWeatherGoesOnToTheReportFileChooser)
 {
     state.runState.realWeatherMode = 1;
     ASSERT_NE(open(), nullptr);
@@ -390,8 +392,8 @@ TEST_F(AirportWindowTest, RealWeatherSaysItIsNotAvailableYet)
     click("Command1");
     settle();
     EXPECT_EQ(topLevel("Form3"), nullptr);
-    ASSERT_EQ(t.messages.shown().size(), 1u);
-    EXPECT_EQ(t.messages.last().text, FlightSetup::kRealWeatherNotReadyMessage);
+    EXPECT_TRUE(t.messages.shown().empty());
+    EXPECT_EQ(sourceFileDialogOpened, 1);
     EXPECT_FALSE(fs::exists(simulatorFile("pilots/tormel.wx")));
     App::Settings saved;
     App::readSettingsFile(saved, settingsFile());

@@ -1,0 +1,281 @@
+#include "realweather/ui/RealWeatherWindow.h"
+
+#include "state/HelpTopics.h"
+#include "state/ProgramState.h"
+#include "state/Services.h"
+#include "platform/qt/QtAppExit.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/SortedListBox.h"
+#include "platform/qt/WindowSupport.h"
+#include "realweather/AirportNameDatabase.h"
+#include "realweather/RealWeatherRun.h"
+#include "realweather/ReportDecoder.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace RealWeather::Ui {
+
+using Platform::Ui::button;
+using Platform::Ui::fromAnsi;
+using Platform::Ui::label;
+using Platform::Ui::place;
+using Platform::Ui::toAnsi;
+using Platform::Ui::twips;
+
+// The hidden sorted list of whole report lines, as the sorting rule reads it.
+class RealWeatherWindow::ReportListPort final : public Airports::AirportListPort {
+public:
+    explicit ReportListPort(Platform::Ui::SortedListBox* box) : m_box(box) {}
+    void clear() override { m_box->clearLines(); }
+    void addLine(const std::string& line) override { m_box->addLine(line); }
+    void setSelectable(bool) override {}
+    std::size_t count() const override { return m_box ? m_box->lineCount() : 0; }
+    std::string line(std::size_t index) const override { return m_box ? m_box->line(index) : std::string(); }
+    std::string selectedLine() const override { return {}; }
+
+private:
+    QPointer<Platform::Ui::SortedListBox> m_box;
+};
+
+// "Search for Airport ID:" (Text2), its result (Text18) and its button (Command2).
+class RealWeatherWindow::SearchPort final : public AirportSearchPort {
+public:
+    SearchPort(QLineEdit* text, QLineEdit* result, QPushButton* button) : m_text(text), m_result(result), m_button(button) {}
+    std::string searchText() const override { return toAnsi(m_text->text()); }
+    void showSearchResult(const std::string& text) override { m_result->setText(fromAnsi(text)); }
+    void setSearchCaption(const std::string& caption) override { m_button->setText(fromAnsi(caption)); }
+
+private:
+    QLineEdit* m_text;
+    QLineEdit* m_result;
+    QPushButton* m_button;
+};
+
+namespace {
+
+QLineEdit* valueBox(QWidget* parent, const char* name, int left, int top, int width)
+{
+    return place(new QLineEdit(parent), name, left, top, width, 375);
+}
+
+} // namespace
+
+RealWeatherWindow::RealWeatherWindow(App::Ui::Shell& shell, Platform::Printer& printer)
+    : m_shell(shell), m_printer(printer)
+{
+    setObjectName("Form11");
+    setWindowTitle("TORMEL 2000 (Version 1.1) - Real Weather");
+    setFont(Platform::Ui::sansSerif(8.25, true));
+    resize(twips(9390), twips(6510));
+
+    m_heading = label(this, "Label9", "Real weather", 1800, 240, 7335, 615);
+    m_heading->setFont(Platform::Ui::sansSerif(18, true));
+    label(this, "Label1", "Available airports:", 120, 120, 1815, 375);
+    m_stations = place(new QListWidget(this), "List1", 360, 480, 855, 5715);
+    m_reports = place(new Platform::Ui::SortedListBox(
+                          [this](std::string_view line) { return Airports::sortedInsertIndex(*m_reportsPort, line); },
+                          this),
+                      "List2", 360, 6240, 735, 255);
+    m_reportsPort = std::make_unique<ReportListPort>(m_reports);
+    m_reports->hide();
+
+    label(this, "Label11", "Airport ID and name:", 1680, 1080, 4815, 255);
+    valueBox(this, "Text1", 1680, 1320, 4815);
+    label(this, "Label2", "Report:", 7080, 1080, 495, 255);
+    valueBox(this, "Text3", 7080, 1320, 495);
+    label(this, "Label3", "Time:", 7920, 1080, 615, 255);
+    valueBox(this, "Text4", 7920, 1320, 615);
+    label(this, "Label4", "Clouds:", 1680, 2160, 1095, 255);
+    int row = 0;
+    for (const int top : {2400, 2880, 3360, 3840}) {
+        const QByteArray word = "Text" + QByteArray::number(5 + 2 * row);
+        const QByteArray base = "Text" + QByteArray::number(6 + 2 * row);
+        valueBox(this, word.constData(), 1680, top, 1095);
+        valueBox(this, base.constData(), 2760, top, 735);
+        ++row;
+    }
+    label(this, "Label5", "Visibility:", 4200, 2040, 1095, 255);
+    label(this, "Label17", "", 5040, 2040, 1095, 255);
+    valueBox(this, "Text13", 4200, 2280, 1095);
+    label(this, "Label6", "Winds:", 4200, 2880, 1095, 255);
+    valueBox(this, "Text14", 4200, 3120, 1095);
+    label(this, "Label18", "at:", 5400, 2880, 615, 255);
+    valueBox(this, "Text15", 5400, 3120, 615);
+    label(this, "Label7", "Pressure:", 4200, 3720, 1095, 255);
+    valueBox(this, "Text16", 4200, 3960, 1095);
+    label(this, "Label8", "Temp. (\xB0" "F)", 5400, 3720, 1095, 255);
+    valueBox(this, "Text17", 5400, 3960, 1095);
+    label(this, "Label12", "Precipitation:", 7200, 3720, 2055, 255);
+    valueBox(this, "Text19", 7200, 3960, 2055);
+
+    m_selectAll = button(this, "Command5", "Select &all airports", 1560, 4560, 1215, 495);
+    auto* print = button(this, "Command7", "Print METARs", 3240, 4560, 975, 735);
+    m_select = button(this, "Command3", "&Select this airport", 1560, 5160, 1215, 495);
+    auto* help = button(this, "Command4", "?", 3240, 5520, 375, 375);
+    m_noMore = button(this, "Command1", "&No more airports", 1560, 5760, 1215, 495);
+
+    // The frame of the search area.
+    auto* line1 = place(new QFrame(this), "Line1", 4440, 4680, 4800, 15);
+    line1->setFrameShape(QFrame::HLine);
+    auto* line2 = place(new QFrame(this), "Line2", 4440, 4680, 15, 1800);
+    line2->setFrameShape(QFrame::VLine);
+    label(this, "Label10", "Search for Airport ID:", 4560, 4920, 1935, 375);
+    auto* searchText = place(new QLineEdit(this), "Text2", 6600, 4920, 1455, 375);
+    auto* search = button(this, "Command2", "&Search String", 8280, 4920, 975, 615);
+    auto* searchResult = place(new QLineEdit(this), "Text18", 4680, 5760, 4455, 375);
+    m_search = std::make_unique<SearchPort>(searchText, searchResult, search);
+
+    connect(m_stations, &QListWidget::itemClicked, this, [this] { run(&RealWeatherWindow::decodeClickedStation); });
+    connect(m_select, &QPushButton::clicked, this, [this] { run(&RealWeatherWindow::selectAirport); });
+    connect(m_selectAll, &QPushButton::clicked, this, [this] { run(&RealWeatherWindow::selectAllAirports); });
+    connect(print, &QPushButton::clicked, this, [this] { run(&RealWeatherWindow::printReports); });
+    connect(help, &QPushButton::clicked, this, [this] { run(&RealWeatherWindow::showHelp); });
+    connect(m_noMore, &QPushButton::clicked, this, [this] { run(&RealWeatherWindow::noMoreAirports); });
+    connect(search, &QPushButton::clicked, this, [this] { run(&RealWeatherWindow::searchAirport); });
+
+    // The load.
+    Platform::Ui::centreOnScreen(*this);
+    m_noMore->hide();
+    openRealWeatherWindow(*this);
+}
+
+RealWeatherWindow::~RealWeatherWindow() = default;
+
+void RealWeatherWindow::run(void (RealWeatherWindow::*handler)())
+{
+    Platform::Ui::runHandler([&] { (this->*handler)(); });
+}
+
+void RealWeatherWindow::decodeClickedStation()
+{
+    decodeSelectedReport(m_shell.state(), m_shell.services(), *this, *this);
+}
+
+void RealWeatherWindow::selectAirport()
+{
+    selectAirportWeather(m_shell.state(), m_shell.services(), *this);
+}
+
+void RealWeatherWindow::selectAllAirports()
+{
+    decodeAllReports(m_shell.state(), m_shell.services(), *this);
+}
+
+void RealWeatherWindow::printReports()
+{
+    RealWeather::printReports(m_shell.services(), m_printer, *this);
+}
+
+void RealWeatherWindow::showHelp()
+{
+    m_shell.openHelp(App::HelpTopic::RealWeather);
+}
+
+void RealWeatherWindow::noMoreAirports()
+{
+    const App::Services& services = m_shell.services();
+    close();
+    closeRealWeather(services);
+}
+
+void RealWeatherWindow::searchAirport()
+{
+    searchAirportName(m_shell.state(), m_shell.services(), *m_search);
+}
+
+void RealWeatherWindow::setText(ReportBox box, const std::string& text)
+{
+    const QString name = QString::fromLatin1(reportBoxName(box).data(), static_cast<qsizetype>(reportBoxName(box).size()));
+    if (auto* edit = findChild<QLineEdit*>(name))
+        edit->setText(fromAnsi(text));
+    else if (auto* l = findChild<QLabel*>(name))
+        l->setText(fromAnsi(text));
+}
+
+void RealWeatherWindow::setSelectButtonEnabled(bool enabled)
+{
+    m_select->setEnabled(enabled);
+}
+
+void RealWeatherWindow::showSelectButton()
+{
+    m_select->show();
+}
+
+int RealWeatherWindow::selectedIndex() const
+{
+    return m_stations->currentRow();
+}
+
+std::string RealWeatherWindow::selectedLine() const
+{
+    const QListWidgetItem* current = m_stations->currentItem();
+    return current ? toAnsi(current->text()) : std::string();
+}
+
+void RealWeatherWindow::clearReports()
+{
+    const QSignalBlocker blockStations(m_stations);
+    m_stations->clear();
+    m_reports->clearLines();
+}
+
+void RealWeatherWindow::addReport(const std::string& stationCode, const std::string& reportLine)
+{
+    const QSignalBlocker blockStations(m_stations);
+    m_stations->addItem(fromAnsi(stationCode));
+    m_reports->addLine(reportLine);
+}
+
+std::size_t RealWeatherWindow::stationCount() const
+{
+    return static_cast<std::size_t>(m_stations->count());
+}
+
+std::vector<std::string> RealWeatherWindow::reportLines() const
+{
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < m_reports->lineCount(); ++i)
+        lines.push_back(m_reports->line(i));
+    return lines;
+}
+
+void RealWeatherWindow::setHeading(const std::string& text)
+{
+    m_heading->setText(fromAnsi(text));
+}
+
+void RealWeatherWindow::showNoMoreAirports(const std::string& caption)
+{
+    m_noMore->setText(fromAnsi(caption));
+    m_noMore->show();
+}
+
+void RealWeatherWindow::setSelectButtonVisible(bool visible)
+{
+    m_select->setVisible(visible);
+}
+
+void RealWeatherWindow::setSelectAllVisible(bool visible)
+{
+    m_selectAll->setVisible(visible);
+}
+
+void RealWeatherWindow::selectStation(std::size_t index)
+{
+    const QSignalBlocker blockStations(m_stations);
+    m_stations->setCurrentRow(static_cast<int>(index));
+}
+
+void RealWeatherWindow::redraw()
+{
+    repaint();
+}
+
+} // namespace RealWeather::Ui

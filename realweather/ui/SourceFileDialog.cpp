@@ -1,0 +1,201 @@
+#include "realweather/ui/SourceFileDialog.h"
+
+#include "state/HelpTopics.h"
+#include "state/ProgramState.h"
+#include "state/Services.h"
+#include "platform/qt/FileBrowserLists.h"
+#include "platform/qt/QtAppExit.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/WindowSupport.h"
+#include "realweather/ReportImport.h"
+#include "realweather/ui/RealWeatherRoad.h"
+#include "realweather/ui/ReportPickerDialog.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace RealWeather::Ui {
+
+namespace {
+
+using Platform::Ui::button;
+using Platform::Ui::fromAnsi;
+using Platform::Ui::label;
+using Platform::Ui::place;
+using Platform::Ui::toAnsi;
+using Platform::Ui::twips;
+
+QLabel* wrapped(QLabel* label)
+{
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+const char* labelName(SourceLabel which)
+{
+    switch (which) {
+    case SourceLabel::Label1: return "Label1";
+    case SourceLabel::Label2: return "Label2";
+    case SourceLabel::Label3: return "Label3";
+    case SourceLabel::Label5: return "Label5";
+    }
+    return "Label1";
+}
+
+} // namespace
+
+SourceFileDialog::SourceFileDialog(App::Ui::Shell& shell, RealWeatherRoad& road) : m_shell(shell), m_road(road)
+{
+    setObjectName("Form7");
+    resize(twips(7335), twips(5100));
+    const QFont bold = Platform::Ui::sansSerif(8.25, true);
+
+    label(this, "Label1", "", 3480, 0, 4095, 375)->setFont(bold);
+    m_fileText = place(new QLineEdit(this), "Text1", 3720, 360, 3015, 375);
+    m_drive = place(new Platform::Ui::DriveListBox(this), "Drive2", 240, 240, 2775, 315);
+    m_folder = place(new Platform::Ui::FolderListBox(this), "Dir2", 240, 600, 2775, 1605);
+    m_files = place(new Platform::Ui::FileListBox(this), "File2", 240, 2520, 2775, 2205);
+    auto* label2 = wrapped(label(this, "Label2", "", 3480, 960, 3615, 1695));
+    label2->setFont(bold);
+    Platform::Ui::setTextColour(*label2, Qt::red);
+    wrapped(label(this, "Label3", "", 3360, 1920, 3015, 615));
+    label(this, "Label4", "", 3600, 2520, 3135, 495);
+    wrapped(label(this, "Label5", "", 3360, 2880, 3735, 855))->setFont(bold);
+    m_ok = button(this, "Command1", "&OK", 5160, 4320, 975, 615);
+    m_ok->setFont(bold);
+    auto* cancelButton = button(this, "Command2", "&Cancel", 3600, 4320, 975, 615);
+    cancelButton->setFont(bold);
+    auto* help = button(this, "Command3", "?", 6600, 4440, 375, 375);
+
+    connect(m_ok, &QPushButton::clicked, this, [this] { run(&SourceFileDialog::confirm); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { run(&SourceFileDialog::cancel); });
+    connect(help, &QPushButton::clicked, this, [this] { run(&SourceFileDialog::showHelp); });
+    m_drive->setOnChanged([this] { run(&SourceFileDialog::changeDrive); });
+    m_folder->setOnChanged([this] { run(&SourceFileDialog::changeFolder); });
+    m_files->setOnClicked([this] { run(&SourceFileDialog::clickFile); });
+
+    // The load: the mode, the lists in the program's folder, the texts of the mode.
+    App::ProgramState& state = m_shell.state();
+    m_flightFileMode = isFlightFileMode(state);
+    Platform::Ui::centreOnScreen(*this);
+    const QString programFolder = Platform::Ui::qtPath(m_shell.services().programFolder.path());
+    m_drive->setDrive(Platform::Ui::DriveListBox::driveOf(programFolder));
+    m_folder->setPath(programFolder);
+    m_files->setFolder(m_folder->path());
+    initSourceFileDialog(state, *this);
+}
+
+SourceFileDialog::~SourceFileDialog() = default;
+
+void SourceFileDialog::run(void (SourceFileDialog::*handler)())
+{
+    Platform::Ui::runHandler([&] { (this->*handler)(); });
+}
+
+void SourceFileDialog::changeDrive()
+{
+    const QString drive = m_drive->drive();
+    if (Platform::Ui::DriveListBox::isReady(drive) && m_folder->setPath(drive))
+        changeFolder();
+}
+
+void SourceFileDialog::changeFolder()
+{
+    m_files->setFolder(m_folder->path());
+    detectSimulatorFolder(m_shell.state(), m_shell.services(), folderShown());
+}
+
+void SourceFileDialog::clickFile()
+{
+    const std::string name = m_files->clickedFileName();
+    if (!name.empty())
+        classifyReportFile(m_shell.state(), m_shell.services(), *this, name);
+}
+
+void SourceFileDialog::confirm()
+{
+    App::Ui::Shell& shell = m_shell;
+    RealWeatherRoad& road = m_road;
+    switch (confirmSourceFile(shell.state(), shell.services(), *this)) {
+    case SourceFileConfirmed::Stay:
+        return;
+    case SourceFileConfirmed::FlightFileInPlace:
+        shell.showMainWindow();
+        close();
+        return;
+    case SourceFileConfirmed::StartAgain:
+        road.reopenSourceFileDialog(shell);
+        return;
+    case SourceFileConfirmed::ImportReports: {
+        ReportPickerDialog& picker = road.loadPicker(shell);
+        if (!importRealWeatherReports(shell.state(), shell.services(), picker.reportList())) {
+            picker.close();  // the dialog stays for another file
+            return;
+        }
+        picker.show();
+        picker.raise();
+        close();
+        return;
+    }
+    }
+}
+
+void SourceFileDialog::cancel()
+{
+    close();
+}
+
+void SourceFileDialog::showHelp()
+{
+    m_shell.openHelp(m_flightFileMode ? App::HelpTopic::FlightFileChooser : App::HelpTopic::ReportFileChooser);
+}
+
+void SourceFileDialog::closeEvent(QCloseEvent* event)
+{
+    // The main window was hidden for the flight-file chooser: every way out shows it again,
+    // also a close by the window frame.
+    if (m_flightFileMode)
+        m_shell.showMainWindow();
+    QWidget::closeEvent(event);
+}
+
+void SourceFileDialog::setCaption(const std::string& text)
+{
+    setWindowTitle(fromAnsi(text));
+}
+
+void SourceFileDialog::setLabel(SourceLabel which, const std::string& text)
+{
+    if (auto* l = findChild<QLabel*>(QString::fromLatin1(labelName(which))))
+        l->setText(fromAnsi(text));
+}
+
+void SourceFileDialog::setFileText(const std::string& text)
+{
+    m_fileText->setText(fromAnsi(text));
+}
+
+std::string SourceFileDialog::fileText() const
+{
+    return toAnsi(m_fileText->text());
+}
+
+void SourceFileDialog::setFilePattern(const std::string& pattern)
+{
+    m_files->setPattern(fromAnsi(pattern));
+}
+
+void SourceFileDialog::setOkEnabled(bool enabled)
+{
+    m_ok->setEnabled(enabled);
+}
+
+std::string SourceFileDialog::folderShown() const
+{
+    return toAnsi(m_files->folder());
+}
+
+} // namespace RealWeather::Ui
