@@ -92,7 +92,7 @@ DemoFolderResult makeDemoFolder(const fs::path& programFolder)
     check(Fixtures::writeDemoStationFiles(folder / "weather"), folder / "weather");
     check(Platform::replaceFile(folder / "Scenery/Demo/scenery/demo.bgl", Fixtures::demoSceneryFile()),
           folder / "Scenery/Demo/scenery/demo.bgl");
-    check(Fixtures::writeDemoReportFile(folder / "reports"), folder / "reports" / "metar.txt");
+    check(Fixtures::writeDemoReportFiles(folder / "reports"), folder / "reports");
     check(Fixtures::writeDemoFlightPlan(folder), folder / "pilots" / Fixtures::kDemoFlightPlanName);
     if (!Platform::isRegularFile(folder / "pilots" / "tormel.flt"))
         check(Fixtures::writeDemoFlightFile(folder), folder / "pilots" / "tormel.flt");

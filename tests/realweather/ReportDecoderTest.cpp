@@ -159,29 +159,45 @@ TEST(DemoReports, EveryDemoReportIsNamedDecodedAndFound)
     ASSERT_TRUE(Fixtures::writeDemoStationFiles(t.driveC / "FS2000/weather"));
     ASSERT_TRUE(std::filesystem::copy_file(std::string(TORMEL_SOURCE_DIR) + "/data/airporta.tmd",
                                            t.programDir / "airporta.tmd"));
-    ASSERT_TRUE(Fixtures::writeDemoReportFile(t.programDir.path()));
-    std::filesystem::rename(t.programDir / "metar.txt", t.programDir / "temp.rwx");
+    ASSERT_TRUE(Fixtures::writeDemoReportFiles(t.driveC / "reports"));
 
-    int kind = 0;
-    ASSERT_EQ(RealWeather::detectReportFileKind(t.programDir / "temp.rwx", kind), RealWeather::KindDetection::Found);
-    state.fileSelection.reportKind = kind;
-    const auto lines = RealWeather::readReportLines(t.programDir / "temp.rwx", kind);
-    ASSERT_TRUE(lines.has_value());
-    ASSERT_EQ(lines->size(), Fixtures::metarStandardLines().size());
+    struct DemoFile {
+        const char* name;
+        int kind;
+        std::size_t reports;
+    };
+    for (const DemoFile& file : {DemoFile{"metar.txt", 3, Fixtures::metarStandardLines().size()},
+                                 DemoFile{"sa.txt", 0, Fixtures::demoSaReportLines().size() + 2}}) {
+        SCOPED_TRACE(file.name);
+        // As the import leaves it: the line ends repaired.
+        const auto text = Platform::readFileText(t.driveC / "reports" / file.name);
+        ASSERT_TRUE(text.has_value());
+        ASSERT_TRUE(Platform::replaceFile(t.programDir / "temp.rwx", std::string_view(RealWeather::repairLineEnds(*text))));
+        int kind = 7;
+        ASSERT_EQ(RealWeather::detectReportKind(*text, kind), RealWeather::KindDetection::Found);
+        ASSERT_EQ(kind, file.kind);
+        state.fileSelection.reportKind = kind;
+        auto lines = RealWeather::readReportLines(t.programDir / "temp.rwx", kind);
+        ASSERT_TRUE(lines.has_value());
+        ASSERT_EQ(lines->size(), file.reports);  // the SA file's header and empty line are lines too
 
-    RealWeather::FakeStationEntries entries;
-    RealWeather::RecordingReportValues boxes;
-    t.random.push(0.5);
-    for (std::size_t i = 0; i < lines->size(); ++i) {
-        const std::string code = RealWeather::stationCodeOf((*lines)[i], kind);
-        SCOPED_TRACE(code);
-        entries.select(static_cast<int>(i), code);
-        RealWeather::decodeSelectedReport(state, t, entries, boxes);
-        EXPECT_EQ(boxes.text(ReportBox::Text1).substr(0, 7), code + " - ");
-        EXPECT_EQ(state.flightPlanLeg.stationUnknown, 0);
-        EXPECT_TRUE(boxes.selectEnabled());
-        EXPECT_EQ(state.decodedReport.temperatureReported, 1);
-        EXPECT_NE(state.decodedReport.reportPressure16, 16208);
+        RealWeather::FakeStationEntries entries;
+        RealWeather::RecordingReportValues boxes;
+        t.random.push(0.5);
+        for (std::size_t i = 0; i < lines->size(); ++i) {
+            const std::string code = RealWeather::stationCodeOf((*lines)[i], kind);
+            if (code.empty() || code.starts_with("SURF"))
+                continue;  // the SA file's header and empty line
+            SCOPED_TRACE(code);
+            entries.select(static_cast<int>(i), code);
+            RealWeather::decodeSelectedReport(state, t, entries, boxes);
+            const std::string icao = kind == 0 ? "K" + code.substr(0, 3) : code;
+            EXPECT_EQ(boxes.text(ReportBox::Text1).substr(0, 7), icao + " - ");
+            EXPECT_EQ(state.flightPlanLeg.stationUnknown, 0);
+            EXPECT_TRUE(boxes.selectEnabled());
+            EXPECT_EQ(state.decodedReport.temperatureReported, 1);
+            EXPECT_NE(state.decodedReport.reportPressure16, 16208);
+        }
     }
     EXPECT_TRUE(t.messages.shown().empty());
 }
