@@ -125,7 +125,7 @@ RealWeatherWindow::RealWeatherWindow(App::Ui::Shell& shell, Platform::Printer& p
     line1->setFrameShape(QFrame::HLine);
     auto* line2 = place(new QFrame(this), "Line2", 4440, 4680, 15, 1800);
     line2->setFrameShape(QFrame::VLine);
-    label(this, "Label10", "Search for Airport ID:", 4560, 4920, 1935, 375);
+    label(this, "Label10", "Search for Airport ID:", 4560, 4920, 1995, 615)->setWordWrap(true);
     auto* searchText = place(new QLineEdit(this), "Text2", 6600, 4920, 1455, 375);
     auto* search = button(this, "Command2", "&Search String", 8280, 4920, 975, 615);
     auto* searchResult = place(new QLineEdit(this), "Text18", 4680, 5760, 4455, 375);
