@@ -175,11 +175,18 @@ SourceFileConfirmed confirmSourceFile(App::ProgramState& state, const App::Servi
                                       SourceFileDialogPort& dialog)
 {
     if (!isFlightFileMode(state)) {
-        state.fileSelection.realWeatherFileName = dialog.fileText();
-        if (state.fileSelection.realWeatherFileName.empty()) {
+        auto& selection = state.fileSelection;
+        const std::string typed = dialog.fileText();
+        if (typed.empty()) {
+            selection.realWeatherFileName = typed;
             services.messages.show(std::string(kNoRealWeatherFileMessage), "", Platform::MessageIcon::Exclamation);
             return SourceFileConfirmed::StartAgain;
         }
+        // A name typed in place of the clicked file gets its own kind, so that its lines are
+        // not taken apart by the rules of the kind of another file.
+        if (typed != selection.realWeatherFileName)
+            detectReportFileKind(services.resolve(typed), selection.reportKind);
+        selection.realWeatherFileName = typed;
         return SourceFileConfirmed::ImportReports;
     }
 

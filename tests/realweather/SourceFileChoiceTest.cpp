@@ -214,9 +214,18 @@ TEST_F(SourceFileChoiceTest, RealWeatherOkTakesTheEditedTextOrAsksForAFile)
     t.driveC.write("reports/metar.txt", Fixtures::metarStandardPage());
     browse("C:\\reports");
     click("metar.txt");
+    EXPECT_EQ(state.fileSelection.reportKind, 3);
+    // Another file typed in: its own kind is taken.
+    t.driveC.write("reports/sa.txt", Fixtures::saReportFile());
+    dialog.typeFileText("C:\\reports\\sa.txt");
+    EXPECT_EQ(ok(), SourceFileConfirmed::ImportReports);
+    EXPECT_EQ(state.fileSelection.realWeatherFileName, "C:\\reports\\sa.txt");
+    EXPECT_EQ(state.fileSelection.reportKind, 0);
+    // A name of no file: the kind stays, and the import says the file cannot be read.
     dialog.typeFileText("C:\\reports\\other.txt");
     EXPECT_EQ(ok(), SourceFileConfirmed::ImportReports);
     EXPECT_EQ(state.fileSelection.realWeatherFileName, "C:\\reports\\other.txt");
+    EXPECT_EQ(state.fileSelection.reportKind, 0);
 
     dialog.typeFileText("");
     EXPECT_EQ(ok(), SourceFileConfirmed::StartAgain);
