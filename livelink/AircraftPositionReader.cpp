@@ -37,9 +37,16 @@ std::string padded(int value, std::size_t width)
 
 void readAircraftPosition(App::ProgramState& state, LinkApi& link)
 {
+    const double latitude = link.get_curr_lat();
+    const double longitude = link.get_curr_lon();
+    // A failed read would make texts such as "N99920000" that every later distance and
+    // climate computation reads by columns as some other place.
+    if (!(std::fabs(latitude) <= 90.0) || !(std::fabs(longitude) <= 180.0))
+        return;
+
     auto& a = state.aircraftPosition;
-    a.aircraftLatAbs = link.get_curr_lat();
-    a.aircraftLonAbs = link.get_curr_lon();
+    a.aircraftLatAbs = latitude;
+    a.aircraftLonAbs = longitude;
 
     a.aircraftLonHemisphere = "E";
     if (a.aircraftLonAbs < 0) {

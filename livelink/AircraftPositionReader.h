@@ -8,9 +8,11 @@
 
 namespace Live {
 
-// Calls get_curr_lat, then get_curr_lon (degrees, north and east positive). The readers'
-// failure values (1.0, 9992.0) are taken as positions; a value with more digits than the
-// position text holds gives a longer text. LinkUnavailable passes up to the caller.
+// Calls get_curr_lat, then get_curr_lon (degrees, north and east positive). The value the
+// library gives without a simulator (1.0) is taken as a position. A pair that lies off the
+// globe (|latitude| above 90 or |longitude| above 180, such as the 9992.0 after twelve
+// failed exchanges, or not a number) is no reading: the position stays as it was.
+// LinkUnavailable passes up to the caller.
 void readAircraftPosition(App::ProgramState& state, LinkApi& link);
 
 } // namespace Live

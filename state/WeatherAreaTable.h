@@ -36,7 +36,7 @@ struct WeatherAreaTable {
     Column<double> areaCloud1TopsFt{};          // feet
     Column<double> areaCloud2BasesFt{};
     Column<double> areaCloud2TopsFt{};
-    Column<double> areaCloud1Covers{};          // oktas, fraction kept
+    Column<double> areaCloud1Covers{};          // whole oktas
     Column<double> areaCloud2Covers{};
     Column<double> areaCloud1Extras{};          // 0..99
     Column<double> areaCloud2Extras{};
@@ -51,7 +51,7 @@ struct WeatherAreaTable {
     Column<double> areaLayer1AltsFt{};          // temperature layer altitudes, feet
     Column<double> areaLayer2AltsFt{};
     Column<double> areaLayer3AltsFt{};
-    Column<double> areaPressuresMb{};           // millibars, fraction kept
+    Column<double> areaPressuresMb{};           // whole millibars
 
     // Winds.
     Column<double> areaSurfaceWindTopsFt{};     // feet

@@ -12,6 +12,7 @@
 #include "weather/WeatherTables.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace Weather {
@@ -250,8 +251,8 @@ private:
             return;
         const auto r = static_cast<std::size_t>(index);
         auto& t = m_state.weatherAreaTable;
-        const auto feet = [](int metres) { return static_cast<double>(whole(metres * App::kFeetPerMetre)); };
-        const auto fahrenheit = [](int celsius) { return static_cast<double>(whole(celsius * 1.8 + 32)); };
+        const auto feet = [](int metres) { return liveFeet(metres); };
+        const auto fahrenheit = [](int celsius) { return liveFahrenheit(celsius); };
 
         t.areaSurfaceTempsF[r] = fahrenheit(m_w.surfaceTemperature);
         t.areaLayer1TempsF[r] = fahrenheit(m_w.tempLayer1C);
@@ -260,15 +261,15 @@ private:
         t.areaLayer1AltsFt[r] = feet(m_w.tempLayer1Alt);
         t.areaLayer2AltsFt[r] = feet(m_w.tempLayer2Alt);
         t.areaLayer3AltsFt[r] = feet(m_w.tempLayer3Alt);
-        t.areaPressuresMb[r] = m_w.seaLevelPressure / 16.0;
+        t.areaPressuresMb[r] = liveMillibars(m_w.seaLevelPressure);
 
         t.areaCloud1BasesFt[r] = feet(m_w.cloudBase1);
         t.areaCloud1TopsFt[r] = feet(m_w.cloudTop1);
-        t.areaCloud1Covers[r] = m_w.cloudCover1 / 32.0;
+        t.areaCloud1Covers[r] = liveOktas(m_w.cloudCover1);
         t.areaCloud1Extras[r] = m_w.cloudExtra1;
         t.areaCloud2BasesFt[r] = feet(m_w.cloudBase2);
         t.areaCloud2TopsFt[r] = feet(m_w.cloudTop2);
-        t.areaCloud2Covers[r] = m_w.cloudCover2 / 32.0;
+        t.areaCloud2Covers[r] = liveOktas(m_w.cloudCover2);
         t.areaCloud2Extras[r] = m_w.cloudExtra2;
         t.areaStormCovers[r] = m_w.thunderstormCover;
         t.areaStormExtras[r] = m_w.thunderstormExtra;
@@ -303,6 +304,26 @@ private:
 };
 
 } // namespace
+
+double liveFeet(double metres)
+{
+    return std::floor(metres * App::kFeetPerMetre);
+}
+
+double liveFahrenheit(double celsius)
+{
+    return std::floor(celsius * 1.8 + 32);
+}
+
+double liveMillibars(double pressure16)
+{
+    return std::floor(pressure16 / 16);
+}
+
+double liveOktas(double cover32)
+{
+    return std::floor(cover32 / 32);
+}
 
 void regenerateLiveWeather(App::ProgramState& state, const App::Services& services, Live::LinkApi& link)
 {

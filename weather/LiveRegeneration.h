@@ -22,6 +22,15 @@ inline constexpr double kLiveVisibilityHigh = 41.0;
 // New winds are drawn at this true airspeed in knots and above.
 inline constexpr double kNewWindAirspeed = 200.0;
 
+// The units of the live row and of the update loop's targets, one rule for both so that the
+// first weather and every later one are sent alike: whole feet of metres x 3.28, whole
+// degrees Fahrenheit, whole millibars of 1/16 millibar, whole oktas of 1/32 okta. Whole
+// parts round down.
+double liveFeet(double metres);
+double liveFahrenheit(double celsius);
+double liveMillibars(double pressure16);
+double liveOktas(double cover32);
+
 // First call (storeForChangingWeather 1): the aircraft position read, the flight file's
 // title, description ("anywhere in the FS world" as destination), date and time written,
 // fresh weather made and the weather-area row liveAreaIndex filled in the link library's

@@ -84,7 +84,7 @@ TEST(AircraftPositionReaderTest, PositionTexts)
                           Case{0.0, 0.0, "N000000", "E0000000"}, Case{-33.9461, 179.99, "S335645", "E1795924"},
                           Case{10.0, -0.5, "N100000", "W0003000"},
                           Case{47.0 + 30.0 / 60 + 30.0 / 3600, 8.0, "N473029", "E0080000"},
-                          Case{9992.0, 9992.0, "N99920000", "E99920000"}}) {
+                          Case{-90.0, 180.0, "S900000", "E1800000"}}) {
         App::ProgramState state;
         Live::FakeLinkApi link;
         link.latitude = c.lat;
@@ -106,6 +106,28 @@ TEST(AircraftPositionReaderTest, PositionTexts)
     EXPECT_EQ(a.aircraftLonDeg, 77);
     EXPECT_EQ(a.aircraftLonMin, 15);
     EXPECT_DOUBLE_EQ(a.aircraftLatAbs, 12.5);
+}
+
+// A reading off the globe (the library's 9992.0 after twelve failed exchanges) is no
+// reading: the position read before stays, and no overlong text is made.
+TEST(AircraftPositionReaderTest, ReadingOffTheGlobeKeepsThePreviousPosition)
+{
+    for (const auto& [lat, lon] : std::vector<std::pair<double, double>>{
+             {9992.0, 9992.0}, {9992.0, 8.0}, {47.0, 9992.0}, {-90.01, 8.0}, {47.0, -180.5}, {std::nan(""), 8.0}}) {
+        App::ProgramState state;
+        Live::FakeLinkApi link;
+        link.latitude = 47.5;
+        link.longitude = -8.25;
+        Live::readAircraftPosition(state, link);
+        const App::ProgramState before = state;
+        link.latitude = lat;
+        link.longitude = lon;
+        link.clearCalls();
+        Live::readAircraftPosition(state, link);
+        EXPECT_EQ(state, before) << lat << " " << lon;
+        EXPECT_EQ(state.routeAirports.departureLatitudeText, "N473000");
+        EXPECT_EQ(link.calls().size(), 2u);
+    }
 }
 
 // The start button's call, then two calls of the regional loop: the first patches the flight
@@ -130,8 +152,8 @@ TEST_F(LiveRegenerationTest, FirstCallThenTwoLaterCalls)
     const auto& t = state.weatherAreaTable;
     EXPECT_EQ(state.routeAirports.groundElevation, 111);
     EXPECT_EQ(t.areaCloud1BasesFt[0], std::floor(w.cloudBase1 * 3.28));
-    EXPECT_EQ(t.areaCloud1Covers[0], w.cloudCover1 / 32.0);
-    EXPECT_EQ(t.areaPressuresMb[0], w.seaLevelPressure / 16.0);
+    EXPECT_EQ(t.areaCloud1Covers[0], std::floor(w.cloudCover1 / 32.0));
+    EXPECT_EQ(t.areaPressuresMb[0], std::floor(w.seaLevelPressure / 16.0));
     EXPECT_EQ(t.areaSurfaceTempsF[0], std::floor(w.surfaceTemperature * 1.8 + 32));
     EXPECT_EQ(t.areaLayer2TempsF[0], std::floor(w.tempLayer2C * 1.8 + 32));
     EXPECT_EQ(t.areaLayer3AltsFt[0], std::floor(w.tempLayer3Alt * 3.28));

@@ -1,0 +1,81 @@
+#pragma once
+// The glide steps of a live run: at each pass of the update loop every gliding quantity of
+// LiveWeather moves one small step from its current value towards its target, so that the
+// simulator's weather changes gradually. One table holds the sixteen quantities with their
+// step size, special rule and whether the step repaints the live-weather window (so that it
+// stays painted while the loop blocks in the link library).
+#include "platform/EventPump.h"
+#include "state/LiveWeather.h"
+
+#include <span>
+#include <string_view>
+
+namespace App {
+struct ProgramState;
+}
+
+namespace Live {
+
+enum class Glide {
+    CloudBase1, CloudTop1, CloudCover1, CloudBase2, CloudTop2, CloudCover2, Visibility, SurfaceWindTop,
+    SurfaceWindSpeed, SurfaceWindDirection, SurfaceTemperature, TempLayer1Alt, TempLayer1, TempLayer2, TempLayer3,
+    Pressure
+};
+
+enum class GlideRule {
+    Plain,                // the common step
+    HeldWithoutCover1,    // nothing while targetCloudCover1 is 0: a vanishing layer thins out at its height
+    HeldWithoutCover2,    // the same by targetCloudCover2
+    VisibilityBands,      // 1 mile above 1 mile, 0.1 mile at and below it (downwards: below 1 mile)
+    WindDirection,        // 3 degrees, 10 more while more than 90 degrees remain; no wrap at 360
+    BarometerSetting,     // held at the live row's pressure while barometer changes are off
+};
+
+struct GlideStep {
+    Glide glide;
+    std::string_view name;
+    double App::LiveWeather::*current;
+    double App::LiveWeather::*target;
+    double step;
+    GlideRule rule;
+    bool repaints;  // repaints the window when it ends, also when it did nothing
+};
+
+// The sixteen steps in the order of the enumeration.
+std::span<const GlideStep> glideSteps();
+const GlideStep& glideStep(Glide glide);
+
+// True when the quantity's target differs from its current value: the loop runs a step only then.
+bool glideDue(const App::LiveWeather& live, Glide glide);
+
+// One step of the quantity towards its target; a step never passes its target. Reads
+// barometerChange (1 glides the pressure) and the live row's pressure for the pressure.
+void runGlide(App::ProgramState& state, Glide glide, Platform::EventPump& window);
+
+inline void glideCloudBase1(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::CloudBase1, w); }
+inline void glideCloudTop1(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::CloudTop1, w); }
+inline void glideCloudCover1(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::CloudCover1, w); }
+inline void glideCloudBase2(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::CloudBase2, w); }
+inline void glideCloudTop2(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::CloudTop2, w); }
+inline void glideCloudCover2(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::CloudCover2, w); }
+inline void glideVisibility(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::Visibility, w); }
+inline void glideSurfaceWindTop(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::SurfaceWindTop, w); }
+inline void glideSurfaceWindSpeed(App::ProgramState& s, Platform::EventPump& w)
+{
+    runGlide(s, Glide::SurfaceWindSpeed, w);
+}
+inline void glideSurfaceWindDirection(App::ProgramState& s, Platform::EventPump& w)
+{
+    runGlide(s, Glide::SurfaceWindDirection, w);
+}
+inline void glideSurfaceTemperature(App::ProgramState& s, Platform::EventPump& w)
+{
+    runGlide(s, Glide::SurfaceTemperature, w);
+}
+inline void glideTempLayer1Alt(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::TempLayer1Alt, w); }
+inline void glideTempLayer1(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::TempLayer1, w); }
+inline void glideTempLayer2(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::TempLayer2, w); }
+inline void glideTempLayer3(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::TempLayer3, w); }
+inline void glidePressure(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::Pressure, w); }
+
+} // namespace Live
