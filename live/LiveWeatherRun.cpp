@@ -24,7 +24,7 @@ void deleteWeatherFile(const App::ProgramState& state, const App::Services& serv
     const auto file = services.resolve(text);
     std::error_code ec;
     if (std::filesystem::is_regular_file(file, ec) || std::filesystem::is_symlink(file, ec))
-        Platform::removeFileIfExists(file);
+        (void)Platform::removeFileIfExists(file);
 }
 
 } // namespace
