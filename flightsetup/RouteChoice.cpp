@@ -200,4 +200,18 @@ void pickDestinationFromList(App::ProgramState& state, const App::Services& serv
     takeDestination(state, services, controls, false);
 }
 
+void beidepaira(App::ProgramState& state, const App::Services& services, RouteChoiceControls* controls)
+{
+    depairbeic(state, services, controls ? &controls->departure.position : nullptr);
+    if (controls)
+        controls->destinationLine.setText(kChangingWeatherDestination);
+    state.routeAirports.destinationRecord = kChangingWeatherDestination;
+    takeDestinationRecord(state);
+    // Its elevation is rounded down straight from the product, as in the departure row.
+    if (controls)
+        showDestinationRow(state, controls->destination, false);
+    Airports::entfernungsberechnung(state);
+    (void)Airports::takeRouteDistance(state);
+}
+
 } // namespace FlightSetup

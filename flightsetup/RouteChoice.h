@@ -43,4 +43,15 @@ void chooseDestination(App::ProgramState& state, const App::Services& services, 
 // click only selects the line.
 void pickDestinationFromList(App::ProgramState& state, const App::Services& services, RouteChoiceControls& controls);
 
+// The destination of a changing-weather run: a point one degree from the South Pole that
+// names no airport, so that the route from any place away from the pole is long.
+inline constexpr const char* kChangingWeatherDestination = "NOWHERE,S890000,W1790000,0,128.40,";
+
+// beidepaira: the route of a "Create C&hanging Weather" run. The departure from the flight
+// file's aircraft position (depairbeic), the fixed destination into Text2 and its row, the
+// distance, route geometry and weather-area setting between them, and routeDistance and
+// areaDistanceMiles. The distance label is left as it is; `controls` may be null when no
+// airport window is there. No message is possible.
+void beidepaira(App::ProgramState& state, const App::Services& services, RouteChoiceControls* controls);
+
 } // namespace FlightSetup

@@ -373,6 +373,11 @@ void AirportInformationWindow::pickDestinationFromList()
     FlightSetup::pickDestinationFromList(m_shell.state(), m_shell.services(), m_ports->route);
 }
 
+void AirportInformationWindow::prepareChangingWeatherRoute()
+{
+    FlightSetup::beidepaira(m_shell.state(), m_shell.services(), &m_ports->route);
+}
+
 void AirportInformationWindow::confirmAirports()
 {
     App::Ui::Shell& shell = m_shell;
@@ -443,6 +448,12 @@ AirportWindowOpeners airportInformationWindowOpeners(std::shared_ptr<Platform::P
             return;
         slot->window = new AirportInformationWindow(shell, *printer);
         slot->window->setAttribute(Qt::WA_DeleteOnClose);
+    };
+    openers.changingWeatherRoute = [slot](App::Ui::Shell& shell) {
+        if (slot->window)
+            slot->window->prepareChangingWeatherRoute();
+        else
+            FlightSetup::beidepaira(shell.state(), shell.services(), nullptr);
     };
     openers.current = [slot] { return slot->window.data(); };
     return openers;

@@ -42,6 +42,8 @@ public:
     void chooseDeparture();
     void chooseDestination();
     void pickDestinationFromList();
+    // The route of a changing-weather run into this window's rows (the window stays as it is).
+    void prepareChangingWeatherRoute();
     void confirmAirports();
     void listAirportsByIcao();
     void listAirportsByName();
@@ -68,6 +70,7 @@ private:
 struct AirportWindowOpeners {
     App::Ui::WindowOpener show;        // created if needed and shown; an open one comes to the front as it is
     App::Ui::WindowOpener loadHidden;  // created if needed, not shown; an open one stays as it is
+    App::Ui::WindowOpener changingWeatherRoute;  // the changing-weather route, into the window when there
     std::function<AirportInformationWindow*()> current;  // the open window, or null
 };
 

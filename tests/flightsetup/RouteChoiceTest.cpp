@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace FlightSetup;
 using FlightSetupTest::demoStationNumber;
 using Platform::MessageIcon;
@@ -287,6 +289,77 @@ TEST_F(RouteChoice, ClickOnALineOnlySelectsItOtherwise)
     select("EDDF=Frankfurt Main");
     pickDestinationFromList(state, sim.t, window.controls);
     EXPECT_EQ(window.text(15).sets(), 0);
+}
+
+// "Create C&hanging Weather": the departure from the flight file, the fixed NOWHERE one degree
+// from the South Pole, the distance and weather areas, into the rows of the window.
+TEST_F(RouteChoice, ChangingWeatherRouteFromTheFlightFileToNowhere)
+{
+    state.settings.airportSourceSetting = "a";
+    state.settings.unitsSetting = "b";
+    window.distance.setText("812  km / 504  miles");
+    const int labelSets = window.distance.sets();
+    FlightSetup::beidepaira(state, sim.t, &window.controls);
+
+    const App::RouteAirports& r = state.routeAirports;
+    EXPECT_EQ(r.departureLatitudeText, "N472740");
+    EXPECT_EQ(r.departureLongitudeText, "E0083310");
+    EXPECT_EQ(window.row(4), "N|47|27|40|E|008|33|10");
+    EXPECT_EQ(r.destinationRecord, "NOWHERE,S890000,W1790000,0,128.40,");
+    EXPECT_EQ(window.text(2).text(), r.destinationRecord);
+    EXPECT_EQ(r.destinationName, "NOWHERE");
+    EXPECT_EQ(r.destinationLatitudeText, "S890000");
+    EXPECT_EQ(r.destinationLongitudeText, "W1790000");
+    EXPECT_EQ(r.destinationElevation, "0");
+    EXPECT_EQ(r.destinationAtis, "128.40");
+    EXPECT_EQ(r.destinationHeading, "");
+    EXPECT_EQ(window.text(15).text(), "NOWHERE");
+    EXPECT_EQ(window.row(16), "S|89|00|00|W|179|00|00");
+    EXPECT_EQ(window.text(24).text(), "0");
+    EXPECT_EQ(window.text(25).text(), "128.40");
+    EXPECT_EQ(window.text(26).text(), "");
+    EXPECT_EQ(state.climateClassification.placeLatHemisphere, "S");
+    EXPECT_EQ(state.climateClassification.placeLonHemisphere, "E");
+
+    const auto& g = state.routeGeometry;
+    EXPECT_GT(g.routeDistance, 14000);
+    EXPECT_EQ(g.routeDistance, g.computedDistanceKm);
+    EXPECT_EQ(g.areaDistanceMiles, static_cast<int>(std::floor(g.routeDistance / 1.609)));
+    EXPECT_EQ(state.settings.weatherAreasSetting, "c");
+    EXPECT_EQ(window.distance.sets(), labelSets) << "the distance label is left as it is";
+    EXPECT_EQ(window.distance.text(), "812  km / 504  miles");
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(RouteChoice, ChangingWeatherRouteNearTheEquatorAndWithoutAWindow)
+{
+    Fixtures::FlightFileFixture equator;
+    equator.replace("Latitude=N047* 27' 40", "Latitude=N000* 30' 00.0000\"");
+    sim.writeFlightFile(equator);
+    FlightSetup::beidepaira(state, sim.t, nullptr);
+    EXPECT_EQ(state.routeAirports.departureLatitudeText, "N003000");
+    EXPECT_NEAR(state.routeGeometry.routeDistance, 10000, 500);
+    EXPECT_EQ(state.settings.weatherAreasSetting, "c");
+    EXPECT_EQ(state.routeAirports.destinationName, "NOWHERE");
+}
+
+// Without a "Latitude=" line the latitude of the position before is measured from.
+TEST_F(RouteChoice, ChangingWeatherRouteKeepsAnOlderLatitude)
+{
+    Fixtures::FlightFileFixture noLatitude;
+    noLatitude.remove("[Tower]");
+    while (noLatitude.remove("Latitude="))
+        ;
+    sim.writeFlightFile(noLatitude);
+    auto& a = state.aircraftPosition;
+    a.aircraftLatHemisphere = "S";
+    a.aircraftLatDegText = "33";
+    a.aircraftLatMinText = "56";
+    a.aircraftLatSecText = "45";
+    FlightSetup::beidepaira(state, sim.t, &window.controls);
+    EXPECT_EQ(state.routeAirports.departureLatitudeText, "S335645");
+    EXPECT_EQ(state.routeAirports.departureLongitudeText, "E0083310");
+    EXPECT_EQ(window.row(4), "S|33|56|45|E|008|33|10");
 }
 
 } // namespace
