@@ -3,6 +3,7 @@
 #include "flightsetup/ui/AirportInformationWindow.h"
 #include "flightsetup/ui/FlightPlanPicker.h"
 #include "flightsetup/ui/WorldWeatherWindow.h"
+#include "live/ui/LiveWeatherWindow.h"
 #include "livelink/LinkApi.h"
 #include "platform/qt/QtPrinter.h"
 #include "realweather/ui/RealWeatherRoad.h"
@@ -11,7 +12,7 @@ namespace Program {
 
 // Each mode's window is plugged in here as it is built; a mode left out keeps its
 // main-window button disabled.
-App::Ui::ModeWindows programModeWindows([[maybe_unused]] Live::LinkApi& link)
+App::Ui::ModeWindows programModeWindows(Live::LinkApi& link)
 {
     App::Ui::ModeWindows windows;
     const auto airportWindow = FlightSetup::Ui::airportInformationWindowOpeners();
@@ -23,6 +24,8 @@ App::Ui::ModeWindows programModeWindows([[maybe_unused]] Live::LinkApi& link)
     // road are one dialog, whose mode follows realWeatherMode.
     windows.sourceFileDialog = RealWeather::Ui::sourceFileDialogOpener(
         std::make_shared<RealWeather::Ui::RealWeatherRoad>(std::make_shared<Platform::Ui::QtPrinter>()));
+    windows.changingWeatherRoute = airportWindow.changingWeatherRoute;
+    windows.liveWeatherWindow = Live::Ui::liveWeatherWindowOpener(link);
     return windows;
 }
 
