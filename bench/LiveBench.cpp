@@ -1,0 +1,109 @@
+// One pass of the live update loop without its three-second sleep, against the stand-in
+// simulator through the built link library: the glide steps of every quantity, the nine
+// writers and the two position readers (no change is due, so no new weather is made).
+#include "live/RegionalWeatherLoop.h"
+#include "livelink/LinkLibrary.h"
+#include "standin/simulator/Aircraft.h"
+#include "standin/simulator/Simulator.h"
+#include "state/ProgramState.h"
+#include "tests/common/PlatformFakes.h"
+#include "tests/common/TempDir.h"
+#include "tests/common/TestServices.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// The built library with its sleep left out: the pass's own work only.
+class WithoutSleep final : public Live::LinkApi {
+public:
+    explicit WithoutSleep(Live::LinkApi& link) : m_link(link) {}
+    double get_curr_lat() override { return m_link.get_curr_lat(); }
+    double get_curr_lon() override { return m_link.get_curr_lon(); }
+    double get_TAS() override { return m_link.get_TAS(); }
+    int sleep_secs(int) override { return 0; }
+    int upd_temps(int a, int b, int c, int d, int e, int f, int g, int h, double p) override
+    {
+        return m_link.upd_temps(a, b, c, d, e, f, g, h, p);
+    }
+    int upd_cloud1(int a, int b, double c, int d, int e, int f, double g) override
+    {
+        return m_link.upd_cloud1(a, b, c, d, e, f, g);
+    }
+    int upd_cloud2(int a, int b, double c, int d, int e, int f, double g) override
+    {
+        return m_link.upd_cloud2(a, b, c, d, e, f, g);
+    }
+    int upd_Tstorm(int a, int b, double c, int d, int e, int f, double g) override
+    {
+        return m_link.upd_Tstorm(a, b, c, d, e, f, g);
+    }
+    int upd_visib(double v) override { return m_link.upd_visib(v); }
+    int upd_wind0(int a, int b, double c, double d, int e) override { return m_link.upd_wind0(a, b, c, d, e); }
+    int upd_wind1(int a, double b, int c, double d, double e, int f) override
+    {
+        return m_link.upd_wind1(a, b, c, d, e, f);
+    }
+    int upd_wind2(int a, double b, int c, double d, double e, int f) override
+    {
+        return m_link.upd_wind2(a, b, c, d, e, f);
+    }
+    int upd_wind3(int a, double b, int c, double d, double e, int f) override
+    {
+        return m_link.upd_wind3(a, b, c, d, e, f);
+    }
+
+private:
+    Live::LinkApi& m_link;
+};
+
+// Every quantity far from its target, so that every glide step runs in every pass.
+void gliding(App::ProgramState& state)
+{
+    auto& live = state.liveWeather;
+    live.liveStepCount = 1;
+    for (double App::LiveWeather::*target :
+         {&App::LiveWeather::targetCloudBase1, &App::LiveWeather::targetCloudTop1, &App::LiveWeather::targetCloudCover1,
+          &App::LiveWeather::targetVisibility, &App::LiveWeather::targetCloudBase2, &App::LiveWeather::targetCloudTop2,
+          &App::LiveWeather::targetCloudCover2, &App::LiveWeather::targetSurfaceWindTop,
+          &App::LiveWeather::targetSurfaceWindSpeed, &App::LiveWeather::targetSurfaceWindDir,
+          &App::LiveWeather::targetSurfaceTempF, &App::LiveWeather::targetTempLayer1Alt,
+          &App::LiveWeather::targetTempLayer1F, &App::LiveWeather::targetTempLayer2F,
+          &App::LiveWeather::targetTempLayer3F, &App::LiveWeather::targetPressure})
+        live.*target = 1e9;
+    state.settings.barometerChange = 1;
+    state.settings.weatherChangeMinutes = 45;
+}
+
+void livePass(benchmark::State& bench)
+{
+    TestSupport::TempDir folder;
+    ::setenv("TORMEL_IPC_DIR", (folder / "ipc").c_str(), 1);
+    auto simulator = std::make_unique<Standin::Simulator>(Standin::Simulator::Windows{true, false});
+    Standin::placeAircraft(*simulator, "FS98MAIN", Standin::Route{47.26, 11.34, 48.35, 11.78, 250, 10000}, 0);
+    Live::LinkLibrary library(TORMEL_LINK_LIBRARY);
+    WithoutSleep link(library);
+    Platform::ScriptedRandom random;
+    Platform::FixedClock clock;
+    TestSupport::FolderServices services(folder.path(), random, clock);
+    Platform::ScriptedEventPump window;
+
+    App::ProgramState state;
+    Live::startRegionalWeatherLoop(state, services);
+    gliding(state);
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(Live::runRegionalWeatherPass(state, services, link, window));
+        simulator->clearLog();
+    }
+    bench.SetItemsProcessed(static_cast<std::int64_t>(bench.iterations()));
+    simulator.reset();
+    ::unsetenv("TORMEL_IPC_DIR");
+}
+BENCHMARK(livePass)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
