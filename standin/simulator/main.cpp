@@ -5,6 +5,7 @@
 //                     [--knots N] [--feet N] [--verbose]
 #include "standin/simulator/Aircraft.h"
 #include "standin/simulator/Simulator.h"
+#include "standin/simulator/WeatherReadout.h"
 
 #include <chrono>
 #include <csignal>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -80,9 +82,16 @@ int main(int argc, char** argv)
     std::fflush(stdout);
 
     const auto start = std::chrono::steady_clock::now();
+    std::string weather;
     while (!g_stop) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         Standin::placeAircraft(simulator, windowClass, route, seconds);
+        // The weather as the link library left it, each time it changes.
+        if (std::string now = Standin::weatherReadout(simulator, windowClass); now != weather) {
+            weather = std::move(now);
+            std::printf("%7.1f s  weather: %s\n", seconds, weather.c_str());
+            std::fflush(stdout);
+        }
         if (verbose) {
             for (const auto& exchange : simulator.log())
                 std::printf("%s: %zu records, reply %u\n", exchange.mappingName.c_str(), exchange.records.size(),

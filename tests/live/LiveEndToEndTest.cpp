@@ -10,6 +10,7 @@
 #include "standin/fixtures/FlightFileFixture.h"
 #include "standin/simulator/Aircraft.h"
 #include "standin/simulator/Simulator.h"
+#include "standin/simulator/WeatherReadout.h"
 #include "state/ProgramState.h"
 #include "state/SettingsFile.h"
 #include "tests/common/TestServices.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -139,6 +141,11 @@ TEST(LiveEndToEnd, StartThreePassesStopAgainstTheStandIn)
                                                std::floor(live.currentSurfaceTempF))));
     EXPECT_EQ(simulator.u16At(offsets[41]), Simlink::pressureValue(std::floor(live.currentPressure)));
     EXPECT_EQ(simulator.u16At(offsets[50]), Simlink::metresValue(live.currentCloudBase1));
+    // The stand-in's read-out of its weather shows what was sent last.
+    char visibility[32];
+    std::snprintf(visibility, sizeof visibility, "visibility %.2f mi", simulator.u16At(offsets[37]) / 100.0);
+    EXPECT_EQ(Standin::weatherReadout(simulator, "FS98MAIN").rfind(visibility, 0), 0u)
+        << Standin::weatherReadout(simulator, "FS98MAIN");
     // The visibility of passes 1 and 2 is the first weather's.
     for (std::size_t pass = 0; pass < 2; ++pass) {
         for (const auto& record : passes[pass]) {
