@@ -87,7 +87,15 @@ run)
         echo "or run it from a desktop session: (cd $program && ./Tormel2k)"
         exit 1
     fi
-    cd "$program" && exec ./Tormel2k
+    # The stand-in simulator flies its aircraft from Zurich towards Munich beside the
+    # program, so that "Create C&hanging Weather" changes its weather; it ends with the program.
+    if [ -x "$program/standin-simulator" ]; then
+        "$program/standin-simulator" --from 47.46 8.55 --to 48.35 11.78 > "$program/standin-simulator.log" 2>&1 &
+        simulator=$!
+        trap 'kill "$simulator" 2>/dev/null || true; wait "$simulator" 2>/dev/null || true' EXIT
+        echo "The stand-in simulator is running; watch its weather with: tail -f $program/standin-simulator.log"
+    fi
+    cd "$program" && ./Tormel2k
     ;;
 test)
     install_missing "${packages[@]}" "${test_packages[@]}"
