@@ -104,6 +104,41 @@ void livePass(benchmark::State& bench)
 }
 BENCHMARK(livePass)->Unit(benchmark::kMicrosecond);
 
+// The same pass over a library that answers at once: the glides and the loop's own work.
+class AnswersAtOnce final : public Live::LinkApi {
+public:
+    double get_curr_lat() override { return 47.5; }
+    double get_curr_lon() override { return 8.25; }
+    double get_TAS() override { return 250; }
+    int sleep_secs(int) override { return 0; }
+    int upd_temps(int, int, int, int, int, int, int, int, double) override { return 0; }
+    int upd_cloud1(int, int, double, int, int, int, double) override { return 0; }
+    int upd_cloud2(int, int, double, int, int, int, double) override { return 0; }
+    int upd_Tstorm(int, int, double, int, int, int, double) override { return 0; }
+    int upd_visib(double) override { return 0; }
+    int upd_wind0(int, int, double, double, int) override { return 0; }
+    int upd_wind1(int, double, int, double, double, int) override { return 0; }
+    int upd_wind2(int, double, int, double, double, int) override { return 0; }
+    int upd_wind3(int, double, int, double, double, int) override { return 0; }
+};
+
+void livePassWithoutExchanges(benchmark::State& bench)
+{
+    TestSupport::TempDir folder;
+    AnswersAtOnce link;
+    Platform::ScriptedRandom random;
+    Platform::FixedClock clock;
+    TestSupport::FolderServices services(folder.path(), random, clock);
+    Platform::ScriptedEventPump window;
+    App::ProgramState state;
+    Live::startRegionalWeatherLoop(state, services);
+    gliding(state);
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(Live::runRegionalWeatherPass(state, services, link, window));
+    bench.SetItemsProcessed(static_cast<std::int64_t>(bench.iterations()));
+}
+BENCHMARK(livePassWithoutExchanges)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK_MAIN();
