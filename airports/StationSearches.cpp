@@ -104,36 +104,43 @@ SearchOutcome findStationNearDeparture(App::ProgramState& state, const App::Serv
                                        TextFieldPort* departureCode)
 {
     findStationNearRoutePoint(state);
+    App::StationSearch& search = state.stationSearch;
+    const bool flightPlanRun = state.flightPlanLeg.waypointCounter > 0;
+    // The point's station field, cleared first: a point with no station within reach gets
+    // no record of its own rather than the station of an earlier search.
+    double& stationField =
+        flightPlanRun ? state.worldRegion.destinationStationIndex : state.worldRegion.departureStationIndex;
+    stationField = kNoStation;
+    if (flightPlanRun)
+        search.waypointStationIcao.clear();
+
     const auto list = readStationList(state.settings, services);
     if (!list) {
         reportStationListProblem(services, state.settings, list.error());
         return SearchOutcome::ListUnreadable;
     }
-    App::StationSearch& search = state.stationSearch;
-    const bool flightPlanRun = state.flightPlanLeg.waypointCounter > 0;
     const auto hit = findStationInGrowingBox(*list, search.departureLatDecimal, search.departureLonDecimal,
                                              search.stationSearchTolerance);
-    if (hit) {
-        const StationRecord& station = *list->station(*hit);
-        if (departureCode) {
-            departureCode->setText(displayCode(station));
-            departureCode->setVisible(state.flightPlanLeg.airportSelectMode != 0);
-        }
-        if (flightPlanRun)
-            search.waypointStationIcao = station.code;
-        else
-            state.worldRegion.departureStationIndex = station.number;
+    if (!hit)
+        return SearchOutcome::NotFound;
+    const StationRecord& station = *list->station(*hit);
+    if (departureCode) {
+        departureCode->setText(displayCode(station));
+        departureCode->setVisible(state.flightPlanLeg.airportSelectMode != 0);
     }
-    if (flightPlanRun) {
-        // Without a hit the waypoint keeps the previous waypoint's station.
-        for (const StationRecord& r : list->records()) {
-            if (r.code == search.waypointStationIcao) {
-                state.worldRegion.destinationStationIndex = r.number;
-                break;
-            }
+    if (!flightPlanRun) {
+        stationField = station.number;
+        return SearchOutcome::Found;
+    }
+    // A waypoint's record belongs to the first station carrying the code found.
+    search.waypointStationIcao = station.code;
+    for (const StationRecord& r : list->records()) {
+        if (r.code == search.waypointStationIcao) {
+            stationField = r.number;
+            break;
         }
     }
-    return hit ? SearchOutcome::Found : SearchOutcome::NotFound;
+    return SearchOutcome::Found;
 }
 
 SearchOutcome findStationNearDestination(App::ProgramState& state, const App::Services& services,
@@ -153,6 +160,11 @@ SearchOutcome findStationNearDestination(App::ProgramState& state, const App::Se
     search.destinationLatDecimal = decimalLatitude(mid(latText, 2, 2), mid(latText, 4, 2), mid(latText, 6, 2), latText);
     search.destinationLonDecimal = decimalLongitude(mid(lonText, 2, 3), mid(lonText, 5, 2), mid(lonText, 7, 2), lonText);
 
+    // As for the departure: no station within reach leaves no station behind.
+    const bool flightPlanRun = state.flightPlanLeg.waypointCounter > 0;
+    if (!flightPlanRun)
+        state.worldRegion.destinationStationIndex = kNoStation;
+
     const auto list = readStationList(state.settings, services);
     if (!list) {
         reportStationListProblem(services, state.settings, list.error());
@@ -165,7 +177,7 @@ SearchOutcome findStationNearDestination(App::ProgramState& state, const App::Se
     const StationRecord& station = *list->station(*hit);
     if (row)
         row->name.setText(displayCode(station));
-    if (state.flightPlanLeg.waypointCounter <= 0)
+    if (!flightPlanRun)
         state.worldRegion.destinationStationIndex = station.number;
     return SearchOutcome::Found;
 }
@@ -185,10 +197,14 @@ SearchOutcome lookupDepartureByIcao(App::ProgramState& state, const App::Service
         rules.reportCode = left(reportLine, 4);
     }
 
+    // The departure keeps its record line, position and elevation when the lookup fails,
+    // but not its station number: a record made for the line asked for must not be stamped
+    // with the station of an earlier lookup.
     const auto list = readStationList(state.settings, services);
     if (!list) {
         reportStationListProblem(services, state.settings, list.error());
         state.flightPlanLeg.stationUnknown = 1;
+        state.worldRegion.departureStationIndex = kNoStation;
         return SearchOutcome::ListUnreadable;
     }
     const StationRecord* station = firstMatch(*list, rules, state.stationSearch.foundIcao);
@@ -199,6 +215,7 @@ SearchOutcome lookupDepartureByIcao(App::ProgramState& state, const App::Service
         services.messages.show("Airport " + identifier + " is not in FS2000 database. Please select another airport!",
                                kStationLookupTitle, Platform::MessageIcon::Exclamation);
         state.flightPlanLeg.stationUnknown = 1;
+        state.worldRegion.departureStationIndex = kNoStation;
         return SearchOutcome::NotFound;
     }
 

@@ -15,6 +15,10 @@ struct Services;
 
 namespace Airports {
 
+// The station field of a point that has no station (0, as at program start): the weather
+// writers leave the record for such a point out.
+inline constexpr double kNoStation = 0.0;
+
 enum class SearchOutcome {
     Found,
     NotFound,
@@ -29,14 +33,16 @@ void findStationNearRoutePoint(App::ProgramState& state);
 // the code goes into `departureCode` (shown unless the list source is 0); outside a
 // flight-plan run the hit's number becomes departureStationIndex. While waypointCounter is
 // above 0 the hit becomes waypointStationIcao, and destinationStationIndex is set to the
-// first station carrying waypointStationIcao, hit or not.
+// first station carrying that code. Without a hit (or without a readable list) the field
+// that the hit would have set holds kNoStation and waypointStationIcao is empty: the point's
+// record is left out, whatever an earlier search found.
 SearchOutcome findStationNearDeparture(App::ProgramState& state, const App::Services& services,
                                        TextFieldPort* departureCode);
 
 // Shows the destination latitude in the destination row, sets placeLatHemisphere and the
 // destination's decimal position from its position texts, then searches the growing box.
 // On a hit the code goes into the row's name field and, outside a flight-plan run, the
-// hit's number becomes destinationStationIndex.
+// hit's number becomes destinationStationIndex; without one it holds kNoStation.
 SearchOutcome findStationNearDestination(App::ProgramState& state, const App::Services& services,
                                          DestinationRowFields* row);
 
@@ -44,7 +50,8 @@ SearchOutcome findStationNearDestination(App::ProgramState& state, const App::Se
 // mode, else of the airport list, by the list source). Found: station number, decimal
 // position, hemisphere letters, elevations and currentAirportRecord are set and
 // stationUnknown is 0. Not found: the message "Airport ... is not in FS2000 database.
-// Please select another airport!", stationUnknown 1, the departure unchanged.
+// Please select another airport!", stationUnknown 1, the departure's line, position and
+// elevation unchanged, its station number kNoStation.
 SearchOutcome lookupDepartureByIcao(App::ProgramState& state, const App::Services& services,
                                     const AirportListPort* airportList, const ReportListPort* reportList);
 

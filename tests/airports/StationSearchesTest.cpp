@@ -59,6 +59,7 @@ TEST_P(LookupRules, FindTheFirstMatchingRecord)
     if (c.expectedStation == 0) {
         EXPECT_EQ(outcome, SearchOutcome::NotFound);
         EXPECT_EQ(state.flightPlanLeg.stationUnknown, 1);
+        EXPECT_EQ(state.worldRegion.departureStationIndex, kNoStation);
     } else {
         EXPECT_EQ(outcome, SearchOutcome::Found);
         EXPECT_EQ(state.worldRegion.departureStationIndex, c.expectedStation);
@@ -118,7 +119,7 @@ TEST_F(StationSearchesTest, DestinationLookupRoundsTheSecondsAndLeavesTheDepartu
     EXPECT_EQ(state.routeAirports.destinationRecord.substr(0, 22), "KLAX,N335633,W1182429,");
 }
 
-TEST_F(StationSearchesTest, MissingDepartureIsReportedAndKeepsThePreviousDeparture)
+TEST_F(StationSearchesTest, MissingDepartureIsReportedAndKeepsThePreviousDepartureButNotItsStation)
 {
     stations({{5, {"EDDF", 50.0333f, 8.5706f, 111}}});
     state.flightPlanLeg.airportSelectMode = 2;
@@ -134,8 +135,13 @@ TEST_F(StationSearchesTest, MissingDepartureIsReportedAndKeepsThePreviousDepartu
     EXPECT_EQ(messages().last().icon, Platform::MessageIcon::Exclamation);
     EXPECT_EQ(state.flightPlanLeg.stationUnknown, 1);
     EXPECT_EQ(state.routeAirports, before.routeAirports);
-    EXPECT_EQ(state.worldRegion, before.worldRegion);
     EXPECT_EQ(state.stationSearch.departureLatDecimal, before.stationSearch.departureLatDecimal);
+    // A record made for the airport asked for is never stamped with the earlier one's station.
+    EXPECT_EQ(before.worldRegion.departureStationIndex, 5);
+    EXPECT_EQ(state.worldRegion.departureStationIndex, kNoStation);
+    App::WorldRegion rest = state.worldRegion;
+    rest.departureStationIndex = before.worldRegion.departureStationIndex;
+    EXPECT_EQ(rest, before.worldRegion);
 
     // The real-weather window names the report's first four characters.
     state.runState.realWeatherMode = 1;
@@ -167,7 +173,7 @@ TEST_F(StationSearchesTest, MissingOrShortListGivesOneMessageAndNoStation)
                                       "check the Flight Simulator folder in the settings!");
     EXPECT_EQ(messages().last().title, "TORMEL 2000");
     EXPECT_EQ(state.flightPlanLeg.stationUnknown, 1);
-    EXPECT_EQ(state.worldRegion.departureStationIndex, 17);
+    EXPECT_EQ(state.worldRegion.departureStationIndex, kNoStation);
 
     auto bytes = Fixtures::stationListBytes(std::map<int, StationEntry>{{3, {"EDDF", 50.0f, 8.5f, 100}}});
     bytes.resize(16 * 100);
@@ -177,11 +183,16 @@ TEST_F(StationSearchesTest, MissingOrShortListGivesOneMessageAndNoStation)
     EXPECT_NE(messages().last().text.find("station record 100: expected 16 bytes, found 0"), std::string::npos);
     EXPECT_EQ(state.worldRegion.destinationStationIndex, 0);
 
+    state.worldRegion.departureStationIndex = 17;
     state.routeAirports.departureLatitudeText = "N500000";
     state.routeAirports.latitudeDegrees = "50";
     EXPECT_EQ(findStationNearDeparture(state, sim.t, nullptr), SearchOutcome::ListUnreadable);
     EXPECT_EQ(messages().shown().size(), 3u);
-    EXPECT_EQ(state.worldRegion.departureStationIndex, 17);
+    EXPECT_EQ(state.worldRegion.departureStationIndex, kNoStation);
+    state.worldRegion.destinationStationIndex = 17;
+    state.routeAirports.destinationLatitudeText = "N500000";
+    EXPECT_EQ(findStationNearDestination(state, sim.t, nullptr), SearchOutcome::ListUnreadable);
+    EXPECT_EQ(state.worldRegion.destinationStationIndex, kNoStation);
 }
 
 // --- searches by nearness ----------------------------------------------------
@@ -237,7 +248,7 @@ TEST_F(StationSearchesTest, DepartureSearchFillsTheCodeFieldAndSetsTheStationNum
     EXPECT_TRUE(code.visible());
 }
 
-TEST_F(StationSearchesTest, NoHitLeavesTheFieldsAndNumbers)
+TEST_F(StationSearchesTest, NoHitLeavesTheCodeFieldButNoStationNumber)
 {
     stations({{10, {"EDDF", 50.0333f, 8.5706f, 111}}});
     RecordingTextField code;
@@ -246,12 +257,12 @@ TEST_F(StationSearchesTest, NoHitLeavesTheFieldsAndNumbers)
     setDeparture(state.routeAirports, "N100000", "E1000000");
     EXPECT_EQ(findStationNearDeparture(state, sim.t, &code), SearchOutcome::NotFound);
     EXPECT_EQ(code.text(), "LAST");
-    EXPECT_EQ(state.worldRegion.departureStationIndex, 7);
+    EXPECT_EQ(state.worldRegion.departureStationIndex, kNoStation) << "not the station of an earlier search";
     EXPECT_FLOAT_EQ(state.stationSearch.departureLatDecimal, 10.0f);
     EXPECT_NEAR(state.stationSearch.stationSearchTolerance, 8.1, 1e-9);
 }
 
-TEST_F(StationSearchesTest, WaypointsTakeTheFirstRecordOfTheirStationOrThePreviousOne)
+TEST_F(StationSearchesTest, WaypointsTakeTheFirstRecordOfTheirStationOrNone)
 {
     stations({{4, {"LSZH", 1.0f, 1.0f, 0}}, {10, {"LSZH", 47.4647f, 8.5492f, 432}}, {20, {"EDDF", 50.0333f, 8.5706f, 111}}});
     state.flightPlanLeg.waypointCounter = 2;
@@ -262,11 +273,13 @@ TEST_F(StationSearchesTest, WaypointsTakeTheFirstRecordOfTheirStationOrThePrevio
     EXPECT_EQ(state.worldRegion.destinationStationIndex, 4);
     EXPECT_EQ(state.worldRegion.departureStationIndex, 99);
 
-    // Far from every station: the previous waypoint's station.
+    // Far from every station: no station, not the previous waypoint's, so that the
+    // waypoint's record is left out.
     setDeparture(state.routeAirports, "N100000", "E1000000");
     EXPECT_EQ(findStationNearDeparture(state, sim.t, nullptr), SearchOutcome::NotFound);
-    EXPECT_EQ(state.stationSearch.waypointStationIcao, "LSZH");
-    EXPECT_EQ(state.worldRegion.destinationStationIndex, 4);
+    EXPECT_EQ(state.stationSearch.waypointStationIcao, "");
+    EXPECT_EQ(state.worldRegion.destinationStationIndex, kNoStation);
+    EXPECT_EQ(state.worldRegion.departureStationIndex, 99);
 }
 
 TEST_F(StationSearchesTest, DestinationSearchShowsTheRowAndSetsItsStation)
@@ -291,7 +304,7 @@ TEST_F(StationSearchesTest, DestinationSearchShowsTheRowAndSetsItsStation)
     EXPECT_EQ(findStationNearDestination(state, sim.t, nullptr), SearchOutcome::NotFound);
     EXPECT_FLOAT_EQ(state.stationSearch.destinationLatDecimal, 4.0f);
     EXPECT_FLOAT_EQ(state.stationSearch.destinationLonDecimal, 359.0f);
-    EXPECT_EQ(state.worldRegion.destinationStationIndex, 30);
+    EXPECT_EQ(state.worldRegion.destinationStationIndex, kNoStation) << "not the station of the search before";
 }
 
 } // namespace

@@ -554,4 +554,44 @@ TEST_F(CreateWeatherRoad, SettingCFromTheAircraftToFrankfurt)
     EXPECT_EQ(planeLines(), planeBefore) << "the aircraft stays where the flight file puts it";
 }
 
+// A destination beyond the reach of every station, after a route to Heathrow in the same
+// program run: the records of the destination and of the points along the route have no
+// station of their own and are left out, as in a fresh program run; none is stamped with
+// the earlier destination's station.
+TEST_F(CreateWeatherRoad, ARouteOutOfReachOfEveryStationAfterOneToHeathrow)
+{
+    startFromMainWindow();
+    click("Command10");
+    selectLine("List1", "EDDF=Frankfurt Main");
+    click("Command2");
+    selectLine("List1", "EGLL=London Heathrow");
+    click("Command3");
+    confirm();
+    ASSERT_EQ(state.worldRegion.destinationStationIndex, demoStationNumber("EGLL"));
+
+    Platform::replaceFile(sceneryFolder / "PACIFIC.TML",
+                          Fixtures::airportListFileText({"Zurich Kloten,N472753,E0083257,432,,",
+                                                         "Pacific Ocean,N000000,W1500000,0,,"}));
+    shell->mainWindow()->findChild<QPushButton*>("Command1")->click();
+    selectLine("File1", "PACIFIC.TML", true);
+    selectLine("List1", "Zurich Kloten,N472753,E0083257,432,,");
+    click("Command2");
+    selectLine("List1", "Pacific Ocean,N000000,W1500000,0,,");
+    click("Command3");
+    EXPECT_EQ(text("Text15"), "Pacific Ocean");
+    confirm();
+
+    const auto records = weatherRecords(simulatorFile("pilots/tormel.wx"));
+    const auto stations = stationsOf(records);
+    ASSERT_GE(stations.size(), 2u);
+    const int lszh = demoStationNumber("LSZH");
+    EXPECT_EQ(stations[0], -1);
+    EXPECT_EQ(stations[1], lszh) << "the departure's copy";
+    // Then only the copies for the stations within 0.6 degree of a route point: Zurich at
+    // the start, Istanbul for two points on the way east.
+    const int ltba = demoStationNumber("LTBA");
+    EXPECT_EQ(stations, (std::vector<std::int32_t>{-1, lszh, lszh, ltba, ltba}));
+    EXPECT_EQ(std::count(stations.begin(), stations.end(), demoStationNumber("EGLL")), 0);
+}
+
 } // namespace

@@ -62,7 +62,7 @@ struct WaypointWeatherTest : WeatherRunFixture {
             r.longitudeMinutes = twoDigits(w.lonMin);
             r.longitudeSeconds = "00";
             r.departureElevation = metres;
-            ASSERT_EQ(Airports::findStationNearDeparture(state, s, nullptr), Airports::SearchOutcome::Found);
+            ASSERT_NE(Airports::findStationNearDeparture(state, s, nullptr), Airports::SearchOutcome::ListUnreadable);
             ++leg.waypointCounter;
             ASSERT_TRUE(Weather::generateWaypointWeather(state, s, notice));
         }
@@ -104,6 +104,20 @@ TEST_F(WaypointWeatherTest, FiveWaypointsGiveFiveRecordsForTheirStations)
     EXPECT_EQ(flightLines(), flightBefore);
     EXPECT_TRUE(notice.finished());
     EXPECT_TRUE(s.t.messages.shown().empty());
+}
+
+// A waypoint over the open Pacific, beyond the reach of every station, gets no record of
+// its own: neither the previous waypoint's station nor the one after it carries its weather.
+TEST_F(WaypointWeatherTest, AWaypointBeyondEveryStationGetsNoRecord)
+{
+    runPlan({kFivePoints[0], kFivePoints[1], kFivePoints[2], {'N', 0, 0, 'W', 150, 0, 35000}, kFivePoints[3]});
+    EXPECT_EQ(stationsOf(records()),
+              (std::vector<std::int32_t>{-1, demoStation("EDDF"), demoStation("LFPG"), demoStation("EGLL")}));
+    EXPECT_EQ(state.flightPlanLeg.weatherRecordCount, 5);
+
+    // Beyond reach from the first waypoint on: the world record alone, no copy of it.
+    runPlan({{'N', 0, 0, 'W', 150, 0, 35000}, {'N', 1, 0, 'W', 150, 0, 35000}, {'N', 2, 0, 'W', 150, 0, 35000}});
+    EXPECT_EQ(stationsOf(records()), (std::vector<std::int32_t>{-1}));
 }
 
 TEST_F(WaypointWeatherTest, OneAndTwoWaypoints)
