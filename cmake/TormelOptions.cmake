@@ -35,6 +35,21 @@ function(tormel_add_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 endfunction()
 
+# Window tests on a real X display, which the test command starts with xvfb-run: one CTest
+# test per executable, labelled "display", one at a time since they share the screen.
+function(tormel_add_display_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} tormel_display_test_support tormel_test_support GTest::gtest
+    tormel_options)
+  add_test(NAME ${name} COMMAND ${name})
+  # No desktop bus: the tests need the X display only (and libdbus keeps a buffer to the end
+  # that the leak checker would report).
+  set_tests_properties(${name} PROPERTIES LABELS display RESOURCE_LOCK display
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;DBUS_SESSION_BUS_ADDRESS=disabled:")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+endfunction()
+
 # Adds every subfolder of the current folder that has its own CMakeLists.txt.
 function(tormel_add_subfolders)
   file(GLOB parts LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)

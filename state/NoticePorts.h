@@ -10,7 +10,7 @@ namespace App {
 class ProgressNoticePort {
 public:
     virtual ~ProgressNoticePort() = default;
-    virtual void show() = 0;                                 // load if needed, show modeless
+    virtual void show() = 0;                                 // load if needed, show modeless, drawn before it returns
     virtual void setAreaLine(const std::string& line) = 0;  // repaint, then the area line; loads hidden, never shows
     virtual void setProgressText(const std::string& text) = 0;
     virtual void finish() = 0;                               // turn into the closing notice, shown
@@ -21,7 +21,7 @@ public:
 class WaitNoticePort {
 public:
     virtual ~WaitNoticePort() = default;
-    virtual void show() = 0;   // load, show and repaint at once
+    virtual void show() = 0;   // load and show, drawn before it returns
     virtual void close() = 0;
 };
 

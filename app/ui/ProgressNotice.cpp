@@ -5,6 +5,7 @@
 #include "state/Services.h"
 #include "app/ui/Shell.h"
 #include "platform/qt/WindowSupport.h"
+#include "platform/qt/QtEventPump.h"
 #include "platform/qt/QtText.h"
 
 #include <QLabel>
@@ -63,15 +64,12 @@ ProgressNotice::ProgressNotice(Shell& shell) : QWidget(nullptr, Qt::Window)
 
 void ProgressNotice::setAreaLine(const QString& line)
 {
-    repaint();
     m_area->setPlainText(line);
-    repaint();
 }
 
 void ProgressNotice::setProgressText(const QString& text)
 {
     m_progress->setText(text);
-    repaint();
 }
 
 void ProgressNotice::finish()
@@ -79,10 +77,6 @@ void ProgressNotice::finish()
     m_closing->show();
     m_ok->setEnabled(true);
     m_progress->hide();
-    if (!isVisible())
-        show();
-    raise();
-    repaint();
 }
 
 QString ProgressNotice::areaLine() const
@@ -99,27 +93,37 @@ ProgressNotice& ProgressNoticeLoader::load()
     return *m_window;
 }
 
+// The weather is written without handing control back to the event loop, so the notice
+// is put on the screen before the work goes on and drawn again at each change of its texts.
 void ProgressNoticeLoader::show()
 {
-    ProgressNotice& window = load();
-    window.show();
-    window.raise();
-    window.repaint();
+    Platform::Ui::showOnScreen(load());
 }
 
 void ProgressNoticeLoader::setAreaLine(const std::string& line)
 {
-    load().setAreaLine(Platform::Ui::fromAnsi(line));
+    ProgressNotice& window = load();
+    window.setAreaLine(Platform::Ui::fromAnsi(line));
+    Platform::Ui::paintOnScreen(window);
 }
 
 void ProgressNoticeLoader::setProgressText(const std::string& text)
 {
-    load().setProgressText(Platform::Ui::fromAnsi(text));
+    ProgressNotice& window = load();
+    window.setProgressText(Platform::Ui::fromAnsi(text));
+    Platform::Ui::paintOnScreen(window);
 }
 
 void ProgressNoticeLoader::finish()
 {
-    load().finish();
+    ProgressNotice& window = load();
+    window.finish();
+    if (window.isVisible()) {
+        window.raise();
+        Platform::Ui::paintOnScreen(window);
+    } else {
+        Platform::Ui::showOnScreen(window);
+    }
 }
 
 void ProgressNoticeLoader::close()

@@ -22,7 +22,7 @@ public:
 
     void setAreaLine(const QString& line);
     void setProgressText(const QString& text);
-    void finish();  // the closing notice: its OK ends the program
+    void finish();  // the closing notice's texts and button (its OK ends the program); the loader shows it
 
     QString areaLine() const;
 

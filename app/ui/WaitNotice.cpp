@@ -1,5 +1,6 @@
 #include "WaitNotice.h"
 
+#include "platform/qt/QtEventPump.h"
 #include "platform/qt/WindowSupport.h"
 
 #include <QLabel>
@@ -38,9 +39,9 @@ void WaitNoticeLoader::show()
         m_window = new WaitNotice;
         m_window->setAttribute(Qt::WA_DeleteOnClose);
     }
-    m_window->show();
-    m_window->raise();
-    m_window->repaint();
+    // The scan that follows keeps the events from running: the notice is put on the
+    // screen with its text first.
+    Platform::Ui::showOnScreen(*m_window);
 }
 
 void WaitNoticeLoader::close()

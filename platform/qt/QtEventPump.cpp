@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
+#include <QWindow>
 
 namespace Platform::Ui {
 
@@ -17,6 +19,36 @@ void QtEventPump::runPendingEvents()
 {
     QCoreApplication::processEvents(m_events == Events::PaintOnly ? QEventLoop::ExcludeUserInputEvents
                                                                    : QEventLoop::AllEvents);
+}
+
+void showOnScreen(QWidget& window, std::chrono::milliseconds limit)
+{
+    const QPointer<QWidget> shown(&window);
+    window.show();
+    window.raise();
+    auto exposed = [&shown] {
+        const QWindow* handle = shown ? shown->windowHandle() : nullptr;
+        return handle != nullptr && handle->isExposed();
+    };
+    // The time limit is a timer, so that waiting for the window system's events wakes up.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(limit);
+    while (shown && !exposed() && deadline.isActive())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    if (shown)
+        paintOnScreen(*shown);
+}
+
+void paintOnScreen(QWidget& window)
+{
+    if (!window.isVisible())
+        return;
+    QtEventPump pump(window, QtEventPump::Events::PaintOnly);
+    pump.runPendingEvents();
+    pump.repaint();
+    // Hands the drawing to the window system before the work goes on.
+    pump.runPendingEvents();
 }
 
 } // namespace Platform::Ui

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <chrono>
+
 namespace Platform::Ui {
 
 class QtEventPump final : public EventPump {
@@ -24,5 +26,17 @@ private:
     QPointer<QWidget> m_window;
     Events m_events;
 };
+
+// Shows a window that is to stand on the screen while work runs that keeps the events from
+// running (a notice): shows it, lets the window system's paint and expose events run, user
+// input waiting, until the window system has mapped and exposed it, then draws it. A window
+// that is not on the screen yet draws nothing when it is repainted, so without the wait the
+// notice would stand empty, showing what lies beneath it. Waits at most `limit`, for a
+// window system that never shows the window.
+void showOnScreen(QWidget& window, std::chrono::milliseconds limit = std::chrono::seconds(2));
+
+// Draws a shown window now, after its pending layout, paint and expose events (user input
+// waiting), as a notice needs after each change of its texts; nothing for a hidden window.
+void paintOnScreen(QWidget& window);
 
 } // namespace Platform::Ui

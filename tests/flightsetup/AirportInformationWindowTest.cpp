@@ -569,9 +569,9 @@ TEST_F(CreateWeatherRoad, ARouteOutOfReachOfEveryStationAfterOneToHeathrow)
     confirm();
     ASSERT_EQ(state.worldRegion.destinationStationIndex, demoStationNumber("EGLL"));
 
-    Platform::replaceFile(sceneryFolder / "PACIFIC.TML",
-                          Fixtures::airportListFileText({"Zurich Kloten,N472753,E0083257,432,,",
-                                                         "Pacific Ocean,N000000,W1500000,0,,"}));
+    ASSERT_TRUE(Platform::replaceFile(sceneryFolder / "PACIFIC.TML",
+                                      Fixtures::airportListFileText({"Zurich Kloten,N472753,E0083257,432,,",
+                                                                     "Pacific Ocean,N000000,W1500000,0,,"})));
     shell->mainWindow()->findChild<QPushButton*>("Command1")->click();
     selectLine("File1", "PACIFIC.TML", true);
     selectLine("List1", "Zurich Kloten,N472753,E0083257,432,,");
