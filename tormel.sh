@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 # Windows and run it under Wine (32-bit, on a virtual display), and fuzz the report
 # decoders with clang.
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
-test_packages=(g++-mingw-w64-i686 clang libclang-rt-14-dev wine wine32 xvfb)
+test_packages=(g++-mingw-w64-i686 clang libclang-rt-14-dev wine wine32 xvfb xauth)
 
 install_missing() {
     local missing=()
@@ -123,7 +123,10 @@ test)
     echo "Report decoder fuzz run: $(grep -o 'Done [0-9]* runs' build/fuzz/fuzz.log), no fault."
     cd build/test
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
-        QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 300
+        QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 300 -LE display
+    # The window tests that need a real display, on a virtual X server of their own.
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
+        xvfb-run -a -s "-screen 0 1024x768x24" ctest --output-on-failure --timeout 300 -L display
     ;;
 *)
     echo "usage: $0 run | test" >&2

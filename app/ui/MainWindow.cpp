@@ -69,7 +69,8 @@ MainWindow::MainWindow(Shell& shell) : m_shell(shell)
 
     const ModeWindows& modes = m_shell.modeWindows();
     createWeather->setEnabled(bool(modes.airportInformationWindow));
-    realWeather->setEnabled(bool(modes.airportInformationWindow));
+    // Real weather goes on from the airports to the report-file chooser.
+    realWeather->setEnabled(bool(modes.airportInformationWindow) && bool(modes.sourceFileDialog));
     worldWeather->setEnabled(bool(modes.worldWeatherWindow));
     flightPlan->setEnabled(bool(modes.flightPlanPicker));
     changing->setEnabled(modes.canChangeWeather());

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <filesystem>
+#include <type_traits>
 #include <vector>
 
 namespace FlightSetup::Ui {
@@ -62,8 +63,13 @@ public:
     }
     void setText(const std::string& text) override
     {
-        if (Widget* widget = m_widget.data())
-            widget->setText(fromAnsi(text));
+        Widget* widget = m_widget.data();
+        if (!widget)
+            return;
+        widget->setText(fromAnsi(text));
+        // A text box shows the start of a name too long for it, not its end.
+        if constexpr (std::is_same_v<Widget, QLineEdit>)
+            widget->setCursorPosition(0);
     }
     void setVisible(bool visible) override
     {

@@ -168,6 +168,17 @@ TEST_F(ShellTest, ModesThatAreNotBuiltKeepTheirButtonsDisabled)
         EXPECT_TRUE(child<QPushButton>(&window, name)->isEnabled()) << name;
 }
 
+TEST_F(ShellTest, RealWeatherWaitsForTheReportFileChooser)
+{
+    storeSettings("b");
+    installFlightFileAndPicture();
+    ModeWindows modes = recordingModes();
+    modes.sourceFileDialog = nullptr;
+    MainWindow& window = start(std::move(modes));
+    EXPECT_TRUE(child<QPushButton>(&window, "Command1")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(&window, "Command5")->isEnabled());
+}
+
 TEST_F(ShellTest, CreateWeatherWithAOpensNothingAndRealWeatherWarns)
 {
     storeSettings("a");

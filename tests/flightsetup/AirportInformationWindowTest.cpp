@@ -421,6 +421,27 @@ TEST_F(AirportWindowTest, SettingCClickOnALineShowsTheRoute)
     EXPECT_TRUE(shown("Label7"));
 }
 
+TEST_F(AirportWindowTest, LongNamesInTheRowsShowTheirStart)
+{
+    const std::string departure = "Aeroporto Internazionale Leonardo da Vinci di Fiumicino Roma";
+    const std::string destination = "Flughafen Frankfurt am Main Rhein-Main International";
+    ASSERT_TRUE(Platform::replaceFile(sceneryFolder / "ALPS.TML",
+                                      Fixtures::airportListFileText({departure + ",N414800,E0121500,5,,",
+                                                                     destination + ",N500200,E0083400,111,,"})));
+    ASSERT_NE(open(), nullptr);
+    selectLine("File1", "ALPS.TML", true);
+    selectLine("List1", QString::fromStdString(departure + ",N414800,E0121500,5,,"));
+    click("Command2");
+    selectLine("List1", QString::fromStdString(destination + ",N500200,E0083400,111,,"));
+    click("Command3");
+    for (const auto& [box, name] : {std::pair{"Text27", departure}, std::pair{"Text15", destination}}) {
+        auto* field = child<QLineEdit>(box);
+        EXPECT_EQ(field->text().toStdString(), name);
+        EXPECT_LT(field->width(), field->fontMetrics().horizontalAdvance(field->text())) << box << ": too long to fit";
+        EXPECT_EQ(field->cursorPosition(), 0) << box << ": scrolled to the start of the name";
+    }
+}
+
 // The road of a pilot: the main window's "&Create Weather ", the airports, "&OK".
 struct CreateWeatherRoad : AirportWindowTest {
     void startFromMainWindow()
