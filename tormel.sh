@@ -85,6 +85,8 @@ run)
         echo "Start it under a virtual display instead (Debian: apt-get install xvfb), for example:"
         echo "    (cd $program && xvfb-run -a -s '-screen 0 1024x768x24' ./Tormel2k)"
         echo "or run it from a desktop session: (cd $program && ./Tormel2k)"
+        echo "For changing weather, start the stand-in simulator beside it first:"
+        echo "    ($program/standin-simulator --from 47.46 8.55 --to 48.35 11.78 > $program/standin-simulator.log &)"
         exit 1
     fi
     # The stand-in simulator flies its aircraft from Zurich towards Munich beside the

@@ -82,7 +82,8 @@ int main(int argc, char** argv)
     std::fflush(stdout);
 
     const auto start = std::chrono::steady_clock::now();
-    std::string weather;
+    // No weather is printed until the link library has sent some.
+    std::string weather = Standin::weatherReadout(simulator, windowClass);
     while (!g_stop) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         Standin::placeAircraft(simulator, windowClass, route, seconds);
