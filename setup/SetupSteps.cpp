@@ -95,11 +95,12 @@ void installModule(const SetupServices& services, const std::string& simulatorFo
                                  ansiOf(target) +
                                  "! The file may be in use or read-only, or its directory cannot be written. TORMEL "
                                  "2000 has not been installed. Please close Flight Simulator and re-run SETUPTOR.EXE!";
-    // A simulator folder without a modules folder gets one.
+    // A simulator folder without a modules folder gets one; a simulator folder that has
+    // gone since it was found is not made anew.
     std::error_code ec;
     const fs::path modules = target.parent_path();
     if (!fs::is_directory(modules, ec)) {
-        fs::create_directories(modules, ec);
+        fs::create_directory(modules, ec);
         if (ec || !fs::is_directory(modules, ec))
             installFailed(services, cantCopy);
     }

@@ -213,3 +213,18 @@ TEST_F(SetupStepsTest, MissingModulesFolderIsCreated)
     EXPECT_EQ(fileText(installedModule()), moduleBytes('A'));
     EXPECT_TRUE(succeeded());
 }
+
+// The simulator folder gone between the search and the install (a renamed folder, a drive
+// taken out): it is not made anew with a modules folder, and nothing is installed.
+TEST_F(SetupStepsTest, SimulatorFolderGoneSinceFoundInstallsNothing)
+{
+    find();
+    std::filesystem::remove_all(simulator);
+    install();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_NE(messages.last().text.find("fsuipc.dll"), std::string::npos) << messages.last().text;
+    EXPECT_EQ(messages.last().title, "ERROR!");
+    EXPECT_FALSE(std::filesystem::exists(simulator));
+    EXPECT_EQ(fileText(program / "tormel2k.cfg"), crlf(userSettingsLines()));
+    EXPECT_FALSE(std::filesystem::exists(program / "hi.lfe"));
+}
