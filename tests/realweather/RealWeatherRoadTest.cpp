@@ -287,6 +287,34 @@ TEST_F(RealWeatherRoadTest, MetarReportsAllAtOnce)
     EXPECT_EQ(text("Form11", "Label8"), QString::fromUtf8("Temp. (\xC2\xB0" "C)"));
 }
 
+TEST_F(RealWeatherRoadTest, ANewRoadWhileTheWindowIsOpenStartsWithItsOwnReportsOnly)
+{
+    start();
+    chooseAirports();
+    chooseReportFile("metar.txt");
+    const auto& metar = Fixtures::metarStandardLines();
+    pick(metar[0]);
+    pick(metar[1]);
+    click("Form25", "Command2");
+    settle();
+    clickRow("Form11", "List1", 0);
+    click("Form11", "Command3");
+    EXPECT_EQ(text("Form11", "Label9"), "Real weather for other airports");
+
+    // "R&eal Weather" again, the window still open: the new road's reports alone.
+    chooseAirports();
+    chooseReportFile("sa.txt");
+    pick(Fixtures::demoSaReportLines()[0]);
+    click("Form25", "Command2");
+    settle();
+    EXPECT_EQ(lines("Form11", "List1"), (std::vector<std::string>{"JFK "}));
+    EXPECT_EQ(text("Form11", "Label9"), "Real weather");
+    clickRow("Form11", "List1", 0);
+    EXPECT_EQ(text("Form11", "Text1").left(4), "KJFK");
+    click("Form11", "Command3");
+    EXPECT_EQ(weatherStations(), (std::vector<std::int32_t>{-1}));  // a first airport again
+}
+
 TEST_F(RealWeatherRoadTest, AFileWithoutReportsKeepsOkDisabled)
 {
     start();
@@ -331,17 +359,26 @@ TEST_F(RealWeatherRoadTest, FirstStartLeadsThroughTheFlightFileChooser)
     EXPECT_TRUE(App::flightFileExists(state, t.services));
 }
 
-TEST_F(RealWeatherRoadTest, ClosingTheFlightFileChooserByItsFrameShowsTheMainWindow)
+TEST_F(RealWeatherRoadTest, LeavingTheFlightFileChooserByCancelOrItsFrameShowsTheMainWindow)
 {
     fs::remove(pilots("tormel.flt"));
-    App::Ui::MainWindow& main = start();
-    QWidget* dialog = shownForm("Form7");
-    ASSERT_NE(dialog, nullptr);
-    dialog->close();
-    settle();
-    EXPECT_EQ(shownForm("Form7"), nullptr);
-    EXPECT_TRUE(main.isVisible());
-    EXPECT_FALSE(fs::exists(pilots("tormel.flt")));
+    for (const bool byFrame : {false, true}) {
+        SCOPED_TRACE(byFrame ? "frame" : "Cancel");
+        shell.reset();
+        settle();
+        App::Ui::MainWindow& main = start();
+        QWidget* dialog = shownForm("Form7");
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(main.isVisible());
+        if (byFrame)
+            dialog->close();
+        else
+            click("Form7", "Command2");
+        settle();
+        EXPECT_EQ(shownForm("Form7"), nullptr);
+        EXPECT_TRUE(main.isVisible());
+        EXPECT_FALSE(fs::exists(pilots("tormel.flt")));
+    }
 }
 
 } // namespace
