@@ -328,6 +328,8 @@ TEST_F(RealWeatherRoadTest, AFileWithoutReportsKeepsOkDisabled)
     clickLine("Form7", "File2", "sa.txt");
     EXPECT_TRUE(child<QPushButton>(shownForm("Form7"), "Command1")->isEnabled());
     EXPECT_EQ(text("Form7", "Label3"), "SA - information available....");
+    click("Form7", "Command3");
+    EXPECT_EQ(state.runState.helpTopic, 7);
 }
 
 // A first start: no flight file, so the flight-file chooser, and after its OK the main window.
@@ -342,6 +344,8 @@ TEST_F(RealWeatherRoadTest, FirstStartLeadsThroughTheFlightFileChooser)
     EXPECT_EQ(dialog->windowTitle(), "TORMEL 2000 (Version 1.1) - Change Flight File");
     EXPECT_FALSE(main.isVisible());
     EXPECT_FALSE(child<QPushButton>(dialog, "Command1")->isEnabled());
+    click("Form7", "Command3");
+    EXPECT_EQ(state.runState.helpTopic, 6);
 
     for (const char* folder : {"demo", "FS2000", "pilots"})
         openFolder("Form7", folder);
