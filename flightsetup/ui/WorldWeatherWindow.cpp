@@ -105,10 +105,23 @@ WorldWeatherWindow::WorldWeatherWindow(App::Ui::Shell& shell) : m_shell(shell)
     m_south = place(new QCheckBox("South", this), "Check2", 8160, 1680, 1200, 315);
     m_east = place(new QCheckBox("East", this), "Check5", 6780, 3420, 1200, 315);
     m_west = place(new QCheckBox("West", this), "Check6", 8160, 3420, 1200, 315);
-    connect(m_north, &QCheckBox::clicked, this, [this] { run([this] { chooseNorth(); }); });
-    connect(m_south, &QCheckBox::clicked, this, [this] { run([this] { chooseSouth(); }); });
-    connect(m_east, &QCheckBox::clicked, this, [this] { run([this] { chooseEast(); }); });
-    connect(m_west, &QCheckBox::clicked, this, [this] { run([this] { chooseWest(); }); });
+    // A box of a pair ticked, by the user or by the program, chooses its letter; the box
+    // that would leave its pair with neither ticked is ticked again, as a click on a ticked
+    // box leaves it ticked.
+    const auto pairBox = [this](QCheckBox* box, QCheckBox* other, void (WorldWeatherWindow::*choose)()) {
+        connect(box, &QCheckBox::toggled, this, [this, box, other, choose](bool ticked) {
+            run([this, box, other, choose, ticked] {
+                if (ticked)
+                    (this->*choose)();
+                else if (!other->isChecked())
+                    box->setChecked(true);
+            });
+        });
+    };
+    pairBox(m_north, m_south, &WorldWeatherWindow::chooseNorth);
+    pairBox(m_south, m_north, &WorldWeatherWindow::chooseSouth);
+    pairBox(m_east, m_west, &WorldWeatherWindow::chooseEast);
+    pairBox(m_west, m_east, &WorldWeatherWindow::chooseWest);
 
     m_create = place(new QPushButton("Create weather", this), "Command12", 6780, 4020, 2400, 495);
     m_create->setFont(Platform::Ui::sansSerif(9.75, true));
@@ -123,9 +136,7 @@ WorldWeatherWindow::WorldWeatherWindow(App::Ui::Shell& shell) : m_shell(shell)
     // Loading: ticking the two boxes has the effect of clicking them.
     Platform::Ui::centreOnScreen(*this);
     m_north->setChecked(true);
-    chooseNorth();
     m_east->setChecked(true);
-    chooseEast();
     for (QLineEdit* box : m_boxes)
         box->setEnabled(false);
     m_shell.closeMainWindow();
@@ -170,15 +181,21 @@ void WorldWeatherWindow::ausmachen()
 
 void WorldWeatherWindow::vorchecking()
 {
+    // The box of the letter is ticked before the other is unticked, so a pair never stands
+    // with neither box ticked.
+    const auto tickPair = [](QCheckBox* ticked, QCheckBox* unticked) {
+        ticked->setChecked(true);
+        unticked->setChecked(false);
+    };
     const App::WorldRegion& region = m_shell.state().worldRegion;
-    if (region.regionNorthSouth == "N" || region.regionNorthSouth == "S") {
-        m_north->setChecked(region.regionNorthSouth == "N");
-        m_south->setChecked(region.regionNorthSouth == "S");
-    }
-    if (region.regionEastWest == "E" || region.regionEastWest == "W") {
-        m_east->setChecked(region.regionEastWest == "E");
-        m_west->setChecked(region.regionEastWest == "W");
-    }
+    if (region.regionNorthSouth == "N")
+        tickPair(m_north, m_south);
+    else if (region.regionNorthSouth == "S")
+        tickPair(m_south, m_north);
+    if (region.regionEastWest == "E")
+        tickPair(m_east, m_west);
+    else if (region.regionEastWest == "W")
+        tickPair(m_west, m_east);
 }
 
 void WorldWeatherWindow::chooseNorth()

@@ -1,4 +1,5 @@
 #include "flightsetup/WorldWeather.h"
+#include "flightsetup/ui/WorldWeatherWindow.h"
 #include "tests/flightsetup/ModeWindowTestSupport.h"
 #include "tests/flightsetup/WorldWeatherTestSupport.h"
 
@@ -102,6 +103,50 @@ TEST_F(WorldWeatherWindowTest, CheckBoxPairs)
     EXPECT_TRUE(ticked("Check1"));
     EXPECT_FALSE(ticked("Check2"));
     EXPECT_EQ(state.worldRegion.regionNorthSouth, "N");
+}
+
+// Ticking a box by program is a click on it: the letter follows and its partner unticks.
+TEST_F(WorldWeatherWindowTest, CheckBoxPairsTickedByProgram)
+{
+    open();
+    control<QCheckBox>("Check2")->setChecked(true);
+    EXPECT_TRUE(ticked("Check2"));
+    EXPECT_FALSE(ticked("Check1"));
+    EXPECT_EQ(state.worldRegion.regionNorthSouth, "S");
+    control<QCheckBox>("Check6")->setChecked(true);
+    EXPECT_TRUE(ticked("Check6"));
+    EXPECT_FALSE(ticked("Check5"));
+    EXPECT_EQ(state.worldRegion.regionEastWest, "W");
+    control<QCheckBox>("Check5")->setChecked(true);
+    EXPECT_TRUE(ticked("Check5"));
+    EXPECT_FALSE(ticked("Check6"));
+    EXPECT_EQ(state.worldRegion.regionEastWest, "E");
+    // Unticking the only ticked box of a pair leaves it ticked.
+    control<QCheckBox>("Check2")->setChecked(false);
+    EXPECT_TRUE(ticked("Check2"));
+    EXPECT_EQ(state.worldRegion.regionNorthSouth, "S");
+
+    // The box of the letters, as the window's own operation ticks them.
+    state.worldRegion.regionNorthSouth = "N";
+    state.worldRegion.regionEastWest = "W";
+    auto* window = dynamic_cast<FlightSetup::Ui::WorldWeatherWindow*>(topLevel("Form24"));
+    ASSERT_NE(window, nullptr);
+    window->vorchecking();
+    EXPECT_TRUE(ticked("Check1"));
+    EXPECT_FALSE(ticked("Check2"));
+    EXPECT_TRUE(ticked("Check6"));
+    EXPECT_FALSE(ticked("Check5"));
+    EXPECT_EQ(state.worldRegion.regionNorthSouth, "N");
+    EXPECT_EQ(state.worldRegion.regionEastWest, "W");
+
+    // The user's box takes the letters of the ticked boxes.
+    move("HScroll1", 10);
+    move("HScroll2", 40);
+    move("HScroll3", 1);
+    move("HScroll4", 2);
+    click("Command12");
+    EXPECT_EQ(state.worldRegion.regionNorthSouth, "N");
+    EXPECT_EQ(state.worldRegion.regionEastWest, "W");
 }
 
 // From Latitude 40 with To Latitude at 30 sets To to 41; To 20 then sets From to 19.
