@@ -87,13 +87,13 @@ WorldWeatherWindow::WorldWeatherWindow(App::Ui::Shell& shell) : m_shell(shell)
     };
     for (std::size_t i = 0; i < 4; ++i) {
         const BarRow& row = rows[i];
-        label(this, row.label, row.caption, 5280, row.top + 30, 1455, 255);
-        auto* box = place(new QLineEdit(this), row.box, 6780, row.top, 735, 315);
+        label(this, row.label, row.caption, 5280, row.top + 30, 1575, 255);
+        auto* box = place(new QLineEdit(this), row.box, 6900, row.top, 675, 315);
         box->setAlignment(Qt::AlignCenter);
         box->setFont(Platform::Ui::sansSerif(8.25, true));
         box->setReadOnly(true);
         m_boxes[i] = box;
-        auto* bar = place(new QScrollBar(Qt::Horizontal, this), row.bar, 7620, row.top, 2340, 315);
+        auto* bar = place(new QScrollBar(Qt::Horizontal, this), row.bar, 7650, row.top, 2310, 315);
         bar->setRange(0, row.maximum);
         bar->setSingleStep(1);
         bar->setPageStep(1);
@@ -101,10 +101,10 @@ WorldWeatherWindow::WorldWeatherWindow(App::Ui::Shell& shell) : m_shell(shell)
         connect(bar, &QScrollBar::valueChanged, this,
                 [this, i] { run([this, i] { barMoved(static_cast<Bar>(i)); }); });
     }
-    m_north = place(new QCheckBox("North", this), "Check1", 6780, 1680, 1200, 315);
-    m_south = place(new QCheckBox("South", this), "Check2", 8160, 1680, 1200, 315);
-    m_east = place(new QCheckBox("East", this), "Check5", 6780, 3420, 1200, 315);
-    m_west = place(new QCheckBox("West", this), "Check6", 8160, 3420, 1200, 315);
+    m_north = place(new QCheckBox("North", this), "Check1", 6900, 1680, 1200, 315);
+    m_south = place(new QCheckBox("South", this), "Check2", 8220, 1680, 1200, 315);
+    m_east = place(new QCheckBox("East", this), "Check5", 6900, 3420, 1200, 315);
+    m_west = place(new QCheckBox("West", this), "Check6", 8220, 3420, 1200, 315);
     // A box of a pair ticked, by the user or by the program, chooses its letter; the box
     // that would leave its pair with neither ticked is ticked again, as a click on a ticked
     // box leaves it ticked.

@@ -183,6 +183,29 @@ TEST_F(RegionScanTest, FullListToItsLastRecordAndNoFurther)
     EXPECT_EQ(stationsOf(records()), (std::vector<std::int32_t>{-1, 1, 1, 5852}));
 }
 
+// The station found is held without sign: latitude -20 as 20, longitude 180.0 as 180 and
+// 180.5 as 179.5 (degrees west, as the "W" box tests it).
+TEST_F(RegionScanTest, StationPositionWithoutSign)
+{
+    // One record a list, so the station found is also the last one tested.
+    const auto listOf = [this](const Fixtures::StationEntry& station) {
+        s.t.driveC.write("FS2000/weather/ICAO POS.BIN",
+                         Fixtures::stationListBytes(std::map<int, Fixtures::StationEntry>{{1, station}}, 1));
+    };
+    listOf({"DATE", -20.0f, 180.5f, 0.0f});
+    ASSERT_TRUE(FlightSetup::runUserBox(state, s, notice, {"10", "40", "179", "180", false, false}));
+    EXPECT_EQ(state.worldRegion.worldStationsFound, 1);
+    EXPECT_EQ(state.worldRegion.destinationStationIndex, 1.0);
+    EXPECT_FLOAT_EQ(state.worldRegion.stationLat, 20.0f);
+    EXPECT_FLOAT_EQ(state.worldRegion.stationLon, 179.5f);
+
+    listOf({"LINE", 21.0f, 180.0f, 0.0f});
+    ASSERT_TRUE(FlightSetup::runUserBox(state, s, notice, {"20", "22", "179", "181", true, true}));
+    EXPECT_EQ(state.worldRegion.worldStationsFound, 2);
+    EXPECT_FLOAT_EQ(state.worldRegion.stationLat, 21.0f);
+    EXPECT_FLOAT_EQ(state.worldRegion.stationLon, 180.0f);
+}
+
 TEST_F(RegionScanTest, AMissingStationListIsSaidAndWritesNothing)
 {
     std::filesystem::remove(s.t.driveC / "FS2000/weather/ICAO POS.BIN");
