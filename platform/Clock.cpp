@@ -18,12 +18,19 @@ LocalDateTime SystemClock::now() const
     using namespace std::chrono;
     const auto stamp = system_clock::now();
     const std::time_t t = system_clock::to_time_t(stamp);
-    std::tm local{};
+    // The local time of the last second asked for: the generator asks several times a
+    // record, and the offset from universal time never changes within one second.
+    thread_local std::time_t cachedSecond = -1;
+    thread_local std::tm cachedLocal{};
+    if (t != cachedSecond) {
 #ifdef _WIN32
-    localtime_s(&local, &t);
+        localtime_s(&cachedLocal, &t);
 #else
-    localtime_r(&t, &local);
+        localtime_r(&t, &cachedLocal);
 #endif
+        cachedSecond = t;
+    }
+    const std::tm& local = cachedLocal;
     const auto sinceSecond = duration_cast<microseconds>(stamp.time_since_epoch()) % seconds(1);
     LocalDateTime out;
     out.year = local.tm_year + 1900;

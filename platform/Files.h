@@ -3,6 +3,7 @@
 // it first and is renamed into place, so a failed write never leaves half a file.
 #include "Binary.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,5 +32,10 @@ namespace Platform {
 [[nodiscard]] bool removeFileIfExists(const std::filesystem::path& path);
 
 bool isRegularFile(const std::filesystem::path& path);
+
+// How many files this program has written, replaced or deleted by their paths through the
+// functions above. A file held open elsewhere can tell by it that nothing in the program
+// changed a file since it last looked.
+std::uint64_t pathChangeCount();
 
 } // namespace Platform

@@ -1,0 +1,273 @@
+#include "OpenFiles.h"
+
+#include "Files.h"
+
+#include <cerrno>
+#include <chrono>
+#include <fstream>
+#include <system_error>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace Platform {
+
+namespace fs = std::filesystem;
+
+#ifndef _WIN32
+
+namespace {
+
+FileStamp stampOf(const struct stat& st)
+{
+    FileStamp stamp;
+    stamp.size = static_cast<std::uintmax_t>(st.st_size);
+    stamp.changed = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    stamp.identity = (static_cast<std::uint64_t>(st.st_dev) << 40) ^ static_cast<std::uint64_t>(st.st_ino);
+    return stamp;
+}
+
+// The number of names and the length of an open file. Where the system can, only these two
+// are asked for: asking for a file's times makes each following write store new times in
+// full precision, which costs more than the write itself on some file systems.
+struct Names {
+    std::uint64_t links = 0;
+    std::uintmax_t size = 0;
+    bool regular = false;
+};
+
+std::optional<Names> namesOf(int fd)
+{
+#ifdef STATX_NLINK
+    struct statx sx {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_NLINK | STATX_SIZE | STATX_TYPE, &sx) != 0)
+        return std::nullopt;
+    return Names{sx.stx_nlink, static_cast<std::uintmax_t>(sx.stx_size), S_ISREG(sx.stx_mode)};
+#else
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return std::nullopt;
+    return Names{static_cast<std::uint64_t>(st.st_nlink), static_cast<std::uintmax_t>(st.st_size), S_ISREG(st.st_mode)};
+#endif
+}
+
+bool writeAll(int fd, const std::uint8_t* data, std::size_t size, std::optional<off_t> at)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = at ? ::pwrite(fd, data + done, size - done, *at + static_cast<off_t>(done))
+                             : ::write(fd, data + done, size - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// How long a look at an open file is trusted while nothing in the program changed a
+// file: a run writes a record every few microseconds, a person takes far longer.
+constexpr std::int64_t kTrustedLook = 20'000'000;
+
+std::int64_t steadyNanoseconds()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void closeFd(int& fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+} // namespace
+
+std::optional<FileStamp> fileStamp(const fs::path& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return stampOf(st);
+}
+
+AppendingFile::~AppendingFile()
+{
+    close();
+}
+
+std::optional<std::uintmax_t> AppendingFile::open()
+{
+    const std::int64_t now = steadyNanoseconds();
+    if (m_fd >= 0 && m_changesSeen == pathChangeCount() && now - m_lookedAt < kTrustedLook)
+        return m_size;
+    std::optional<Names> names;
+    if (m_fd >= 0) {
+        names = namesOf(m_fd);
+        if (!names || names->links == 0)
+            closeFd(m_fd);
+    }
+    if (m_fd < 0) {
+        m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+        if (m_fd < 0)
+            return std::nullopt;
+        names = namesOf(m_fd);
+        if (!names || !names->regular) {
+            closeFd(m_fd);
+            return std::nullopt;
+        }
+    }
+    m_size = names->size;
+    m_changesSeen = pathChangeCount();
+    m_lookedAt = now;
+    return m_size;
+}
+
+bool AppendingFile::append(std::span<const std::uint8_t> bytes)
+{
+    if (!open())
+        return false;
+    if (!writeAll(m_fd, bytes.data(), bytes.size(), std::nullopt)) {
+        closeFd(m_fd);
+        return false;
+    }
+    m_size += bytes.size();
+    return true;
+}
+
+void AppendingFile::close()
+{
+    closeFd(m_fd);
+}
+
+RewrittenFile::~RewrittenFile()
+{
+    close();
+}
+
+bool RewrittenFile::openIfGone()
+{
+    const std::int64_t now = steadyNanoseconds();
+    if (m_fd >= 0 && m_changesSeen == pathChangeCount() && now - m_lookedAt < kTrustedLook)
+        return true;
+    if (m_fd >= 0) {
+        const auto names = namesOf(m_fd);
+        if (names && names->links > 0) {
+            m_changesSeen = pathChangeCount();
+            m_lookedAt = now;
+            return true;
+        }
+    }
+    close();
+    m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (m_fd < 0) {
+        // A file that cannot be written in place (read-only) is deleted and made anew.
+        std::error_code ec;
+        fs::remove(m_path, ec);
+        m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    }
+    if (m_fd < 0)
+        return false;
+    const auto names = namesOf(m_fd);
+    if (!names || !names->regular) {
+        close();
+        return false;
+    }
+    m_size = names->size;
+    m_changesSeen = pathChangeCount();
+    m_lookedAt = now;
+    return true;
+}
+
+bool RewrittenFile::replace(std::span<const std::uint8_t> bytes)
+{
+    if (!openIfGone())
+        return false;
+    if (!writeAll(m_fd, bytes.data(), bytes.size(), off_t{0})) {
+        close();
+        return false;
+    }
+    // Only a longer file is cut short: cutting a file costs a flush on some file systems.
+    if (!m_size || *m_size > bytes.size()) {
+        if (::ftruncate(m_fd, static_cast<off_t>(bytes.size())) != 0) {
+            close();
+            return false;
+        }
+    }
+    m_size = bytes.size();
+    return true;
+}
+
+void RewrittenFile::close()
+{
+    closeFd(m_fd);
+    m_size.reset();
+}
+
+#else  // Windows: the file is opened for each write; correct, if not as quick.
+
+std::optional<FileStamp> fileStamp(const fs::path& path)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return std::nullopt;
+    FileStamp stamp;
+    stamp.size = fs::file_size(path, ec);
+    stamp.changed = static_cast<std::int64_t>(fs::last_write_time(path, ec).time_since_epoch().count());
+    return stamp;
+}
+
+AppendingFile::~AppendingFile() = default;
+
+std::optional<std::uintmax_t> AppendingFile::open()
+{
+    {
+        std::ofstream out(m_path, std::ios::binary | std::ios::app);
+        if (!out)
+            return std::nullopt;
+    }
+    std::error_code ec;
+    const auto size = fs::file_size(m_path, ec);
+    return ec ? std::nullopt : std::optional<std::uintmax_t>(size);
+}
+
+bool AppendingFile::append(std::span<const std::uint8_t> bytes)
+{
+    std::ofstream out(m_path, std::ios::binary | std::ios::app);
+    if (!out)
+        return false;
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out.flush());
+}
+
+void AppendingFile::close() {}
+
+RewrittenFile::~RewrittenFile() = default;
+
+bool RewrittenFile::openIfGone()
+{
+    return true;
+}
+
+bool RewrittenFile::replace(std::span<const std::uint8_t> bytes)
+{
+    std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return false;
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out.flush());
+}
+
+void RewrittenFile::close() {}
+
+#endif
+
+} // namespace Platform
