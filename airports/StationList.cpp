@@ -54,9 +54,14 @@ std::string stationListPath(const App::Settings& settings)
 Platform::Result<StationList> readStationList(const App::Settings& settings, const App::Services& services)
 {
     const std::string path = stationListPath(settings);
-    const auto bytes = Platform::readFileBytes(services.resolve(path));
+    return readStationListFile(services.resolve(path), path);
+}
+
+Platform::Result<StationList> readStationListFile(const std::filesystem::path& file, const std::string& windowsText)
+{
+    const auto bytes = Platform::readFileBytes(file);
     if (!bytes)
-        return Platform::ParseError{0, "station list " + path, kUnreadable};
+        return Platform::ParseError{0, "station list " + windowsText, kUnreadable};
     return parseStationList(*bytes);
 }
 

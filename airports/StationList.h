@@ -5,6 +5,7 @@
 #include "platform/Result.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -50,6 +51,9 @@ private:
 // The list of the settings' simulator folder; a missing or unreadable file is a ParseError
 // at offset 0 naming the file.
 [[nodiscard]] Platform::Result<StationList> readStationList(const App::Settings& settings, const App::Services& services);
+
+// The same from the file at a real path; `windowsText` names it in the error.
+[[nodiscard]] Platform::Result<StationList> readStationListFile(const std::filesystem::path& file, const std::string& windowsText);
 
 // simulatorFolder + "\weather\ICAO POS.BIN", as Windows text.
 std::string stationListPath(const App::Settings& settings);

@@ -26,7 +26,7 @@ struct FileStamp {
 };
 
 // Nothing when the path is no regular file.
-std::optional<FileStamp> fileStamp(const std::filesystem::path& path);
+[[nodiscard]] std::optional<FileStamp> fileStamp(const std::filesystem::path& path);
 
 class AppendingFile {
 public:
@@ -40,10 +40,10 @@ public:
 
     // Opens the file (creating it when missing), or keeps it open when it is still the
     // file at the path, and gives its length; nothing when it cannot be opened.
-    std::optional<std::uintmax_t> open();
+    [[nodiscard]] std::optional<std::uintmax_t> open();
     // Writes the bytes after the last byte of the file. False when they could not all be
     // written.
-    bool append(std::span<const std::uint8_t> bytes);
+    [[nodiscard]] bool append(std::span<const std::uint8_t> bytes);
     void close();
 
 private:
@@ -69,7 +69,7 @@ public:
     // Makes the file hold exactly these bytes, written over the old ones in place, without
     // a temporary file (the file is scratch: a failed write may leave it damaged, and is
     // reported). False when the file cannot be opened or written.
-    bool replace(std::span<const std::uint8_t> bytes);
+    [[nodiscard]] bool replace(std::span<const std::uint8_t> bytes);
     void close();
 
 private:

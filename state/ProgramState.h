@@ -9,6 +9,7 @@
 #include "state/PlaceWeather.h"
 #include "state/RouteAirports.h"
 #include "state/RouteGeometry.h"
+#include "state/RunCache.h"
 #include "state/RunState.h"
 #include "state/Settings.h"
 #include "state/StationSearch.h"
@@ -33,6 +34,8 @@ struct ProgramState {
     DecodedReport decodedReport;
     LiveWeather liveWeather;
     AircraftPosition aircraftPosition;
+    // The weather writers' open files and resolved paths of the current run.
+    RunCache weatherFiles;
 
     friend bool operator==(const ProgramState&, const ProgramState&) = default;
 };

@@ -122,15 +122,30 @@ std::optional<std::vector<KeyLine>> departurePositionLines(const App::RouteAirpo
     return std::vector<KeyLine>{{"Latitude=", latitude}, {"Longitude=", longitude}, {"Altitude=", altitude}};
 }
 
-bool patchFlightPosition(App::ProgramState& state, const App::Services& services)
+namespace {
+
+using LinePatch = std::function<void(std::vector<std::string>&)>;
+
+// The position pass on the lines; nothing when there is no departure position yet.
+std::optional<LinePatch> positionPatch(const App::ProgramState& state)
 {
     const auto keys = departurePositionLines(state.routeAirports);
     if (!keys)
+        return std::nullopt;
+    return [keys = *keys](std::vector<std::string>& lines) {
+        patchSectionLines(lines, "[Plane]", kPositionWindow, keys);
+        patchSectionLines(lines, "[Tower]", kPositionWindow, keys);
+    };
+}
+
+} // namespace
+
+bool patchFlightPosition(App::ProgramState& state, const App::Services& services)
+{
+    const auto patch = positionPatch(state);
+    if (!patch)
         return true;  // no departure position yet: the aircraft stays where the file puts it
-    return patchFlightFile(state, services, [&](std::vector<std::string>& lines) {
-        patchSectionLines(lines, "[Plane]", kPositionWindow, *keys);
-        patchSectionLines(lines, "[Tower]", kPositionWindow, *keys);
-    });
+    return patchFlightFile(state, services, *patch);
 }
 
 std::string flightDescription(const App::RouteAirports& route, const Platform::LocalDateTime& now)
@@ -145,19 +160,19 @@ std::string flightDescription(const App::RouteAirports& route, const Platform::L
            " ! This will be a flight from " + from + " to " + to + ". ONLY FOR FS 2000! " + "Have a pleasant flight! ";
 }
 
-bool patchFlightTitle(App::ProgramState& state, const App::Services& services)
+namespace {
+
+// The title pass; the description is built with the clock's date and time when the pass is made.
+LinePatch titlePatch(const std::string& description)
 {
-    state.placeWeather.flightFileDescription = flightDescription(state.routeAirports, services.clock.now());
-    const std::vector<KeyLine> keys = {{"Title=", "Title=TORMEL-weather"},
-                                       {"Description=", "Description=" + state.placeWeather.flightFileDescription}};
-    return patchFlightFile(state, services,
-                           [&](std::vector<std::string>& lines) { patchSectionLines(lines, "[Main]", kMainWindow, keys); });
+    return [keys = std::vector<KeyLine>{{"Title=", "Title=TORMEL-weather"}, {"Description=", "Description=" + description}}](
+               std::vector<std::string>& lines) { patchSectionLines(lines, "[Main]", kMainWindow, keys); };
 }
 
-bool patchFlightDateTime(App::ProgramState& state, const App::Services& services, std::string_view hoursText)
+LinePatch dateTimePatch(const App::ProgramState& state, std::string_view hoursText)
 {
     const auto& w = state.placeWeather;
-    const std::vector<KeyLine> keys = {
+    std::vector<KeyLine> keys = {
         {"Day=", "Day=" + std::to_string(w.dayOfYear)},
         {"Year=", "Year=" + std::to_string(w.currentYear)},
         {"Hours=", "Hours=" + (hoursText.empty() ? wholeText(w.flightHour) : std::string(hoursText))},
@@ -165,27 +180,51 @@ bool patchFlightDateTime(App::ProgramState& state, const App::Services& services
         {"Seconds=", "Seconds=22"},
         {"Season=", "Season=" + w.seasonName},
     };
-    return patchFlightFile(state, services, [&](std::vector<std::string>& lines) {
+    return [keys = std::move(keys)](std::vector<std::string>& lines) {
         patchSectionLines(lines, "[DateTimeSeason]", kDateTimeWindow, keys);
-    });
+    };
+}
+
+} // namespace
+
+bool patchFlightTitle(App::ProgramState& state, const App::Services& services)
+{
+    state.placeWeather.flightFileDescription = flightDescription(state.routeAirports, services.clock.now());
+    return patchFlightFile(state, services, titlePatch(state.placeWeather.flightFileDescription));
+}
+
+bool patchFlightDateTime(App::ProgramState& state, const App::Services& services, std::string_view hoursText)
+{
+    return patchFlightFile(state, services, dateTimePatch(state, hoursText));
 }
 
 bool prepareFlightFileForRun(App::ProgramState& state, const App::Services& services)
 {
-    bool patched = true;
+    // The passes in their order, made on the lines in memory and written back once: the
+    // file ends as the passes one after another would leave it.
+    std::vector<LinePatch> patches;
     // A world-weather run has no departure of its own: what the departure fields hold
     // belongs to an earlier route, so the aircraft stays where the file puts it.
     const bool worldWeatherRun = state.worldRegion.worldStationsFound > 0;
-    if (state.settings.airportSourceSetting != "c" && !worldWeatherRun)
-        patched = patchFlightPosition(state, services);
-    if (patched)
-        patched = patchFlightTitle(state, services);
+    if (state.settings.airportSourceSetting != "c" && !worldWeatherRun) {
+        if (auto patch = positionPatch(state))
+            patches.push_back(std::move(*patch));
+    }
+    const std::string description = flightDescription(state.routeAirports, services.clock.now());
+    // Without a position pass the title pass comes first and takes the description even when
+    // the file then cannot be read.
+    if (patches.empty())
+        state.placeWeather.flightFileDescription = description;
+    patches.push_back(titlePatch(description));
     seasonFromSystemDate(state, services);
     chooseSeasonAndDay(state, services);
     chooseFlightTime(state, services);
-    if (patched)
-        patched = patchFlightDateTime(state, services);
-    return patched;
+    patches.push_back(dateTimePatch(state, {}));
+    return patchFlightFile(state, services, [&](std::vector<std::string>& lines) {
+        state.placeWeather.flightFileDescription = description;
+        for (const auto& patch : patches)
+            patch(lines);
+    });
 }
 
 SeasonLetter seasonLetter(std::string_view setting)

@@ -1,7 +1,6 @@
 #include "RandomWeatherRun.h"
 
 #include "airports/RouteDistance.h"
-#include "state/ProgramTitle.h"
 #include "state/ProgressNotice.h"
 #include "weather/ClimateZones.h"
 #include "weather/FlightFile.h"
@@ -34,10 +33,8 @@ bool appendGeneratedRecord(App::ProgramState& state, const App::Services& servic
                            bool withNearbyCopies)
 {
     const auto record = generatedRecord(state, services, notice);
-    if (!writeScratchRecord(state.settings, services, record))
-        return false;
-    return withNearbyCopies ? appendScratchRecordForSecondStation(state, services)
-                            : appendScratchRecordForOwnStation(state, services);
+    return withNearbyCopies ? appendNewRecordForSecondStation(state, services, record)
+                            : appendNewRecordForOwnStation(state, services, record);
 }
 
 bool writeRecords(App::ProgramState& state, const App::Services& services, App::ProgressNoticePort& notice)
@@ -45,7 +42,7 @@ bool writeRecords(App::ProgramState& state, const App::Services& services, App::
     auto& count = state.flightPlanLeg.weatherRecordCount;
     const std::string& airports = state.settings.airportSourceSetting;
 
-    if (!writeWorldRecord(state.settings, services, generatedRecord(state, services, notice)))
+    if (!writeWorldRecord(state, services, generatedRecord(state, services, notice)))
         return false;
     count = 1;
     if (airports != "b" && airports != "c")
@@ -63,23 +60,13 @@ bool writeRecords(App::ProgramState& state, const App::Services& services, App::
 
 } // namespace
 
-bool deleteWeatherFileForRun(const App::Settings& settings, const App::Services& services)
-{
-    if (deleteWeatherFile(settings, services))
-        return true;
-    services.messages.show("TORMEL cannot delete the weather file " + weatherFileText(settings) +
-                               ". TORMEL has stopped writing weather.",
-                           std::string(App::kProgramTitle), Platform::MessageIcon::Exclamation);
-    return false;
-}
-
 bool writeRandomWeather(App::ProgramState& state, const App::Services& services, App::ProgressNoticePort& notice)
 {
     state.flightPlanLeg.weatherRecordCount = 0;
     // A flight file that cannot be patched has been reported; the weather is still written.
     prepareFlightFileForRun(state, services);
 
-    const bool written = deleteWeatherFileForRun(state.settings, services) && writeRecords(state, services, notice);
+    const bool written = startNewWeatherFile(state, services) && writeRecords(state, services, notice);
     if (!written && !worldWeatherRun(state))
         App::closeProgressNotice(notice);
     return written;
@@ -120,11 +107,11 @@ bool generateWaypointWeather(App::ProgramState& state, const App::Services& serv
 {
     auto& count = state.flightPlanLeg.weatherRecordCount;
     auto& region = state.worldRegion;
-    if (state.flightPlanLeg.waypointCounter == 2 && !deleteWeatherFileForRun(state.settings, services))
+    if (state.flightPlanLeg.waypointCounter == 2 && !startNewWeatherFile(state, services))
         return false;
 
     if (count == 0) {
-        if (!writeWorldRecord(state.settings, services, generatedRecord(state, services, notice)))
+        if (!writeWorldRecord(state, services, generatedRecord(state, services, notice)))
             return false;
         // The copy that follows belongs to the station the world record was drawn for.
         region.departureStationIndex = region.destinationStationIndex;

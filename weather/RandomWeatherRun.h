@@ -16,10 +16,6 @@ namespace Weather {
 // stepping takes one step per 100 km, so about 200 on the longest route of the Earth.
 inline constexpr int kMaxRouteRecords = 500;
 
-// Deletes the weather file before a new one is written; a missing file is no error. False,
-// after a message, when the file exists and cannot be deleted.
-[[nodiscard]] bool deleteWeatherFileForRun(const App::Settings& settings, const App::Services& services);
-
 // Starts a run: weatherRecordCount := 0, the flight file patched for the flight (its position
 // unless the airport setting is "c" or the run is a world-weather run), the weather file replaced by the world record; with
 // the airport setting "b" or "c" then a copy stamped with departureStationIndex and a new

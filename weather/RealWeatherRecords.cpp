@@ -303,17 +303,15 @@ bool writeRealWeatherFirstAirport(App::ProgramState& state, const App::Services&
 
     // Always a new file: a record written over the first one would damage the next record
     // when the clouds setting changed its length.
-    if (!deleteWeatherFileForRun(state.settings, services))
+    if (!startNewWeatherFile(state, services))
         return false;
-    return writeWorldRecord(state.settings, services, buildRealWeatherRecord(state, services, true));
+    return writeWorldRecord(state, services, buildRealWeatherRecord(state, services, true));
 }
 
 bool writeRealWeatherAreaRecord(App::ProgramState& state, const App::Services& services)
 {
     takeAirportFields(state.routeAirports);
-    if (!writeScratchRecord(state.settings, services, buildRealWeatherRecord(state, services, false)))
-        return false;
-    return appendScratchRecordForFirstStation(state, services);
+    return appendNewRecordForFirstStation(state, services, buildRealWeatherRecord(state, services, false));
 }
 
 } // namespace Weather

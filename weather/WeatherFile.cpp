@@ -3,6 +3,7 @@
 #include "airports/StationList.h"
 #include "state/ProgramTitle.h"
 #include "platform/Files.h"
+#include "weather/RunFiles.h"
 
 #include <cmath>
 #include <system_error>
@@ -21,6 +22,16 @@ void reportStop(const App::Services& services, const std::string& text)
                            Platform::MessageIcon::Exclamation);
 }
 
+void reportWeatherFileProblem(const App::Settings& settings, const App::Services& services)
+{
+    reportStop(services, "TORMEL cannot write the weather file " + weatherFileText(settings) + ".");
+}
+
+void reportScratchProblem(const App::Settings& settings, const App::Services& services)
+{
+    reportStop(services, "TORMEL cannot write the weather record " + scratchRecordText(settings) + ".");
+}
+
 // The first whole record of a file, or nothing.
 std::optional<Platform::Bytes> leadingRecord(const std::filesystem::path& path)
 {
@@ -34,32 +45,30 @@ std::optional<Platform::Bytes> leadingRecord(const std::filesystem::path& path)
     return bytes;
 }
 
-std::optional<Platform::Bytes> readScratchRecord(const App::Settings& settings, const App::Services& services)
+// The scratch record as another step left it, read by its path.
+std::optional<Platform::Bytes> readScratchRecord(RunFiles& files, const App::Settings& settings,
+                                                 const App::Services& services)
 {
-    auto record = leadingRecord(scratchRecordPath(settings, services));
+    files.forgetScratch();
+    auto record = leadingRecord(files.scratchRecord());
     if (!record)
         reportStop(services, "The weather record " + scratchRecordText(settings) + " is missing or damaged.");
     return record;
 }
 
-std::uintmax_t fileSize(const std::filesystem::path& path)
-{
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    return ec ? 0 : size;
-}
-
 // A longer weather file means a runaway run: the message, the file deleted, the program ended.
-void applySizeGuard(const App::Settings& settings, const App::Services& services)
+void applySizeGuard(RunFiles& files, const App::Services& services)
 {
-    const auto path = weatherFilePath(settings, services);
-    if (fileSize(path) <= kWeatherFileSizeLimit)
+    // A file that cannot be opened counts as empty here; the append then reports it.
+    if (files.weather().open().value_or(0) <= kWeatherFileSizeLimit)
         return;
     services.messages.show(
         "Oops! There must be an error with the weather file. Please choose another destination airport next time.",
         "", Platform::MessageIcon::Exclamation, Platform::MessageButtons::Ok);
+    files.weather().close();
+    files.forgetScratch();
     // The program ends whether or not the file could go.
-    static_cast<void>(Platform::removeFileIfExists(path));
+    static_cast<void>(Platform::removeFileIfExists(files.weatherFile()));
     services.appExit.endNow();
 }
 
@@ -95,82 +104,96 @@ Copies destinationCopies(App::ProgramState& state)
             kDestinationBoxHalfWidth, &state.worldRegion.destinationStationIndex};
 }
 
-// The stations of the box, from one reading of the station list; nothing (after the
-// station list's message) when it cannot be read.
-std::optional<std::vector<int>> stationsFor(const Copies& copies, const App::ProgramState& state,
+// The copies of appendScratchRecordForSecondStation: around the destination with the
+// airport setting "c", else around the route point while spreadToNearbyStations is 1.
+std::optional<Copies> secondStationCopies(App::ProgramState& state)
+{
+    if (state.settings.airportSourceSetting == "c")
+        return destinationCopies(state);
+    if (state.stationSearch.spreadToNearbyStations == 1)
+        return departureCopies(state);
+    return std::nullopt;
+}
+
+// The stations of the box, from the run's station list; nothing (after the station
+// list's message) when it cannot be read.
+std::optional<std::vector<int>> stationsFor(const Copies& copies, RunFiles& files, const App::ProgramState& state,
                                             const App::Services& services)
 {
-    const auto list = Airports::readStationList(state.settings, services);
+    const auto list = files.stationList();
     if (!list) {
         Airports::reportStationListProblem(services, state.settings, list.error());
         return std::nullopt;
     }
-    return Airports::stationsInBox(*list, copies.centreLatitude, copies.centreLongitude, copies.halfWidth);
+    return Airports::stationsInBox(**list, copies.centreLatitude, copies.centreLongitude, copies.halfWidth);
 }
 
-// Appends everything at once, then leaves the last stamp in the scratch record.
-bool commit(const App::Settings& settings, const App::Services& services, const Platform::Bytes& record,
-            const Appendix& appendix)
-{
-    if (appendix.bytes.empty())
-        return true;
-    if (!Platform::appendFileBytes(weatherFilePath(settings, services), appendix.bytes)) {
-        reportStop(services, "TORMEL cannot write the weather file " + weatherFileText(settings) + ".");
-        return false;
-    }
-    if (appendix.lastStamp && !Platform::replaceFile(scratchRecordPath(settings, services),
-                                                     stampedRecord(record, *appendix.lastStamp))) {
-        reportStop(services, "TORMEL cannot write the weather record " + scratchRecordText(settings) + ".");
-        return false;
-    }
-    return true;
-}
+// Where the record to stamp comes from: the scratch record holds it already (another step
+// wrote it), or it is new and goes into the scratch record here.
+enum class Scratch { HoldsRecord, NewRecord };
 
-// Stamp and append of the scratch record with the size guard, then the copies (if any).
-bool appendScratchRecord(App::ProgramState& state, const App::Services& services, double stationField,
-                         const std::optional<Copies>& copies)
+// Stamp and append with the size guard, then the copies (if any). The scratch record is
+// left holding the record with the last station stamped into it; everything is appended
+// at once, after it.
+bool appendRecord(App::ProgramState& state, const App::Services& services, RunFiles& files,
+                  const Platform::Bytes& record, Scratch scratch, double stationField,
+                  const std::optional<Copies>& copies)
 {
-    const auto record = readScratchRecord(state.settings, services);
-    if (!record)
-        return false;
-    Appendix appendix;
+    const auto& settings = state.settings;
     // A run that found no station has nothing to stamp: that record is left out.
-    if (const auto station = stationNumberOf(stationField)) {
-        applySizeGuard(state.settings, services);
-        appendix.add(*record, *station);
+    const auto station = stationNumberOf(stationField);
+    // Without copies the last stamp is known before anything is appended.
+    const bool finalAtOnce = scratch == Scratch::NewRecord && !copies;
+    if (scratch == Scratch::NewRecord &&
+        !files.scratch().replace(finalAtOnce && station ? stampedRecord(record, *station) : record)) {
+        reportScratchProblem(settings, services);
+        return false;
+    }
+    Appendix appendix;
+    if (station) {
+        applySizeGuard(files, services);
+        appendix.add(record, *station);
     }
     std::vector<int> nearby;
     if (copies) {
-        const auto found = stationsFor(*copies, state, services);
+        const auto found = stationsFor(*copies, files, state, services);
         if (!found)
             return false;
         nearby = *found;
-        for (const int station : nearby)
-            appendix.add(*record, station);
+        for (const int each : nearby)
+            appendix.add(record, each);
     }
-    if (!commit(state.settings, services, *record, appendix))
+    if (!finalAtOnce && appendix.lastStamp &&
+        !files.scratch().replace(stampedRecord(record, *appendix.lastStamp))) {
+        reportScratchProblem(settings, services);
         return false;
+    }
+    if (!appendix.bytes.empty() && !files.weather().append(appendix.bytes)) {
+        reportWeatherFileProblem(settings, services);
+        return false;
+    }
     if (copies && !nearby.empty())
         *copies->stationField = nearby.back();
     return true;
 }
 
-bool appendNearby(App::ProgramState& state, const App::Services& services, const Copies& copies)
+bool appendScratchRecord(App::ProgramState& state, const App::Services& services, double stationField,
+                         const std::optional<Copies>& copies)
 {
-    const auto record = readScratchRecord(state.settings, services);
+    auto& files = RunFiles::of(state, services);
+    const auto record = readScratchRecord(files, state.settings, services);
     if (!record)
         return false;
-    const auto found = stationsFor(copies, state, services);
-    if (!found)
+    return appendRecord(state, services, files, *record, Scratch::HoldsRecord, stationField, copies);
+}
+
+bool appendNearby(App::ProgramState& state, const App::Services& services, const Copies& copies)
+{
+    auto& files = RunFiles::of(state, services);
+    const auto record = readScratchRecord(files, state.settings, services);
+    if (!record)
         return false;
-    Appendix appendix;
-    for (const int station : *found)
-        appendix.add(*record, station);
-    if (!commit(state.settings, services, *record, appendix))
-        return false;
-    if (!found->empty())
-        *copies.stationField = found->back();
-    return true;
+    return appendRecord(state, services, files, *record, Scratch::HoldsRecord, 0.0, copies);
 }
 
 } // namespace
@@ -224,11 +247,34 @@ std::optional<int> stationNumberOf(double field)
     return static_cast<int>(field);
 }
 
+bool startNewWeatherFile(App::ProgramState& state, const App::Services& services)
+{
+    auto& files = RunFiles::of(state, services);
+    files.startRun();
+    if (Platform::removeFileIfExists(files.weatherFile()))
+        return true;
+    services.messages.show("TORMEL cannot delete the weather file " + weatherFileText(state.settings) +
+                               ". TORMEL has stopped writing weather.",
+                           std::string(App::kProgramTitle), Platform::MessageIcon::Exclamation);
+    return false;
+}
+
+bool writeWorldRecord(App::ProgramState& state, const App::Services& services, const WeatherRecord& record)
+{
+    auto& files = RunFiles::of(state, services);
+    // A new file in its place: the one kept open, if any, is opened again at the next append.
+    if (Platform::replaceFile(files.weatherFile(), record.bytes()))
+        return true;
+    reportWeatherFileProblem(state.settings, services);
+    return false;
+}
+
 bool duplicateRecordForFirstStation(App::ProgramState& state, const App::Services& services)
 {
     const auto& settings = state.settings;
+    auto& files = RunFiles::of(state, services);
     // Only the first record: a file with more than one would otherwise be copied whole.
-    const auto world = leadingRecord(weatherFilePath(settings, services));
+    const auto world = leadingRecord(files.weatherFile());
     if (!world) {
         reportStop(services, "The weather file " + weatherFileText(settings) + " is missing or damaged.");
         return false;
@@ -237,13 +283,15 @@ bool duplicateRecordForFirstStation(App::ProgramState& state, const App::Service
     if (!station)
         return true;  // no station to stamp: the copy is left out
     const auto copy = stampedRecord(*world, *station);
-    if (!Platform::replaceFile(scratchRecordPath(settings, services), copy)) {
-        reportStop(services, "TORMEL cannot write the weather record " + scratchRecordText(settings) + ".");
+    if (!files.scratch().replace(copy)) {
+        reportScratchProblem(settings, services);
         return false;
     }
-    Appendix appendix;
-    appendix.add(*world, *station);
-    return commit(settings, services, *world, appendix);
+    if (!files.weather().append(copy)) {
+        reportWeatherFileProblem(settings, services);
+        return false;
+    }
+    return true;
 }
 
 bool appendScratchRecordForFirstStation(App::ProgramState& state, const App::Services& services)
@@ -253,17 +301,34 @@ bool appendScratchRecordForFirstStation(App::ProgramState& state, const App::Ser
 
 bool appendScratchRecordForSecondStation(App::ProgramState& state, const App::Services& services)
 {
-    std::optional<Copies> copies;
-    if (state.settings.airportSourceSetting == "c")
-        copies = destinationCopies(state);
-    else if (state.stationSearch.spreadToNearbyStations == 1)
-        copies = departureCopies(state);
-    return appendScratchRecord(state, services, state.worldRegion.destinationStationIndex, copies);
+    return appendScratchRecord(state, services, state.worldRegion.destinationStationIndex,
+                               secondStationCopies(state));
 }
 
 bool appendScratchRecordForOwnStation(App::ProgramState& state, const App::Services& services)
 {
     return appendScratchRecord(state, services, state.worldRegion.destinationStationIndex, std::nullopt);
+}
+
+bool appendNewRecordForFirstStation(App::ProgramState& state, const App::Services& services,
+                                    const WeatherRecord& record)
+{
+    return appendRecord(state, services, RunFiles::of(state, services), record.bytes(), Scratch::NewRecord,
+                        state.worldRegion.departureStationIndex, departureCopies(state));
+}
+
+bool appendNewRecordForSecondStation(App::ProgramState& state, const App::Services& services,
+                                     const WeatherRecord& record)
+{
+    return appendRecord(state, services, RunFiles::of(state, services), record.bytes(), Scratch::NewRecord,
+                        state.worldRegion.destinationStationIndex, secondStationCopies(state));
+}
+
+bool appendNewRecordForOwnStation(App::ProgramState& state, const App::Services& services,
+                                  const WeatherRecord& record)
+{
+    return appendRecord(state, services, RunFiles::of(state, services), record.bytes(), Scratch::NewRecord,
+                        state.worldRegion.destinationStationIndex, std::nullopt);
 }
 
 bool appendStationsNearDeparture(App::ProgramState& state, const App::Services& services)

@@ -39,6 +39,13 @@ std::filesystem::path scratchRecordPath(const App::Settings& settings, const App
 [[nodiscard]] bool writeWorldRecord(const App::Settings& settings, const App::Services& services, const WeatherRecord& record);
 [[nodiscard]] bool writeScratchRecord(const App::Settings& settings, const App::Services& services, const WeatherRecord& record);
 
+// The run's own forms of the steps above, on the files it keeps open (RunFiles): a run
+// that starts a new weather file resolves its files again and deletes the weather file (a
+// missing one is no error; false after the message "TORMEL cannot delete the weather file
+// ..." when it stays); the world record replaces the weather file.
+[[nodiscard]] bool startNewWeatherFile(App::ProgramState& state, const App::Services& services);
+[[nodiscard]] bool writeWorldRecord(App::ProgramState& state, const App::Services& services, const WeatherRecord& record);
+
 // The station number that a field holds: a whole number 1 to 5852, else nothing.
 std::optional<int> stationNumberOf(double field);
 
@@ -58,6 +65,15 @@ std::optional<int> stationNumberOf(double field);
 // Stamps destinationStationIndex, applies the size guard and appends the scratch record,
 // with no copies for nearby stations (world-weather and flight-plan runs).
 [[nodiscard]] bool appendScratchRecordForOwnStation(App::ProgramState& state, const App::Services& services);
+
+// A record just built: written into the scratch record, then stamped and appended as the
+// appender of the same name does with the scratch record (same messages, same stops).
+[[nodiscard]] bool appendNewRecordForFirstStation(App::ProgramState& state, const App::Services& services,
+                                    const WeatherRecord& record);
+[[nodiscard]] bool appendNewRecordForSecondStation(App::ProgramState& state, const App::Services& services,
+                                     const WeatherRecord& record);
+[[nodiscard]] bool appendNewRecordForOwnStation(App::ProgramState& state, const App::Services& services,
+                                  const WeatherRecord& record);
 
 // A copy of the scratch record for every station strictly inside the box around the
 // departure (route point) or the destination, in station-list order; the station field of

@@ -201,6 +201,40 @@ TEST_F(RandomWeatherRunTest, WorldRegionGivesEachStationItsOwnRecord)
     EXPECT_EQ(state.climateClassification.areaProgressCount, 5);
 }
 
+// The run keeps the weather file open between stations; a weather file deleted between
+// two regions (the emergency button) is started anew by the next station's record, and one
+// replaced by another file is not written into.
+TEST_F(RandomWeatherRunTest, WorldRegionsFollowTheWeatherFileAtItsPath)
+{
+    state.flightPlanLeg.waypointCounter = 1;
+    state.worldRegion.regionNorthSouth = "N";
+    state.worldRegion.regionEastWest = "E";
+    auto station = [&](int number) {
+        ++state.worldRegion.worldStationsFound;
+        state.worldRegion.departureStationIndex = state.worldRegion.destinationStationIndex = number;
+        state.worldRegion.stationLat = 50;
+        state.worldRegion.stationLon = 8;
+        return number == 1 ? writeRandomWeather(state, s, notice) : appendRandomWeatherAreas(state, s, notice);
+    };
+    ASSERT_TRUE(station(1));
+    ASSERT_TRUE(station(2));
+    EXPECT_EQ(stationsOf(records()), (std::vector<std::int32_t>{-1, 1, 1, 2}));
+
+    ASSERT_TRUE(Platform::removeFileIfExists(weatherFile()));
+    ASSERT_TRUE(station(3));
+    ASSERT_TRUE(station(4));
+    EXPECT_EQ(stationsOf(records()), (std::vector<std::int32_t>{3, 4}));
+
+    const auto kept = Platform::readFileBytes(weatherFile()).value();
+    ASSERT_TRUE(Platform::replaceFile(weatherFile(), kept));
+    ASSERT_TRUE(station(5));
+    EXPECT_EQ(stationsOf(records()), (std::vector<std::int32_t>{3, 4, 5}));
+    // The scratch record holds the last record, stamped.
+    const auto scratch = Platform::readFileBytes(pilots("wtemp.tmp")).value();
+    EXPECT_EQ(recordsOf(scratch).at(0).station, 5);
+    EXPECT_TRUE(records().back().bytes == scratch);
+}
+
 TEST_F(RandomWeatherRunTest, WorldWeatherWithAirportSettingAGivesLaterStationsTheirRecords)
 {
     state.settings.airportSourceSetting = "a";
