@@ -2,6 +2,11 @@
 // copies for the stations along it, read from a full station list, a world region of many
 // stations, each appended under the size guard, and the scan of "Europe" over a list whose
 // stations nearly all lie in it, beside a plain copy of as many bytes as it writes.
+//
+// Each run's iteration also times the yardstick: writing the bytes that the run left in the
+// weather file to a new file in the same folder, record by record through one buffered
+// stream. The counter "ratio" is the run's time over the yardstick's, both measured in the
+// same iterations.
 #include "airports/RouteDistance.h"
 #include "airports/StationSearches.h"
 #include "flightsetup/WorldWeather.h"
@@ -18,11 +23,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
-
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
+#include <stdexcept>
 
 namespace {
 
@@ -107,20 +113,75 @@ struct Run {
     }
 };
 
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Times of the runs and of the yardstick over the iterations of one benchmark.
+struct SideBySide {
+    double run = 0.0;
+    double yardstick = 0.0;
+    std::size_t bytes = 0;
+
+    void addRun(Clock::time_point start, benchmark::State& bench)
+    {
+        const double seconds = secondsSince(start);
+        run += seconds;
+        bench.SetIterationTime(seconds);
+    }
+
+    // Writes the weather file's bytes anew beside it, one record at a time, and times it.
+    void measureYardstick(const fs::path& weatherFile, benchmark::State& bench)
+    {
+        const auto written = Platform::readFileBytes(weatherFile);
+        if (!written || written->empty()) {
+            bench.SkipWithError("no weather file");
+            return;
+        }
+        bytes = written->size();
+        const fs::path copy = weatherFile.parent_path() / "yardstick.wx";
+        fs::remove(copy);
+        const std::size_t record = (*written)[8] == 2 ? 316 : 272;
+        const auto start = Clock::now();
+        {
+            std::ofstream out(copy, std::ios::binary | std::ios::trunc);
+            for (std::size_t at = 0; at < written->size(); at += record)
+                out.write(reinterpret_cast<const char*>(written->data() + at),
+                          static_cast<std::streamsize>(std::min(record, written->size() - at)));
+        }
+        yardstick += secondsSince(start);
+    }
+
+    void report(benchmark::State& bench) const
+    {
+        const double n = static_cast<double>(bench.iterations());
+        bench.counters["yardstick_ms"] = yardstick / n * 1000.0;
+        bench.counters["ratio"] = yardstick > 0.0 ? run / yardstick : 0.0;
+        bench.counters["MB"] = static_cast<double>(bytes) / 1e6;
+    }
+};
+
 void CreateWeatherFrankfurtToAthens(benchmark::State& bench)
 {
     Run run;
-    std::size_t bytes = 0;
+    SideBySide times;
+    const fs::path weatherFile = run.folder.root / "FS2000/pilots/tormel.wx";
     for (auto _ : bench) {
-        // The airport window's choices, as each request makes them.
+        // The airport window's choices, as each request makes them; then its "&OK".
         run.departure("Frankfurt Main,N500200,E0083414,111,,");
         run.destination("N375337", "E0234334");
+        const auto start = Clock::now();
         if (!Weather::writeRandomWeather(run.state, run.services, run.notice) ||
             !Weather::appendRandomWeatherAreas(run.state, run.services, run.notice))
             bench.SkipWithError("run failed");
-        bytes = Platform::readFileBytes(run.folder.root / "FS2000/pilots/tormel.wx").value_or(Platform::Bytes{}).size();
+        times.addRun(start, bench);
+        times.measureYardstick(weatherFile, bench);
     }
-    bench.counters["records"] = static_cast<double>(bytes / 316);
+    times.report(bench);
+    bench.counters["records"] = static_cast<double>(times.bytes / 316);
     bench.counters["km"] = run.state.routeGeometry.routeDistance;
 }
 
@@ -131,7 +192,11 @@ void WorldRegionStations(benchmark::State& bench)
     auto& region = run.state.worldRegion;
     region.regionNorthSouth = "N";
     region.regionEastWest = "E";
+    SideBySide times;
     for (auto _ : bench) {
+        const auto start = Clock::now();
+        // As the world-weather window's buttons do before each scan.
+        region.progressShown = 0;
         region.worldStationsFound = 0;
         run.state.flightPlanLeg.waypointCounter = 1;
         run.state.flightPlanLeg.weatherRecordCount = 0;
@@ -145,7 +210,10 @@ void WorldRegionStations(benchmark::State& bench)
             if (!written)
                 bench.SkipWithError("run failed");
         }
+        times.addRun(start, bench);
+        times.measureYardstick(run.folder.root / "FS2000/pilots/tormel.wx", bench);
     }
+    times.report(bench);
     bench.SetItemsProcessed(bench.iterations() * stations);
 }
 
@@ -154,17 +222,19 @@ void WorldRegionStations(benchmark::State& bench)
 void WorldRegionEuropeUpToTheGuard(benchmark::State& bench)
 {
     Run run;
-    std::size_t bytes = 0;
+    SideBySide times;
     for (auto _ : bench) {
         auto& region = run.state.worldRegion;
+        const auto start = Clock::now();
+        region.progressShown = 0;
         region.worldStationsFound = 0;
         region.regionRunDone = 0;
         FlightSetup::runRegionPreset(run.state, run.services, run.notice, FlightSetup::kRegionPresets[0]);
-        bytes = Platform::readFileBytes(run.folder.root / "FS2000/pilots/tormel.wx").value_or(Platform::Bytes{}).size();
-        if (bytes == 0)
-            bench.SkipWithError("run failed");
+        times.addRun(start, bench);
+        times.measureYardstick(run.folder.root / "FS2000/pilots/tormel.wx", bench);
     }
-    bench.counters["bytes"] = static_cast<double>(bytes);
+    times.report(bench);
+    bench.counters["bytes"] = static_cast<double>(times.bytes);
     bench.counters["stations"] = run.state.worldRegion.worldStationsFound;
 }
 
@@ -188,9 +258,9 @@ void CopyingAsManyBytes(benchmark::State& bench)
 
 } // namespace
 
-BENCHMARK(WorldRegionEuropeUpToTheGuard)->Unit(benchmark::kMillisecond);
+BENCHMARK(WorldRegionEuropeUpToTheGuard)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(CopyingAsManyBytes)->Arg(1'850'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(CreateWeatherFrankfurtToAthens)->Unit(benchmark::kMillisecond);
-BENCHMARK(WorldRegionStations)->Arg(500)->Arg(5800)->Unit(benchmark::kMillisecond);
+BENCHMARK(CreateWeatherFrankfurtToAthens)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(WorldRegionStations)->Arg(500)->Arg(5800)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 BENCHMARK_MAIN();
