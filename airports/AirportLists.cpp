@@ -90,9 +90,11 @@ void loadAirportFile(App::ProgramState& state, const App::Services& services, Ai
         reportUnreadableFile(services, label);
         return;
     }
+    // The tests see the line as it is listed and saved: without its control characters.
     for (const std::string& line : *lines) {
-        if (!line.empty() && line != kAirportListEnd)
-            controls.list.addLine(Platform::withoutControlCharacters(line));
+        const std::string clean = Platform::withoutControlCharacters(line);
+        if (!clean.empty() && clean != kAirportListEnd)
+            controls.list.addLine(clean);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -9,6 +10,12 @@ namespace Airports {
 
 std::string positionText(char letter, double magnitude, int degreeDigits, SecondsRule rule)
 {
+    // A magnitude that is no number or does not fit the digits would make no position
+    // text: it is held to 0 up to the largest whole degrees the digits can show.
+    const double largest = degreeDigits >= 3 ? 999.0 : 99.0;
+    if (!(magnitude >= 0.0))
+        magnitude = 0.0;
+    magnitude = std::min(magnitude, largest);
     const double whole = std::floor(magnitude);
     const double fraction = magnitude - whole;
     const double minutes = std::floor(60.0 * fraction);

@@ -251,7 +251,9 @@ SceneryAirports readDirectoryScenery(std::span<const std::uint8_t> bytes)
             codeText += c;
         }
         const std::string entryName = Platform::withoutControlCharacters(beforeFirstComma(*name));
-        result.lines.push_back(recordLine(entryName + " (" + Platform::withoutControlCharacters(codeText) + ") ",
+        // The code stands in the name field too: a comma in it would split the line's fields.
+        const std::string entryCode = Platform::withoutControlCharacters(beforeFirstComma(codeText));
+        result.lines.push_back(recordLine(entryName + " (" + entryCode + ") ",
                                           sceneryLatitudeText(latUnits, Layout::kLatitudeUnitsPerDegree),
                                           sceneryLongitudeText(*lon), *elevation, directoryAtis(file, detail, *length)));
         entry = nextDirectoryEntry(file, e);

@@ -6,9 +6,17 @@
 #include "platform/Binary.h"
 #include "platform/Files.h"
 
+#include <cmath>
+
 namespace Airports {
 
 namespace Layout = StationListLayout;
+
+bool StationRecord::hasPosition() const
+{
+    return std::isfinite(latitude) && std::isfinite(longitude) && std::isfinite(elevation) && latitude >= -90.0f &&
+           latitude <= 90.0f && longitude >= 0.0f && longitude <= 360.0f;
+}
 
 const StationRecord* StationList::station(int number) const
 {
@@ -85,7 +93,7 @@ struct Box {
     }
     bool holds(const StationRecord& r) const
     {
-        return latLow < r.latitude && r.latitude < latHigh && lonLow < r.longitude && r.longitude < lonHigh;
+        return r.hasPosition() && latLow < r.latitude && r.latitude < latHigh && lonLow < r.longitude && r.longitude < lonHigh;
     }
     float latLow, latHigh, lonLow, lonHigh;
 };

@@ -27,6 +27,10 @@ struct StationRecord {
     float longitude = 0.0f;  // degrees east, 0 to 360
     float elevation = 0.0f;  // metres
     int number = 0;          // record number, 1 to 5852: the station number of weather records
+
+    // Latitude -90 to 90, longitude 0 to 360 and an elevation, all finite numbers. A record
+    // without them is no station: no search or lookup ever takes it.
+    bool hasPosition() const;
 };
 
 class StationList {

@@ -62,7 +62,7 @@ const StationRecord* firstMatch(const StationList& list, const IdentifierRules& 
 {
     for (const StationRecord& r : list.records()) {
         foundIcao = r.code;
-        if (rules.matches(r.code))
+        if (r.hasPosition() && rules.matches(r.code))
             return &r;
     }
     return nullptr;
@@ -135,7 +135,7 @@ SearchOutcome findStationNearDeparture(App::ProgramState& state, const App::Serv
     // A waypoint's record belongs to the first station carrying the code found.
     search.waypointStationIcao = station.code;
     for (const StationRecord& r : list->records()) {
-        if (r.code == search.waypointStationIcao) {
+        if (r.hasPosition() && r.code == search.waypointStationIcao) {
             stationField = r.number;
             break;
         }

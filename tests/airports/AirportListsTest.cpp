@@ -99,6 +99,20 @@ TEST_F(AirportListsTest, LoadsAirportListFilesWholeAndAddsWhenTicked)
     EXPECT_EQ(sim.t.messages.last().text, "The file C:\\lists\\missing.tml cannot be read!");
 }
 
+// A line is tested as it will be listed and saved, without its control characters: one
+// that then reads "end" or nothing is not listed, so a saved list reads back as itself.
+TEST_F(AirportListsTest, LinesAreTestedWithoutTheirControlCharacters)
+{
+    sim.t.driveC.write("lists/odd.tml", std::string("Zurich,N472800,E0083300,432,,\r\ne\x01nd\r\n\x02\r\nBern\x7f,N465500,E0073000,510,,\r\n"));
+    files.setFolder("C:\\lists");
+    click("odd.tml");
+    const Lines loaded{"Bern,N465500,E0073000,510,,", "Zurich,N472800,E0083300,432,,"};
+    EXPECT_EQ(list.lines(), loaded);
+    saveAirportListFile(sim.t, list, label);
+    click("odd.tml");
+    EXPECT_EQ(list.lines(), loaded);
+}
+
 TEST_F(AirportListsTest, SavesEveryNonEmptyLineBesideTheShownFile)
 {
     sim.t.driveC.write("scenery/Airports.BGL", std::string("x"));

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cctype>
 
 namespace Airports {
@@ -101,6 +103,43 @@ TEST_F(StationSearchesTest, DepartureLookupBuildsTheRecordLineAndTheStationField
     EXPECT_EQ(state.routeAirports.groundElevation, 6.0);
     EXPECT_EQ(state.stationSearch.foundIcao, "YSSY");
     EXPECT_TRUE(messages().shown().empty());
+}
+
+// A record whose position or elevation is no number in range is no station: the lookups
+// and the box searches pass over it, to a later record with the same code.
+TEST_F(StationSearchesTest, RecordsWithoutAPositionAreNoStation)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    stations({{3, {"EDDF", 1e30f, 8.5706f, 111}},
+              {4, {"EDDF", 50.0333f, nan, 111}},
+              {5, {"EDDF", 50.0333f, 8.5706f, std::numeric_limits<float>::infinity()}},
+              {6, {"EDDF", 50.0333f, 8.5706f, 111}},
+              {7, {"LSZH", -91.0f, 8.5f, 432}}});
+    state.flightPlanLeg.airportSelectMode = 1;
+    selectListLine("EDDF=Frankfurt");
+    ASSERT_EQ(lookupDepartureByIcao(state, sim.t, &airportList, nullptr), SearchOutcome::Found);
+    EXPECT_EQ(state.worldRegion.departureStationIndex, 6);
+    EXPECT_EQ(state.routeAirports.currentAirportRecord, "EDDF,N500159,E0083414,111,,");
+    ASSERT_EQ(lookupDestinationByIcao(state, sim.t, &airportList), SearchOutcome::Found);
+    EXPECT_EQ(state.worldRegion.destinationStationIndex, 6);
+
+    selectListLine("LSZH=Zurich");
+    EXPECT_EQ(lookupDepartureByIcao(state, sim.t, &airportList, nullptr), SearchOutcome::NotFound);
+    const auto list = readStationList(state.settings, sim.t);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(stationsInBox(*list, 50.0f, 8.5f, 0.6f), (std::vector<int>{6}));
+    double tolerance = 0;
+    EXPECT_EQ(findStationInGrowingBox(*list, 50.0333f, 8.5706f, tolerance), 6);
+}
+
+// The position texts of any value have their letter and digits: no number reads as 0, a
+// value too large for the digits as the largest degrees they show.
+TEST(PositionTexts, AnyValueGivesAPositionText)
+{
+    EXPECT_EQ(stationLatitudeText(1e30f, SecondsRule::WholePart), "N990000");
+    EXPECT_EQ(stationLatitudeText(std::numeric_limits<float>::quiet_NaN(), SecondsRule::WholePart), "N000000");
+    EXPECT_EQ(stationLongitudeText(-1e30f, SecondsRule::RoundHalfAwayFromZero), "E0000000");
+    EXPECT_EQ(stationLongitudeText(std::numeric_limits<float>::infinity(), SecondsRule::WholePart), "W0000000");
 }
 
 TEST_F(StationSearchesTest, DestinationLookupRoundsTheSecondsAndLeavesTheDepartureAlone)
