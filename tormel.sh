@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 
 # What the program needs to build; the tests also cross-build the link library for
 # Windows and run it under Wine (32-bit, on a virtual display), and fuzz the report
-# decoders with clang.
+# decoders and every reader of outside files with clang.
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
 test_packages=(g++-mingw-w64-i686 clang libclang-rt-14-dev wine wine32 xvfb xauth)
 
@@ -28,6 +28,36 @@ install_missing() {
 }
 
 jobs=$(nproc 2>/dev/null || echo 4)
+
+# Every reader of outside files under libFuzzer: each target from a fresh corpus of its
+# seeds (the fixture builders) and a fixed seed, all at once, a few seconds each. A fault
+# leaves its input as build/fuzz-readers/fuzz/<target>-crash-... for a regression test.
+reader_fuzz_runs() {
+    local dir=build/fuzz-readers/fuzz
+    "$dir/fuzz_seeds" "$dir/corpus" > "$dir/seeds.log"
+    local names
+    names=$(cat "$dir/seeds.log")
+    local name
+    for name in $names; do
+        rm -f "$dir/$name.rc"
+        ( rc=0
+          "$dir/fuzz_$name" -max_total_time=10 -max_len=8192 -seed=1 -artifact_prefix="$dir/$name-" \
+              "$dir/corpus/$name" > "$dir/$name.log" 2>&1 || rc=$?
+          echo "$rc" > "$dir/$name.rc" ) &
+    done
+    wait
+    local failed=0 summary=""
+    for name in $names; do
+        if [ "$(cat "$dir/$name.rc" 2>/dev/null || echo 1)" != "0" ]; then
+            tail -n 30 "$dir/$name.log"
+            echo "The fuzz run of the reader $name found a fault ($dir/$name.log)." >&2
+            failed=1
+        fi
+        summary="$summary $name $(grep -o 'Done [0-9]* runs' "$dir/$name.log" | grep -o '[0-9]*' || true),"
+    done
+    [ "$failed" = 0 ] || exit 1
+    echo "Reader fuzz runs (runs each):${summary%,}; no fault."
+}
 
 # The 32-bit Windows link library under Wine: the Windows test program loads
 # build/win32/program/ORVALINK.dll by its full path and calls every export against the
@@ -123,6 +153,10 @@ test)
         exit 1
     fi
     echo "Report decoder fuzz run: $(grep -o 'Done [0-9]* runs' build/fuzz/fuzz.log), no fault."
+    CC=clang CXX=clang++ cmake -S . -B build/fuzz-readers -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORMEL_SANITIZE=ON \
+        -DTORMEL_FUZZ=ON -DTORMEL_BUILD_UI=OFF -DTORMEL_WERROR=$werror
+    cmake --build build/fuzz-readers -j "$jobs" --target reader_fuzzers
+    reader_fuzz_runs
     cd build/test
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
         QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 300 -LE display

@@ -13,6 +13,11 @@ endif()
 if(TORMEL_WERROR)
   target_compile_options(tormel_options INTERFACE -Werror)
 endif()
+if(TORMEL_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # Coverage for libFuzzer in every library of the build, so that the fuzz targets find
+  # their way into the readers.
+  target_compile_options(tormel_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 if(TORMEL_SANITIZE)
   target_compile_options(tormel_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

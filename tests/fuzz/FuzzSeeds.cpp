@@ -1,0 +1,158 @@
+#include "tests/fuzz/FuzzTargets.h"
+
+#include "platform/Files.h"
+#include "standin/fixtures/AirportListFixture.h"
+#include "standin/fixtures/FlightFileFixture.h"
+#include "standin/fixtures/FlightPlanFixture.h"
+#include "standin/fixtures/ReportFileFixture.h"
+#include "standin/fixtures/SceneryFixture.h"
+#include "standin/fixtures/StationListFixture.h"
+#include "standin/fixtures/StationNamesFixture.h"
+#include "state/Settings.h"
+#include "state/SettingsFile.h"
+
+#include <filesystem>
+
+namespace Fuzz {
+
+namespace {
+
+using Seed = std::vector<std::uint8_t>;
+
+Seed ofText(const std::string& text)
+{
+    return {text.begin(), text.end()};
+}
+
+// The shipped data files, where the build has its source folder.
+Seed shipped(const char* name, std::size_t limit)
+{
+#ifdef TORMEL_SOURCE_DIR
+    auto bytes = Platform::readFileBytes(std::filesystem::path(TORMEL_SOURCE_DIR) / "data" / name).value_or(Seed{});
+    if (bytes.size() > limit)
+        bytes.resize(limit);
+    return bytes;
+#else
+    static_cast<void>(name);
+    static_cast<void>(limit);
+    return {};
+#endif
+}
+
+std::vector<Seed> stationListSeeds()
+{
+    // Records from record 1 on, behind the choice byte 0 (over a full list) or 1 (alone).
+    const auto list = Fixtures::demoStationList();
+    Seed over = {0};
+    over.insert(over.end(), list.begin() + 16, list.begin() + 16 + 16 * 8);
+    Seed alone = {1};
+    alone.insert(alone.end(), list.begin(), list.begin() + 16 * 12);
+    // The destination's search and lookup, and the lookup of a report line alone.
+    Seed destination = over;
+    destination[0] = 4 | 8 | 16 | 2;
+    return {over, alone, destination};
+}
+
+std::vector<Seed> sceneryNamesSeeds()
+{
+    return {ofText(Fixtures::stationNamesText({{"EDDF", "Frankfurt Main"}, {"LSZH", "Zurich"}, {"KJFK", "New York"}}))};
+}
+
+std::vector<Seed> scenerySeeds()
+{
+    const Fixtures::GenericAirport zurich{"Zurich Kloten", Fixtures::genericLatitudeUnits(47.458),
+                                          Fixtures::longitudeUnits(8.548), 432 * 256, -16384};
+    Fixtures::DirectoryAirport frankfurt;
+    frankfurt.name = "Frankfurt Main";
+    frankfurt.code = "EDDF";
+    frankfurt.latitude = Fixtures::directoryLatitudeUnits(50.033);
+    frankfurt.longitude = Fixtures::longitudeUnits(8.57);
+    frankfurt.elevation = 111;
+    return {Fixtures::demoSceneryFile(), Fixtures::genericSceneryFile({zurich, zurich}),
+            Fixtures::airportDirectoryFile({frankfurt, frankfurt})};
+}
+
+std::vector<Seed> airportListSeeds()
+{
+    return {ofText(Fixtures::airportListFileText(
+        {"Frankfurt Main,N500200,E0083414,111,,", "Zurich Kloten,N472753,E0083257,432,128.50,280", "end", "After,N0,E0,0,,"}))};
+}
+
+std::vector<Seed> flightFileSeeds()
+{
+    return {ofText(Fixtures::FlightFileFixture().text())};
+}
+
+std::vector<Seed> flightPlanSeeds()
+{
+    Fixtures::FlightPlanFixture south("Southern plan");
+    south.add({"SCEL", -33.39, -70.79, 1555}).add({"SAEZ", -34.82, -58.54, 20000}).add({"SBGR", -23.43, -46.47, 2459});
+    return {ofText(Fixtures::demoFlightPlan().text()), ofText(south.text())};
+}
+
+std::vector<Seed> settingsSeeds()
+{
+    App::Settings s;
+    s.timeOfDaySetting = "a";
+    s.seasonSetting = "f";
+    s.cloudsSetting = "d";
+    s.sceneryDrive = "c:";
+    s.sceneryPath = "C:\\FS2000\\Scenery";
+    s.weatherChangeMinutes = App::Value("10");
+    s.barometerChange = App::Value("1");
+    s.minimumVisibility = App::Value(1234.5);
+    s.simulatorFolder = "C:\\FS2000";
+    s.weatherFilePath = "C:\\FS2000\\pilots\\tormel.wx";
+    s.visibilityTopsLayer = App::Value("0");
+    std::string text;
+    for (const auto& line : App::settingsFileLines(s))
+        text += line + "\r\n";
+    return {ofText(text)};
+}
+
+std::vector<Seed> helpSeeds()
+{
+    return {ofText("1 TORMEL 2000\r\n1\xFC first row\r\n2 Airports\r\n12 Live weather\r\n"), shipped("hie.lfe", 4000)};
+}
+
+std::vector<Seed> airportNameSeeds()
+{
+    return {ofText("EDDFFrankfurt Main           LSZHZurich Kloten            "), shipped("airporta.tmd", 30 * 40)};
+}
+
+std::vector<Seed> reportSeeds()
+{
+    return {ofText(Fixtures::saReportFile()), ofText(Fixtures::metarNoTimeGroupFile()),
+            ofText(Fixtures::metarTimeFirstFile()), ofText(Fixtures::metarStandardPage()),
+            ofText(Fixtures::metarStandardDatedFile()),
+            ofText(Fixtures::reportFileText(Fixtures::metarStandardLines(), Fixtures::ReportLineEnds::LfOnly))};
+}
+
+} // namespace
+
+std::vector<Seed> seeds(std::string_view name)
+{
+    if (name == "station_list")
+        return stationListSeeds();
+    if (name == "station_names")
+        return sceneryNamesSeeds();
+    if (name == "scenery")
+        return scenerySeeds();
+    if (name == "airport_lists")
+        return airportListSeeds();
+    if (name == "flight_file")
+        return flightFileSeeds();
+    if (name == "settings_file")
+        return settingsSeeds();
+    if (name == "help_text")
+        return helpSeeds();
+    if (name == "airport_names")
+        return airportNameSeeds();
+    if (name == "report_files")
+        return reportSeeds();
+    if (name == "flight_plan")
+        return flightPlanSeeds();
+    return {};
+}
+
+} // namespace Fuzz

@@ -1,0 +1,504 @@
+#include "tests/fuzz/FuzzTargets.h"
+
+#include "airports/AirportLists.h"
+#include "airports/AirportRecord.h"
+#include "airports/RouteDistance.h"
+#include "airports/SceneryAirports.h"
+#include "airports/StationSearches.h"
+#include "app/HelpText.h"
+#include "flightsetup/FlightFileDeparture.h"
+#include "flightsetup/FlightPlan.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+#include "realweather/AirportNameDatabase.h"
+#include "realweather/ReportFiles.h"
+#include "standin/fixtures/StationListFixture.h"
+#include "state/ProgramState.h"
+#include "state/SettingsFile.h"
+#include "tests/common/AirportPortFakes.h"
+#include "tests/common/NoticeFakes.h"
+#include "tests/common/RealWeatherFakes.h"
+#include "tests/common/TempDir.h"
+#include "tests/common/TestServices.h"
+#include "weather/FlightFile.h"
+#include "weather/WeatherRecord.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace Fuzz {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string_view textOf(std::span<const std::uint8_t> input)
+{
+    return {reinterpret_cast<const char*>(input.data()), input.size()};
+}
+
+Platform::Bytes bytesOf(std::span<const std::uint8_t> input)
+{
+    return {input.begin(), input.end()};
+}
+
+// One folder for the whole process: drive C: with the simulator folder "C:\FS2000", and
+// the program folder. Each input starts from empty folders.
+struct Sandbox {
+    TestSupport::TempDir root;
+    Platform::SystemRandom random{2000};
+    Platform::FixedClock clock{Platform::LocalDateTime{2000, 6, 15, 14, 30, 0, 14 * 3600.0 + 30 * 60.0}};
+    TestSupport::FolderServices services{root.path(), random, clock};
+
+    static Sandbox& fresh()
+    {
+        static Sandbox box;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(box.root.path(), ec))
+            fs::remove_all(entry.path(), ec);
+        fs::create_directories(box.root / "FS2000/weather", ec);
+        fs::create_directories(box.root / "FS2000/pilots", ec);
+        fs::create_directories(box.root / "Scenery", ec);
+        box.services.messages.clear();
+        box.random = Platform::SystemRandom{2000};
+        return box;
+    }
+
+    fs::path write(std::string_view relative, std::span<const std::uint8_t> bytes)
+    {
+        return root.write(relative, bytesOf(bytes));
+    }
+};
+
+App::ProgramState freshState()
+{
+    App::ProgramState state;
+    state.settings.simulatorFolder = "C:\\FS2000";
+    state.settings.weatherFilePath = "C:\\FS2000\\pilots\\tormel.wx";
+    state.settings.airportSourceSetting = "b";
+    state.runState.simulatorGeneration = 2;
+    return state;
+}
+
+bool hasControlCharacter(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 32 || b == 127;
+    });
+}
+
+bool isDigits(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A position text: the letter, then 6 (latitude) or 7 (longitude) digits.
+bool isPositionText(std::string_view text, char positive, char negative, std::size_t digitCount)
+{
+    return text.size() == digitCount + 1 && (text[0] == positive || text[0] == negative) &&
+           isDigits(text.substr(1));
+}
+
+// What every consumer of an airport record line relies on.
+std::string checkAirportRecord(const std::string& line, std::string_view where)
+{
+    if (hasControlCharacter(line))
+        return std::string(where) + ": control character in '" + line + "'";
+    const auto f = Airports::splitAirportRecord(line);
+    if (!isPositionText(f.latitude, 'N', 'S', 6) || !isPositionText(f.longitude, 'E', 'W', 7))
+        return std::string(where) + ": position texts of '" + line + "'";
+    if (std::count(line.begin(), line.end(), ',') < 5)
+        return std::string(where) + ": fewer than six fields in '" + line + "'";
+    return {};
+}
+
+// ---- the station list: a box search, the lookups by identifier -------------------------
+
+std::string stationList(std::span<const std::uint8_t> input)
+{
+    auto& box = Sandbox::fresh();
+    // The input's first byte chooses: the input as the whole file, or the input over the
+    // records of a full demo list from record 1 on; and which of the operations run (each
+    // reads the whole list).
+    const std::uint8_t choice = input.empty() ? 0 : input[0];
+    const bool whole = (choice & 1) != 0;
+    const auto payload = input.empty() ? input : input.subspan(1);
+    Platform::Bytes file;
+    if (whole) {
+        file = bytesOf(payload);
+    } else {
+        file = Fixtures::demoStationList();
+        std::copy_n(payload.begin(), std::min(payload.size(), file.size() - 16), file.begin() + 16);
+    }
+    box.root.write("FS2000/weather/ICAO POS.BIN", file);
+    auto state = freshState();
+    const auto& services = box.services.services;
+
+    // A centre near record 1 of the list as the airport window would give it.
+    const int latDeg = payload.size() > 4 ? payload[4] % 90 : 47;
+    const int lonDeg = payload.size() > 8 ? payload[8] % 180 : 8;
+    auto& r = state.routeAirports;
+    r.departureLatitudeText = std::string((latDeg & 1) ? "S" : "N") + "000000";
+    r.departureLongitudeText = std::string((lonDeg & 1) ? "W" : "E") + "0000000";
+    r.latitudeDegrees = std::to_string(latDeg);
+    r.longitudeDegrees = std::to_string(lonDeg);
+    r.latitudeMinutes = r.latitudeSeconds = r.longitudeMinutes = r.longitudeSeconds = "30";
+    Airports::RecordingTextField code;
+    if ((choice & 2) == 0)
+        static_cast<void>(Airports::findStationNearDeparture(state, services, &code));
+    r.destinationLatitudeText = "N" + std::to_string(100 + latDeg).substr(1) + "3000";
+    r.destinationLongitudeText = "E" + std::to_string(1000 + lonDeg).substr(1) + "3000";
+    if ((choice & 4) != 0)
+        static_cast<void>(Airports::findStationNearDestination(state, services, nullptr));
+
+    // The lookups by the code of record 1 (as an identifier list and as a report line).
+    const std::string code1(textOf(payload.subspan(0, std::min<std::size_t>(4, payload.size()))));
+    Airports::RecordingAirportList list;
+    list.addLine(code1 + "=Somewhere");
+    list.select(0);
+    state.flightPlanLeg.airportSelectMode = 1;
+    for (int realWeather = (choice & 8) != 0 ? 1 : 0; realWeather <= 1; ++realWeather) {
+        state.runState.realWeatherMode = realWeather;
+        Airports::RecordingReportList reports;
+        reports.select(code1 + " 191250Z 24012KT");
+        if (Airports::lookupDepartureByIcao(state, services, &list, &reports) == Airports::SearchOutcome::Found) {
+            if (auto broken = checkAirportRecord(r.currentAirportRecord, "departure lookup"); !broken.empty())
+                return broken;
+            if (!std::isfinite(state.stationSearch.departureLatDecimal) ||
+                !std::isfinite(state.stationSearch.departureLonDecimal) ||
+                !std::isfinite(r.groundElevation) || !std::isfinite(r.departureElevation.number()))
+                return "departure lookup: a position or elevation that is no number";
+        }
+    }
+    if ((choice & 16) != 0 &&
+        Airports::lookupDestinationByIcao(state, services, &list) == Airports::SearchOutcome::Found) {
+        if (auto broken = checkAirportRecord(r.destinationRecord, "destination lookup"); !broken.empty())
+            return broken;
+    }
+    return {};
+}
+
+// ---- the station names: both list forms -------------------------------------------------
+
+std::string stationNames(std::span<const std::uint8_t> input)
+{
+    auto& box = Sandbox::fresh();
+    box.write("FS2000/weather/ICAO NAME.CFG", input);
+    auto state = freshState();
+    const auto lines = Platform::readTextLines(box.root / "FS2000/weather/ICAO NAME.CFG").value_or(std::vector<std::string>{});
+    for (int form = 1; form <= 2; ++form) {
+        Airports::RecordingAirportList list;
+        const Airports::RecordingCheckBox add(false);
+        if (form == 1)
+            Airports::listAirportsByIcao(state, box.services, list, add);
+        else
+            Airports::listAirportsByName(state, box.services, list, add);
+        if (list.count() > lines.size())
+            return "more list lines than file lines";
+        for (const auto& line : list.lines())
+            if (hasControlCharacter(line))
+                return "control character in a list line";
+    }
+    return {};
+}
+
+// ---- scenery files: one file alone (generic and directory), and the folder scan ---------
+
+std::string checkSceneryLines(const Airports::RecordingAirportList& list, std::string_view where)
+{
+    for (const auto& line : list.lines()) {
+        if (line == Airports::kNoAirportInformation)
+            continue;
+        if (auto broken = checkAirportRecord(line, where); !broken.empty())
+            return broken;
+    }
+    return {};
+}
+
+std::string scenery(std::span<const std::uint8_t> input)
+{
+    auto& box = Sandbox::fresh();
+    box.write("Scenery/airports.bgl", input);
+    box.write("Scenery/afd.bgl", input);
+    auto state = freshState();
+    Airports::RecordingAirportList list;
+    Airports::RecordingFileList files;
+    Airports::RecordingTextField label;
+    Airports::RecordingCheckBox add(false);
+    Airports::RecordingCheckBox noHeading(!input.empty() && (input[0] & 1) != 0);
+    Airports::AirportListControls controls{list, files, label, add, noHeading};
+    App::RecordingWaitNotice wait;
+    files.setFolder("C:\\Scenery");
+    files.setEntries({"afd.bgl", "airports.bgl", "list.tml"});
+    for (const char* name : {"airports.bgl", "afd.bgl"}) {
+        files.click(name);
+        Airports::loadAirportFile(state, box.services, controls, wait);
+        if (auto broken = checkSceneryLines(list, name); !broken.empty())
+            return broken;
+        if (list.count() > 1801)
+            return "more lines than the readers' limits";
+    }
+    Airports::listAllSceneryAirports(state, box.services, controls, wait);
+    if (auto broken = checkSceneryLines(list, "folder scan"); !broken.empty())
+        return broken;
+    if (wait.visible())
+        return "the wait notice stays open";
+    return {};
+}
+
+// ---- airport list files: load, save, load again -----------------------------------------
+
+std::string airportLists(std::span<const std::uint8_t> input)
+{
+    auto& box = Sandbox::fresh();
+    box.write("Scenery/list.tml", input);
+    auto state = freshState();
+    Airports::RecordingAirportList list;
+    Airports::RecordingFileList files;
+    Airports::RecordingTextField label;
+    Airports::RecordingCheckBox add(false);
+    Airports::RecordingCheckBox noHeading(true);
+    Airports::AirportListControls controls{list, files, label, add, noHeading};
+    App::RecordingWaitNotice wait;
+    files.setFolder("C:\\Scenery");
+    files.click("list.tml");
+    Airports::loadAirportFile(state, box.services, controls, wait);
+    const auto loaded = list.lines();
+    for (const auto& line : loaded)
+        if (hasControlCharacter(line) || line.empty())
+            return "an empty line or a control character in the list";
+    Airports::saveAirportListFile(box.services, list, label);
+    Airports::loadAirportFile(state, box.services, controls, wait);
+    if (list.lines() != loaded)
+        return "a saved list reads back as other lines (" + std::to_string(loaded.size()) + " then " +
+               std::to_string(list.count()) + ")";
+    return {};
+}
+
+// ---- the flight file: the aircraft position read, the patch passes ----------------------
+
+bool isPatchedKeyLine(const std::string& before, const std::string& after)
+{
+    static const char* const kKeys[] = {"Latitude=", "Longitude=", "Altitude=", "Title=", "Description=", "Day=",
+                                        "Year=", "Hours=", "Minutes=", "Seconds=", "Season="};
+    for (const char* key : kKeys)
+        if (before.starts_with(key) && after.starts_with(key))
+            return true;
+    return false;
+}
+
+std::string flightFile(std::span<const std::uint8_t> input)
+{
+    auto& box = Sandbox::fresh();
+    const auto path = box.write("FS2000/pilots/tormel.flt", input);
+    const auto before = Platform::readTextLines(path).value_or(std::vector<std::string>{});
+    auto state = freshState();
+    state.settings.timeOfDaySetting = "d";
+    state.settings.seasonSetting = "e";
+    // The departure from the aircraft position, the distance to a destination, then the
+    // flight file patched for a run from that position.
+    FlightSetup::depairbeic(state, box.services, nullptr);
+    state.routeAirports.destinationLatitudeText = "N473000";
+    state.routeAirports.destinationLongitudeText = "E0083000";
+    Airports::entfernungsberechnung(state);
+    static_cast<void>(Weather::prepareFlightFileForRun(state, box.services));
+    const auto after = Platform::readTextLines(path).value_or(std::vector<std::string>{});
+    if (!Platform::isRegularFile(path))
+        return "the flight file is gone";
+    if (after.size() != before.size())
+        return "the patched file has " + std::to_string(after.size()) + " lines, not " + std::to_string(before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (before[i] != after[i] && !isPatchedKeyLine(before[i], after[i]))
+            return "line " + std::to_string(i) + " changed: '" + after[i] + "'";
+    return {};
+}
+
+// ---- flight plans: the waypoint lines and the run over them -----------------------------
+
+class PlanPicker final : public FlightSetup::FlightPlanPickerPort {
+public:
+    void closeMainWindow() override {}
+    std::string planText() const override { return "C:\\FS2000\\pilots\\route.pln"; }
+    void closePicker() override {}
+};
+
+std::string flightPlan(std::span<const std::uint8_t> input)
+{
+    auto& box = Sandbox::fresh();
+    box.write("FS2000/pilots/route.pln", input);
+    box.root.write("FS2000/weather/ICAO POS.BIN", Fixtures::demoStationList());
+    auto state = freshState();
+    state.settings.cloudsSetting = "c";
+    const auto waypoints = FlightSetup::readFlightPlanWaypoints(textOf(input));
+    for (const auto& w : waypoints) {
+        if (auto broken = checkAirportRecord(FlightSetup::waypointRecord(w), "waypoint"); !broken.empty())
+            return broken;
+    }
+    // Plans long enough to reach the weather file's size guard are left to the guard's tests.
+    if (waypoints.size() > 200)
+        return {};
+    PlanPicker picker;
+    App::RecordingProgressNotice notice;
+    const auto run = FlightSetup::createWeatherFromFlightPlan(state, box.services, picker, notice);
+    if (run != FlightSetup::PlanRun::Finished)
+        return "a readable plan was refused";
+    const auto weather = Platform::readFileBytes(box.root / "FS2000/pilots/tormel.wx");
+    if (waypoints.empty())
+        return weather ? "a plan without waypoints wrote a weather file" : "";
+    if (!weather)
+        return "no weather file for " + std::to_string(waypoints.size()) + " waypoints";
+    // One record a waypoint at most: a waypoint without a station of its own (none within
+    // the largest box, and none before it) gets none.
+    std::size_t records = 0;
+    for (std::size_t at = 0; at < weather->size(); ++records) {
+        const Platform::Bytes rest(weather->begin() + static_cast<std::ptrdiff_t>(at), weather->end());
+        const auto size = Weather::leadingRecordSize(rest);
+        if (!size)
+            return "no whole record at byte " + std::to_string(at);
+        const std::int32_t station = static_cast<std::int32_t>(static_cast<std::uint32_t>(rest[20]) |
+                                                                (static_cast<std::uint32_t>(rest[21]) << 8) |
+                                                                (static_cast<std::uint32_t>(rest[22]) << 16) |
+                                                                (static_cast<std::uint32_t>(rest[23]) << 24));
+        if (at == 0 ? station != -1 : (station < 1 || station > 5852))
+            return "record at byte " + std::to_string(at) + " stamped " + std::to_string(station);
+        at += *size;
+    }
+    if (records == 0 || records > waypoints.size())
+        return std::to_string(records) + " records for " + std::to_string(waypoints.size()) + " waypoints";
+    return {};
+}
+
+// ---- the settings file: read, write, read again ------------------------------------------
+
+// Two fields agree when they read as the same text and the same number.
+bool sameValue(const App::Value& a, const App::Value& b)
+{
+    const double x = a.number();
+    const double y = b.number();
+    return a.text() == b.text() && (x == y || (std::isnan(x) && std::isnan(y)));
+}
+
+std::string settingsFile(std::span<const std::uint8_t> input)
+{
+    auto& box = Sandbox::fresh();
+    const auto path = box.write("tormel2k.cfg", input);
+    App::Settings first;
+    App::readSettingsFile(first, path);
+    if (!App::writeSettingsFile(first, path, box.services.messages))
+        return "the settings file could not be written";
+    App::Settings second;
+    App::readSettingsFile(second, path);
+    if (!sameValue(first.minimumVisibility, second.minimumVisibility))
+        return "minimum visibility " + first.minimumVisibility.text() + " reads back as " +
+               second.minimumVisibility.text();
+    for (auto field : {&App::Settings::weatherChangeMinutes, &App::Settings::barometerChange,
+                       &App::Settings::visibilityTopsLayer})
+        if (!sameValue(first.*field, second.*field))
+            return "a number field reads back as another value";
+    App::Settings a = first;
+    App::Settings b = second;
+    a.minimumVisibility = b.minimumVisibility = a.weatherChangeMinutes = b.weatherChangeMinutes = App::Value();
+    a.barometerChange = b.barometerChange = a.visibilityTopsLayer = b.visibilityTopsLayer = App::Value();
+    if (!(a == b))
+        return "a text field reads back as another text";
+    return {};
+}
+
+// ---- the help text: every topic ----------------------------------------------------------
+
+std::string helpText(std::span<const std::uint8_t> input)
+{
+    auto& box = Sandbox::fresh();
+    const auto path = box.write("hi.lfe", input);
+    for (int topic = 0; topic <= 13; ++topic) {
+        bool missing = true;
+        const auto text = App::readHelpTopic(path, topic, &missing);
+        if (missing)
+            return "a help text that is there reads as missing";
+        if (text && text->size() > 2 * input.size() + 4 * App::kHelpTextMaxLines + 16)
+            return "a topic's text longer than the file allows";
+    }
+    return {};
+}
+
+// ---- the airport name database: the decoder's names and the search -----------------------
+
+std::string airportNames(std::span<const std::uint8_t> input)
+{
+    auto& box = Sandbox::fresh();
+    box.write("airporta.tmd", input);
+    auto state = freshState();
+    state.fileSelection.airportDatabaseName = "airporta.tmd";
+    const auto records = RealWeather::readAirportNameRecords(RealWeather::airportDatabaseFile(state, box.services));
+    if (records.size() > input.size() / 30)
+        return "more records than the file holds";
+    const std::string key(textOf(input.subspan(0, std::min<std::size_t>(4, input.size()))));
+    for (bool three : {false, true}) {
+        const auto name = RealWeather::stationNameText(records, key, three);
+        if (name.empty())
+            return "an empty station name text";
+    }
+    // A few clicks of the search button with a search text from the input.
+    const std::size_t from = std::min<std::size_t>(4, input.size());
+    const std::string search(textOf(input.subspan(from, std::min<std::size_t>(3, input.size() - from))));
+    RealWeather::FakeAirportSearch window(search);
+    for (int click = 0; click < 4; ++click)
+        RealWeather::searchAirportName(state, box.services, window);
+    return {};
+}
+
+// ---- report files: the kind, the line ends, the report lines ------------------------------
+
+std::string reportFiles(std::span<const std::uint8_t> input)
+{
+    auto& box = Sandbox::fresh();
+    const auto work = RealWeather::reportWorkFile(box.services);
+    box.root.write(fs::relative(work, box.root.path()).string(), bytesOf(input));
+    if (!RealWeather::repairLineEndsOfFile(work))
+        return "the work file could not be repaired";
+    const auto repaired = Platform::readFileText(work).value_or(std::string());
+    if (RealWeather::repairLineEnds(repaired) != repaired)
+        return "repairing the line ends twice changes the file";
+    int kind = 7;
+    const auto detection = RealWeather::detectReportFileKind(work, kind);
+    if (detection == RealWeather::KindDetection::Found && (kind < 0 || kind > 3))
+        return "report kind " + std::to_string(kind);
+    if (detection != RealWeather::KindDetection::Found)
+        kind = 3;
+    const auto lines = Platform::readTextLines(work).value_or(std::vector<std::string>{});
+    const auto reports = RealWeather::readReportLines(work, kind);
+    if (!reports || reports->size() > lines.size())
+        return "more report lines than lines";
+    for (const auto& line : *reports) {
+        if (!RealWeather::isPickerLine(line, kind))
+            return "a report line the picker would not list";
+        static_cast<void>(RealWeather::stationCodeOf(line, kind));
+        static_cast<void>(RealWeather::metarReportText(line));
+    }
+    return {};
+}
+
+} // namespace
+
+const std::vector<Target>& targets()
+{
+    static const std::vector<Target> all = {
+        {"station_list", stationList},   {"station_names", stationNames}, {"scenery", scenery},
+        {"airport_lists", airportLists}, {"flight_file", flightFile},     {"settings_file", settingsFile},
+        {"help_text", helpText},         {"airport_names", airportNames}, {"report_files", reportFiles},
+        {"flight_plan", flightPlan},
+    };
+    return all;
+}
+
+const Target* target(std::string_view name)
+{
+    for (const auto& t : targets())
+        if (t.name == name)
+            return &t;
+    return nullptr;
+}
+
+} // namespace Fuzz
