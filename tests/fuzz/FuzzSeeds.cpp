@@ -47,10 +47,13 @@ std::vector<Seed> stationListSeeds()
     over.insert(over.end(), list.begin() + 16, list.begin() + 16 + 16 * 8);
     Seed alone = {1};
     alone.insert(alone.end(), list.begin(), list.begin() + 16 * 12);
-    // The destination's search and lookup, and the lookup of a report line alone.
-    Seed destination = over;
-    destination[0] = 4 | 8 | 16 | 2;
-    return {over, alone, destination};
+    // Each of the five operations over the full list.
+    std::vector<Seed> all = {alone};
+    for (std::uint8_t operation = 0; operation < 5; ++operation) {
+        all.push_back(over);
+        all.back()[0] = static_cast<std::uint8_t>(operation << 1);
+    }
+    return all;
 }
 
 std::vector<Seed> sceneryNamesSeeds()

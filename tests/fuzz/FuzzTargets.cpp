@@ -12,6 +12,8 @@
 #include "platform/Text.h"
 #include "realweather/AirportNameDatabase.h"
 #include "realweather/ReportFiles.h"
+#include "realweather/ReportImport.h"
+#include "realweather/SourceFileChoice.h"
 #include "standin/fixtures/StationListFixture.h"
 #include "state/ProgramState.h"
 #include "state/SettingsFile.h"
@@ -120,10 +122,11 @@ std::string stationList(std::span<const std::uint8_t> input)
 {
     auto& box = Sandbox::fresh();
     // The input's first byte chooses: the input as the whole file, or the input over the
-    // records of a full demo list from record 1 on; and which of the operations run (each
-    // reads the whole list).
+    // records of a full demo list from record 1 on; and which one of the operations runs
+    // (each reads the whole list).
     const std::uint8_t choice = input.empty() ? 0 : input[0];
     const bool whole = (choice & 1) != 0;
+    const int operation = (choice >> 1) % 5;
     const auto payload = input.empty() ? input : input.subspan(1);
     Platform::Bytes file;
     if (whole) {
@@ -146,11 +149,11 @@ std::string stationList(std::span<const std::uint8_t> input)
     r.longitudeDegrees = std::to_string(lonDeg);
     r.latitudeMinutes = r.latitudeSeconds = r.longitudeMinutes = r.longitudeSeconds = "30";
     Airports::RecordingTextField code;
-    if ((choice & 2) == 0)
+    if (operation == 0)
         static_cast<void>(Airports::findStationNearDeparture(state, services, &code));
     r.destinationLatitudeText = "N" + std::to_string(100 + latDeg).substr(1) + "3000";
     r.destinationLongitudeText = "E" + std::to_string(1000 + lonDeg).substr(1) + "3000";
-    if ((choice & 4) != 0)
+    if (operation == 1)
         static_cast<void>(Airports::findStationNearDestination(state, services, nullptr));
 
     // The lookups by the code of record 1 (as an identifier list and as a report line).
@@ -159,7 +162,9 @@ std::string stationList(std::span<const std::uint8_t> input)
     list.addLine(code1 + "=Somewhere");
     list.select(0);
     state.flightPlanLeg.airportSelectMode = 1;
-    for (int realWeather = (choice & 8) != 0 ? 1 : 0; realWeather <= 1; ++realWeather) {
+    for (int realWeather = 0; realWeather <= 1; ++realWeather) {
+        if (operation != 2 + realWeather)
+            continue;
         state.runState.realWeatherMode = realWeather;
         Airports::RecordingReportList reports;
         reports.select(code1 + " 191250Z 24012KT");
@@ -172,7 +177,7 @@ std::string stationList(std::span<const std::uint8_t> input)
                 return "departure lookup: a position or elevation that is no number";
         }
     }
-    if ((choice & 16) != 0 &&
+    if (operation == 4 &&
         Airports::lookupDestinationByIcao(state, services, &list) == Airports::SearchOutcome::Found) {
         if (auto broken = checkAirportRecord(r.destinationRecord, "destination lookup"); !broken.empty())
             return broken;
@@ -289,6 +294,32 @@ bool isPatchedKeyLine(const std::string& before, const std::string& after)
     return false;
 }
 
+// The flight-file chooser: the chosen file copied into place as "tormel.flt" and retitled;
+// the chosen file itself stays as it was, the copy keeps every line it had.
+std::string flightFileChooser(std::span<const std::uint8_t> input)
+{
+    auto& box = Sandbox::fresh();
+    const auto source = box.write("Flights/chosen.flt", input);
+    auto state = freshState();
+    state.runState.realWeatherMode = 0;
+    RealWeather::FakeSourceFileDialog dialog;
+    dialog.showFolder("C:\\Flights");
+    RealWeather::initSourceFileDialog(state, dialog);
+    RealWeather::classifyReportFile(state, box.services, dialog, "chosen.flt");
+    const auto before = Platform::readTextLines(source).value_or(std::vector<std::string>{});
+    if (RealWeather::confirmSourceFile(state, box.services, dialog) != RealWeather::SourceFileConfirmed::FlightFileInPlace)
+        return "the chosen flight file was not put in place";
+    if (Platform::readFileBytes(source) != bytesOf(input))
+        return "the chosen flight file changed";
+    const auto copy = Platform::readTextLines(box.root / "Flights/tormel.flt").value_or(std::vector<std::string>{});
+    if (copy.size() != before.size())
+        return "the copy has " + std::to_string(copy.size()) + " lines, not " + std::to_string(before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (before[i] != copy[i] && !isPatchedKeyLine(before[i], copy[i]))
+            return "line " + std::to_string(i) + " of the copy changed: '" + copy[i] + "'";
+    return {};
+}
+
 std::string flightFile(std::span<const std::uint8_t> input)
 {
     auto& box = Sandbox::fresh();
@@ -312,7 +343,7 @@ std::string flightFile(std::span<const std::uint8_t> input)
     for (std::size_t i = 0; i < before.size(); ++i)
         if (before[i] != after[i] && !isPatchedKeyLine(before[i], after[i]))
             return "line " + std::to_string(i) + " changed: '" + after[i] + "'";
-    return {};
+    return flightFileChooser(input);
 }
 
 // ---- flight plans: the waypoint lines and the run over them -----------------------------
@@ -477,6 +508,31 @@ std::string reportFiles(std::span<const std::uint8_t> input)
         static_cast<void>(RealWeather::stationCodeOf(line, kind));
         static_cast<void>(RealWeather::metarReportText(line));
     }
+
+    // The road of the program: the file chosen in the source-file dialog, then imported
+    // into the picker; the work file holds the picker's lines.
+    const auto chosen = box.write("Reports/weather.rwx", input);
+    auto state = freshState();
+    state.runState.realWeatherMode = 1;
+    RealWeather::FakeSourceFileDialog dialog;
+    dialog.showFolder("C:\\Reports");
+    RealWeather::initSourceFileDialog(state, dialog);
+    RealWeather::classifyReportFile(state, box.services, dialog, "weather.rwx");
+    if (state.fileSelection.reportKind < 0 || state.fileSelection.reportKind > 3)
+        return "report kind " + std::to_string(state.fileSelection.reportKind) + " after the dialog";
+    if (RealWeather::confirmSourceFile(state, box.services, dialog) != RealWeather::SourceFileConfirmed::ImportReports)
+        return {};
+    Airports::RecordingAirportList picker;
+    if (!RealWeather::importRealWeatherReports(state, box.services, picker))
+        return "a readable report file was not imported";
+    if (picker.count() > 12001)
+        return "more than 12001 lines in the picker";
+    if (Platform::readFileBytes(chosen) != bytesOf(input))
+        return "the report file changed";
+    const auto workLines = Platform::readTextLines(work).value_or(std::vector<std::string>{});
+    if (workLines != picker.lines())
+        return "the work file holds other lines than the picker (" + std::to_string(workLines.size()) + " and " +
+               std::to_string(picker.count()) + ")";
     return {};
 }
 
