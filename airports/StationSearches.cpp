@@ -197,14 +197,12 @@ SearchOutcome lookupDepartureByIcao(App::ProgramState& state, const App::Service
         rules.reportCode = left(reportLine, 4);
     }
 
-    // The departure keeps its record line, position and elevation when the lookup fails,
-    // but not its station number: a record made for the line asked for must not be stamped
-    // with the station of an earlier lookup.
+    // When the lookup fails the departure stays the one before, whole: its record line,
+    // position, elevation and station number, as the airport window goes on showing it.
     const auto list = readStationList(state.settings, services);
     if (!list) {
         reportStationListProblem(services, state.settings, list.error());
         state.flightPlanLeg.stationUnknown = 1;
-        state.worldRegion.departureStationIndex = kNoStation;
         return SearchOutcome::ListUnreadable;
     }
     const StationRecord* station = firstMatch(*list, rules, state.stationSearch.foundIcao);
@@ -215,7 +213,6 @@ SearchOutcome lookupDepartureByIcao(App::ProgramState& state, const App::Service
         services.messages.show("Airport " + identifier + " is not in FS2000 database. Please select another airport!",
                                kStationLookupTitle, Platform::MessageIcon::Exclamation);
         state.flightPlanLeg.stationUnknown = 1;
-        state.worldRegion.departureStationIndex = kNoStation;
         return SearchOutcome::NotFound;
     }
 

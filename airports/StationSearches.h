@@ -50,8 +50,8 @@ SearchOutcome findStationNearDestination(App::ProgramState& state, const App::Se
 // mode, else of the airport list, by the list source). Found: station number, decimal
 // position, hemisphere letters, elevations and currentAirportRecord are set and
 // stationUnknown is 0. Not found: the message "Airport ... is not in FS2000 database.
-// Please select another airport!", stationUnknown 1, the departure's line, position and
-// elevation unchanged, its station number kNoStation.
+// Please select another airport!", stationUnknown 1, the departure unchanged (its line,
+// position, elevation and station number).
 SearchOutcome lookupDepartureByIcao(App::ProgramState& state, const App::Services& services,
                                     const AirportListPort* airportList, const ReportListPort* reportList);
 

@@ -61,7 +61,6 @@ TEST_P(LookupRules, FindTheFirstMatchingRecord)
     if (c.expectedStation == 0) {
         EXPECT_EQ(outcome, SearchOutcome::NotFound);
         EXPECT_EQ(state.flightPlanLeg.stationUnknown, 1);
-        EXPECT_EQ(state.worldRegion.departureStationIndex, kNoStation);
     } else {
         EXPECT_EQ(outcome, SearchOutcome::Found);
         EXPECT_EQ(state.worldRegion.departureStationIndex, c.expectedStation);
@@ -158,7 +157,7 @@ TEST_F(StationSearchesTest, DestinationLookupRoundsTheSecondsAndLeavesTheDepartu
     EXPECT_EQ(state.routeAirports.destinationRecord.substr(0, 22), "KLAX,N335633,W1182429,");
 }
 
-TEST_F(StationSearchesTest, MissingDepartureIsReportedAndKeepsThePreviousDepartureButNotItsStation)
+TEST_F(StationSearchesTest, MissingDepartureIsReportedAndKeepsThePreviousDepartureWithItsStation)
 {
     stations({{5, {"EDDF", 50.0333f, 8.5706f, 111}}});
     state.flightPlanLeg.airportSelectMode = 2;
@@ -175,12 +174,9 @@ TEST_F(StationSearchesTest, MissingDepartureIsReportedAndKeepsThePreviousDepartu
     EXPECT_EQ(state.flightPlanLeg.stationUnknown, 1);
     EXPECT_EQ(state.routeAirports, before.routeAirports);
     EXPECT_EQ(state.stationSearch.departureLatDecimal, before.stationSearch.departureLatDecimal);
-    // A record made for the airport asked for is never stamped with the earlier one's station.
-    EXPECT_EQ(before.worldRegion.departureStationIndex, 5);
-    EXPECT_EQ(state.worldRegion.departureStationIndex, kNoStation);
-    App::WorldRegion rest = state.worldRegion;
-    rest.departureStationIndex = before.worldRegion.departureStationIndex;
-    EXPECT_EQ(rest, before.worldRegion);
+    // The departure stays Frankfurt, station and all.
+    EXPECT_EQ(state.worldRegion, before.worldRegion);
+    EXPECT_EQ(state.worldRegion.departureStationIndex, 5);
 
     // The real-weather window names the report's first four characters.
     state.runState.realWeatherMode = 1;
@@ -212,7 +208,7 @@ TEST_F(StationSearchesTest, MissingOrShortListGivesOneMessageAndNoStation)
                                       "check the Flight Simulator folder in the settings!");
     EXPECT_EQ(messages().last().title, "TORMEL 2000");
     EXPECT_EQ(state.flightPlanLeg.stationUnknown, 1);
-    EXPECT_EQ(state.worldRegion.departureStationIndex, kNoStation);
+    EXPECT_EQ(state.worldRegion.departureStationIndex, 17) << "the departure before, with its station";
 
     auto bytes = Fixtures::stationListBytes(std::map<int, StationEntry>{{3, {"EDDF", 50.0f, 8.5f, 100}}});
     bytes.resize(16 * 100);

@@ -575,6 +575,32 @@ TEST_F(CreateWeatherRoad, SettingCFromTheAircraftToFrankfurt)
     EXPECT_EQ(planeLines(), planeBefore) << "the aircraft stays where the flight file puts it";
 }
 
+// An identifier missing from the station list leaves the departure as it was: the window
+// goes on showing Frankfurt, and the departure's copy is still stamped with Frankfurt.
+TEST_F(CreateWeatherRoad, AnUnknownIdentifierKeepsTheDepartureBeforeWithItsStation)
+{
+    startFromMainWindow();
+    click("Command10");
+    selectLine("List1", "EDDF=Frankfurt Main");
+    click("Command2");
+    child<QListWidget>("List1")->addItem("XQXQ=Nowhere");
+    selectLine("List1", "XQXQ=Nowhere");
+    click("Command2");
+    ASSERT_EQ(t.messages.shown().size(), 1u);
+    EXPECT_EQ(t.messages.last().text, "Airport XQXQ is not in FS2000 database. Please select another airport!");
+    EXPECT_EQ(text("Text3"), "EDDF") << "the departure row still shows Frankfurt";
+    t.messages.clear();
+    selectLine("List1", "EGLL=London Heathrow");
+    click("Command3");
+    confirm();
+
+    const auto records = weatherRecords(simulatorFile("pilots/tormel.wx"));
+    const int eddf = demoStationNumber("EDDF"), egll = demoStationNumber("EGLL"), ebbr = demoStationNumber("EBBR");
+    EXPECT_EQ(stationsOf(records),
+              (std::vector<std::int32_t>{-1, eddf, egll, egll, eddf, egll, egll, egll, ebbr, egll, egll, egll, egll}))
+        << "the same file as from Frankfurt chosen once";
+}
+
 // A destination beyond the reach of every station, after a route to Heathrow in the same
 // program run: the records of the destination and of the points along the route have no
 // station of their own and are left out, as in a fresh program run; none is stamped with
