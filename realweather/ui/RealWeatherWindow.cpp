@@ -192,9 +192,10 @@ void RealWeatherWindow::searchAirport()
 void RealWeatherWindow::setText(ReportBox box, const std::string& text)
 {
     const QString name = QString::fromLatin1(reportBoxName(box).data(), static_cast<qsizetype>(reportBoxName(box).size()));
-    if (auto* edit = findChild<QLineEdit*>(name))
+    if (auto* edit = findChild<QLineEdit*>(name)) {
         edit->setText(fromAnsi(text));
-    else if (auto* l = findChild<QLabel*>(name))
+        edit->setCursorPosition(0);  // a text wider than its box shows its start ("METAR", "Few clouds")
+    } else if (auto* l = findChild<QLabel*>(name))
         l->setText(fromAnsi(text));
 }
 

@@ -285,6 +285,9 @@ TEST_F(RealWeatherRoadTest, MetarReportsAllAtOnce)
     EXPECT_FALSE(child<QPushButton>(window, "Command5")->isVisibleTo(window));
     EXPECT_EQ(text("Form11", "Text1").left(4), "EGLL");
     EXPECT_EQ(text("Form11", "Label8"), QString::fromUtf8("Temp. (\xC2\xB0" "C)"));
+    // The report's texts show their start, also where the box is too narrow for them.
+    for (const QLineEdit* box : window->findChildren<QLineEdit*>())
+        EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString() << ": " << box->text().toStdString();
 }
 
 TEST_F(RealWeatherRoadTest, ANewRoadWhileTheWindowIsOpenStartsWithItsOwnReportsOnly)
