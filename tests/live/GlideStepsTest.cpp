@@ -102,6 +102,76 @@ TEST(GlideSteps, SequencesTowardsTheTarget)
     }
 }
 
+// Every step's own size and field pair, upwards and downwards from 1000 by 150: a 100 ft
+// step gives 1100, a tenth 1000.1, a half 1000.5, a mile or a knot 1001, and the wind
+// direction 3 + 10 while more than 90 degrees remain.
+TEST(GlideSteps, EachStepHasItsOwnSize)
+{
+    struct Expected {
+        Glide glide;
+        double up;
+        double down;
+    };
+    const std::vector<Expected> table = {
+        {Glide::CloudBase1, 1100, 900},          {Glide::CloudTop1, 1100, 900},
+        {Glide::CloudCover1, 1000.1, 999.9},     {Glide::CloudBase2, 1100, 900},
+        {Glide::CloudTop2, 1100, 900},           {Glide::CloudCover2, 1000.1, 999.9},
+        {Glide::Visibility, 1001, 999},          {Glide::SurfaceWindTop, 1100, 900},
+        {Glide::SurfaceWindSpeed, 1001, 999},    {Glide::SurfaceWindDirection, 1013, 987},
+        {Glide::SurfaceTemperature, 1000.5, 999.5}, {Glide::TempLayer1Alt, 1100, 900},
+        {Glide::TempLayer1, 1000.5, 999.5},      {Glide::TempLayer2, 1000.5, 999.5},
+        {Glide::TempLayer3, 1000.5, 999.5},      {Glide::Pressure, 1000.1, 999.9},
+    };
+    ASSERT_EQ(table.size(), Live::glideSteps().size());
+    for (const Expected& e : table) {
+        for (const double target : {1150.0, 850.0}) {
+            App::ProgramState state;
+            Platform::ScriptedEventPump window;
+            state.settings.barometerChange = 1;
+            auto& live = state.liveWeather;
+            const auto& g = Live::glideStep(e.glide);
+            if (e.glide != Glide::CloudCover1)
+                live.targetCloudCover1 = 8;
+            if (e.glide != Glide::CloudCover2)
+                live.targetCloudCover2 = 8;
+            live.*g.current = 1000;
+            live.*g.target = target;
+            const App::LiveWeather before = live;
+            Live::runGlide(state, e.glide, window);
+            EXPECT_NEAR(live.*g.current, target > 1000 ? e.up : e.down, 1e-9) << g.name << " to " << target;
+            // Nothing else moves.
+            App::LiveWeather others = live;
+            others.*g.current = 1000;
+            EXPECT_EQ(others, before) << g.name;
+        }
+    }
+}
+
+// Each layer's base and top are held by that layer's own target cover.
+TEST(GlideSteps, EachLayerIsHeldByItsOwnCover)
+{
+    struct Case {
+        Glide glide;
+        bool held;  // with targetCloudCover1 0 and targetCloudCover2 8
+    };
+    for (const bool lowerGone : {true, false}) {
+        for (const Case c : {Case{Glide::CloudBase1, true}, Case{Glide::CloudTop1, true},
+                             Case{Glide::CloudBase2, false}, Case{Glide::CloudTop2, false}}) {
+            App::ProgramState state;
+            Platform::ScriptedEventPump window;
+            auto& live = state.liveWeather;
+            live.targetCloudCover1 = lowerGone ? 0 : 8;
+            live.targetCloudCover2 = lowerGone ? 8 : 0;
+            const auto& g = Live::glideStep(c.glide);
+            live.*g.current = 3000;
+            live.*g.target = 5000;
+            Live::runGlide(state, c.glide, window);
+            const bool held = lowerGone ? c.held : !c.held;
+            EXPECT_EQ(live.*g.current, held ? 3000 : 3100) << g.name << (lowerGone ? " lower gone" : " upper gone");
+        }
+    }
+}
+
 TEST(GlideSteps, TheLowerBaseAndTopStayWhileTheCoverFallsToNothing)
 {
     App::ProgramState state;

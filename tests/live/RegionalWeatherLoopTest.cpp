@@ -388,3 +388,50 @@ TEST_F(LoopTest, BarometerOffHoldsThePressureForTheWholeRun)
         EXPECT_EQ(link.callsOf("upd_temps")[0].args.back(), 1013);
     }
 }
+
+// The targets in the link library's units: feet by 3.28 rounded down, degrees Fahrenheit
+// rounded down also below freezing, whole oktas and whole millibars; speed, direction and
+// visibility as generated.
+TEST(LiveTargets, FromThePlaceWeather)
+{
+    App::ProgramState state;
+    auto& w = state.placeWeather;
+    w.cloudBase1 = 1500;
+    w.cloudTop1 = 1000;
+    w.cloudCover1 = 100;
+    w.visibility = 2.58;
+    w.cloudBase2 = 3001;
+    w.cloudTop2 = 0;
+    w.cloudCover2 = 256;
+    w.surfaceWindTop = 333;
+    w.surfaceWindSpeed = 17;
+    w.surfaceWindDir = 359;
+    w.surfaceTemperature = 30;  // not the final one
+    w.surfaceTemperatureFinal = -18;
+    w.tempLayer1Alt = 914;
+    w.tempLayer1C = 10;
+    w.tempLayer2C = -3;
+    w.tempLayer3C = -40;
+    w.seaLevelPressure = 16213;
+    state.liveWeather.currentCloudBase1 = 777;
+    Live::takeLiveTargets(state);
+
+    const auto& live = state.liveWeather;
+    EXPECT_EQ(live.targetCloudBase1, 4920);
+    EXPECT_EQ(live.targetCloudTop1, 3280);
+    EXPECT_EQ(live.targetCloudCover1, 3);
+    EXPECT_EQ(live.targetVisibility, 2.58);
+    EXPECT_EQ(live.targetCloudBase2, 9843);  // 9843.28
+    EXPECT_EQ(live.targetCloudTop2, 0);
+    EXPECT_EQ(live.targetCloudCover2, 8);
+    EXPECT_EQ(live.targetSurfaceWindTop, 1092);  // 1092.24
+    EXPECT_EQ(live.targetSurfaceWindSpeed, 17);
+    EXPECT_EQ(live.targetSurfaceWindDir, 359);
+    EXPECT_EQ(live.targetSurfaceTempF, -1);  // -0.4
+    EXPECT_EQ(live.targetTempLayer1Alt, 2997);  // 2997.92
+    EXPECT_EQ(live.targetTempLayer1F, 50);
+    EXPECT_EQ(live.targetTempLayer2F, 26);  // 26.6
+    EXPECT_EQ(live.targetTempLayer3F, -40);
+    EXPECT_EQ(live.targetPressure, 1013);  // 1013.3125
+    EXPECT_EQ(live.currentCloudBase1, 777) << "the current values stay";
+}
