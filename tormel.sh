@@ -125,7 +125,14 @@ run)
         "$program/standin-simulator" --from 47.46 8.55 --to 48.35 11.78 > "$program/standin-simulator.log" 2>&1 &
         simulator=$!
         trap 'kill "$simulator" 2>/dev/null || true; wait "$simulator" 2>/dev/null || true' EXIT
-        echo "The stand-in simulator is running; watch its weather with: tail -f $program/standin-simulator.log"
+        # One that cannot start (another stand-in already answers for this user) ends at once.
+        sleep 0.5
+        if kill -0 "$simulator" 2>/dev/null; then
+            echo "The stand-in simulator is running; watch its weather with: tail -f $program/standin-simulator.log"
+        else
+            echo "The stand-in simulator could not start (see $program/standin-simulator.log);"
+            echo "changing weather will find no simulator. Is another stand-in simulator running?"
+        fi
     fi
     cd "$program" && ./Tormel2k
     ;;
