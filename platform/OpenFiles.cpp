@@ -26,6 +26,7 @@ FileStamp stampOf(const struct stat& st)
     FileStamp stamp;
     stamp.size = static_cast<std::uintmax_t>(st.st_size);
     stamp.changed = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    stamp.statusChanged = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
     stamp.identity = (static_cast<std::uint64_t>(st.st_dev) << 40) ^ static_cast<std::uint64_t>(st.st_ino);
     return stamp;
 }
@@ -37,21 +38,61 @@ struct Names {
     std::uint64_t links = 0;
     std::uintmax_t size = 0;
     bool regular = false;
+    std::uint64_t device = 0;
+    std::uint64_t number = 0;
+
+    bool sameFile(const Names& other) const { return device == other.device && number == other.number; }
 };
+
+#ifdef STATX_NLINK
+std::optional<Names> statxNames(int dirFd, const char* path, int flags)
+{
+    struct statx sx {};
+    if (::statx(dirFd, path, flags, STATX_NLINK | STATX_SIZE | STATX_TYPE | STATX_INO, &sx) != 0)
+        return std::nullopt;
+    return Names{sx.stx_nlink, static_cast<std::uintmax_t>(sx.stx_size), S_ISREG(sx.stx_mode),
+                 (static_cast<std::uint64_t>(sx.stx_dev_major) << 32) | sx.stx_dev_minor, sx.stx_ino};
+}
+#else
+Names namesFromStat(const struct stat& st)
+{
+    return Names{static_cast<std::uint64_t>(st.st_nlink), static_cast<std::uintmax_t>(st.st_size), S_ISREG(st.st_mode),
+                 static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+#endif
 
 std::optional<Names> namesOf(int fd)
 {
 #ifdef STATX_NLINK
-    struct statx sx {};
-    if (::statx(fd, "", AT_EMPTY_PATH, STATX_NLINK | STATX_SIZE | STATX_TYPE, &sx) != 0)
-        return std::nullopt;
-    return Names{sx.stx_nlink, static_cast<std::uintmax_t>(sx.stx_size), S_ISREG(sx.stx_mode)};
+    return statxNames(fd, "", AT_EMPTY_PATH);
 #else
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         return std::nullopt;
-    return Names{static_cast<std::uint64_t>(st.st_nlink), static_cast<std::uintmax_t>(st.st_size), S_ISREG(st.st_mode)};
+    return namesFromStat(st);
 #endif
+}
+
+// The file an open file was opened as is still the one its path names (the path followed
+// through links, as opening it does). A file deleted, replaced, renamed away, or reached
+// by a link that is gone is not: deleting one name of a file with several, or the link
+// to it, leaves the file itself alive under another name.
+std::optional<Names> stillAtPath(int fd, const fs::path& path)
+{
+    const auto held = namesOf(fd);
+    if (!held || held->links == 0)
+        return std::nullopt;
+#ifdef STATX_NLINK
+    const auto named = statxNames(AT_FDCWD, path.c_str(), 0);
+#else
+    std::optional<Names> named;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0)
+        named = namesFromStat(st);
+#endif
+    if (!named || !named->sameFile(*held))
+        return std::nullopt;
+    return held;
 }
 
 bool writeAll(int fd, const std::uint8_t* data, std::size_t size, std::optional<off_t> at)
@@ -111,8 +152,8 @@ std::optional<std::uintmax_t> AppendingFile::open()
         return m_size;
     std::optional<Names> names;
     if (m_fd >= 0) {
-        names = namesOf(m_fd);
-        if (!names || names->links == 0)
+        names = stillAtPath(m_fd, m_path);
+        if (!names)
             closeFd(m_fd);
     }
     if (m_fd < 0) {
@@ -159,8 +200,9 @@ bool RewrittenFile::openIfGone()
     if (m_fd >= 0 && m_changesSeen == pathChangeCount() && now - m_lookedAt < kTrustedLook)
         return true;
     if (m_fd >= 0) {
-        const auto names = namesOf(m_fd);
-        if (names && names->links > 0) {
+        if (const auto names = stillAtPath(m_fd, m_path)) {
+            // Another program may have rewritten it in place: its length as it is now.
+            m_size = names->size;
             m_changesSeen = pathChangeCount();
             m_lookedAt = now;
             return true;
@@ -170,8 +212,7 @@ bool RewrittenFile::openIfGone()
     m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (m_fd < 0) {
         // A file that cannot be written in place (read-only) is deleted and made anew.
-        std::error_code ec;
-        fs::remove(m_path, ec);
+        static_cast<void>(removeFileIfExists(m_path));
         m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     }
     if (m_fd < 0)

@@ -15,11 +15,15 @@
 
 namespace Platform {
 
-// What tells one state of a file from another: its length, its time of change and which
+// What tells one state of a file from another: its length, its times of change and which
 // file it is.
 struct FileStamp {
     std::uintmax_t size = 0;
     std::int64_t changed = 0;   // nanoseconds of the last change
+    // Nanoseconds of the last change of the file or its name: unlike the time of change,
+    // no copy or unpacking sets it back, so a file rewritten with the same length and its
+    // old time of change is still told apart. 0 where the platform has none.
+    std::int64_t statusChanged = 0;
     std::uint64_t identity = 0; // device and file number; 0 where the platform has none
 
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
