@@ -88,6 +88,8 @@ class RealWeatherWindowPort : public ReportValuesPort, public StationEntriesPort
 public:
     virtual void setHeading(const std::string& text) = 0;          // Label9
     virtual void showNoMoreAirports(const std::string& caption) = 0; // Command1, shown with this caption
+    // Command1 shown with the caption it has ("&No more airports" when it was never changed).
+    virtual void showNoMoreAirportsAsItIs() { showNoMoreAirports("&No more airports"); }
     virtual void setSelectButtonVisible(bool visible) = 0;         // Command3
     virtual void setSelectAllVisible(bool visible) = 0;            // Command5
     // Selects entry `index` of List1 as the user's click would, without running the click.

@@ -66,7 +66,8 @@ void decodeAllReports(App::ProgramState& state, const App::Services& services, R
         if (!handOverSelectedAirport(state, services, handedOver))
             break;
     }
-    window.showNoMoreAirports(std::string(kNoMoreAirportsCaption));
+    // Shown with its caption as it is: "No more airports" after a second single selection.
+    window.showNoMoreAirportsAsItIs();
     window.setSelectButtonVisible(false);
     window.setSelectAllVisible(false);
 }

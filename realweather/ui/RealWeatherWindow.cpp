@@ -12,12 +12,16 @@
 #include "realweather/ReportDecoder.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
+
+#include <functional>
+#include <utility>
 
 namespace RealWeather::Ui {
 
@@ -59,6 +63,29 @@ private:
 
 namespace {
 
+// The station list: a move of the selection by the keyboard (arrow keys, or the list's own
+// search as the user types) decodes the newly selected station as a click does, so the
+// values shown are always those of the highlighted station.
+class StationList final : public QListWidget {
+public:
+    StationList(QWidget* parent, std::function<void()> onKeyboardMove)
+        : QListWidget(parent), m_onKeyboardMove(std::move(onKeyboardMove))
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int before = currentRow();
+        QListWidget::keyPressEvent(event);
+        if (currentRow() != before && currentRow() >= 0 && m_onKeyboardMove)
+            m_onKeyboardMove();
+    }
+
+private:
+    std::function<void()> m_onKeyboardMove;
+};
+
 QLineEdit* valueBox(QWidget* parent, const char* name, int left, int top, int width)
 {
     return place(new QLineEdit(parent), name, left, top, width, 375);
@@ -77,7 +104,8 @@ RealWeatherWindow::RealWeatherWindow(App::Ui::Shell& shell, Platform::Printer& p
     m_heading = label(this, "Label9", "Real weather", 1800, 240, 7335, 615);
     m_heading->setFont(Platform::Ui::sansSerif(18, true));
     label(this, "Label1", "Available airports:", 120, 120, 1815, 375);
-    m_stations = place(new QListWidget(this), "List1", 360, 480, 855, 5715);
+    m_stations = place(new StationList(this, [this] { run(&RealWeatherWindow::decodeClickedStation); }), "List1", 360,
+                       480, 855, 5715);
     m_reports = place(new Platform::Ui::SortedListBox(
                           [this](std::string_view line) { return Airports::sortedInsertIndex(*m_reportsPort, line); },
                           this),
@@ -255,6 +283,11 @@ void RealWeatherWindow::setHeading(const std::string& text)
 void RealWeatherWindow::showNoMoreAirports(const std::string& caption)
 {
     m_noMore->setText(fromAnsi(caption));
+    m_noMore->show();
+}
+
+void RealWeatherWindow::showNoMoreAirportsAsItIs()
+{
     m_noMore->show();
 }
 

@@ -53,6 +53,7 @@ public:
     // RealWeatherWindowPort
     void setHeading(const std::string& text) override;
     void showNoMoreAirports(const std::string& caption) override;
+    void showNoMoreAirportsAsItIs() override;
     void setSelectButtonVisible(bool visible) override;
     void setSelectAllVisible(bool visible) override;
     void selectStation(std::size_t index) override;

@@ -130,6 +130,12 @@ public:
         m_noMoreVisible = true;
         m_noMoreCaption = caption;
     }
+    void showNoMoreAirportsAsItIs() override
+    {
+        m_noMoreVisible = true;
+        if (m_noMoreCaption.empty())
+            m_noMoreCaption = "&No more airports";
+    }
     void setSelectButtonVisible(bool visible) override { m_selectVisible = visible; }
     void setSelectAllVisible(bool visible) override { m_selectAllVisible = visible; }
     void selectStation(std::size_t index) override { m_selected = static_cast<int>(index); }

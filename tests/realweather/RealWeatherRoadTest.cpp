@@ -15,6 +15,8 @@
 #include "tests/common/WidgetLookup.h"
 #include "tests/weather/WeatherRunSupport.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -288,6 +290,34 @@ TEST_F(RealWeatherRoadTest, MetarReportsAllAtOnce)
     // The report's texts show their start, also where the box is too narrow for them.
     for (const QLineEdit* box : window->findChildren<QLineEdit*>())
         EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString() << ": " << box->text().toStdString();
+}
+
+TEST_F(RealWeatherRoadTest, AMoveByTheKeyboardDecodesTheStationItLandsOn)
+{
+    start();
+    chooseAirports();
+    chooseReportFile("metar.txt");
+    const auto& metar = Fixtures::metarStandardLines();
+    pick(metar[0]);  // EDDF
+    pick(metar[1]);  // EGLL
+    click("Form25", "Command2");
+    settle();
+    clickRow("Form11", "List1", 0);
+    EXPECT_EQ(text("Form11", "Text1").left(4), "EDDF");
+    auto* list = child<QListWidget>(shownForm("Form11"), "List1");
+    ASSERT_NE(list, nullptr);
+    list->setFocus();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(list, &down);
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(text("Form11", "Text1").left(4), "EGLL");
+    // The selection goes to the station shown.
+    click("Form11", "Command3");
+    EXPECT_EQ(text("Form11", "Label9"), "Real weather for other airports");
+    EXPECT_EQ(state.routeAirports.currentAirportRecord.substr(0, 4), "EGLL");
+    // A key that does not move the selection decodes nothing again.
+    QApplication::sendEvent(list, &down);
+    EXPECT_FALSE(child<QPushButton>(shownForm("Form11"), "Command3")->isVisibleTo(shownForm("Form11")));
 }
 
 TEST_F(RealWeatherRoadTest, ANewRoadWhileTheWindowIsOpenStartsWithItsOwnReportsOnly)

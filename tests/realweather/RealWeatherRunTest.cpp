@@ -167,6 +167,20 @@ TEST_F(RealWeatherRunTest, ASelectionAfterSelectAllIsTheNextAirport)
     EXPECT_EQ(stationsOf(records()), (std::vector<std::int32_t>{-1, lsgg, lsgg, lsgg, eddf, eddf}));
 }
 
+TEST_F(RealWeatherRunTest, SelectAllKeepsTheCaptionOfTheSecondSelection)
+{
+    picked({kEddf, kLsgg});
+    click(0);
+    select();
+    click(1);
+    select();
+    ASSERT_EQ(window.noMoreCaption(), "No more airports");
+    selectAll();
+    EXPECT_TRUE(window.noMoreVisible());
+    EXPECT_EQ(window.noMoreCaption(), "No more airports");
+    EXPECT_EQ(window.heading(), "Real weather for other airports");
+}
+
 TEST_F(RealWeatherRunTest, PrintingTheReportsWithTheirWarning)
 {
     picked({});
