@@ -1,6 +1,7 @@
 #include "realweather/RealWeatherRun.h"
 
 #include "realweather/ReportDecoder.h"
+#include "realweather/ReportFiles.h"
 #include "realweather/ReportImport.h"
 #include "tests/common/PlatformFakes.h"
 #include "tests/common/RealWeatherFakes.h"
@@ -179,6 +180,58 @@ TEST_F(RealWeatherRunTest, SelectAllKeepsTheCaptionOfTheSecondSelection)
     EXPECT_TRUE(window.noMoreVisible());
     EXPECT_EQ(window.noMoreCaption(), "No more airports");
     EXPECT_EQ(window.heading(), "Real weather for other airports");
+}
+
+// A file as downloaded today: LF line ends, date lines, trends, remarks, AUTO, NIL and a
+// report with its groups missing, through the import, the picks and "Select &all airports".
+TEST_F(RealWeatherRunTest, AnOddLfOnlyMetarFileAllTheWay)
+{
+    const std::vector<std::string> file{
+        "2000/12/19 12:50",
+        "EDDF 191250Z 24012KT 0600 FG BKN002 01/01 Q1020 BECMG 9999",
+        "2000/12/19 12:50",
+        "LSGG 191250Z 22008KT 6000 BKN012 OVC030 04/02 Q1018 RMK VIS 1400V9999 OVC080",
+        "LSZH 191250Z NIL=",
+        "LOWW 191300Z AUTO 30022G35KT 9999 -SN FEW015 BKN030 M01/M05 Q1015 TEMPO CAVOK",
+        "EDDM 191250Z 07004KT",
+        "",
+    };
+    std::string text;
+    for (const auto& line : file)
+        text += line + "\n";
+    const auto source = s.t.driveC.write("reports/odd.txt", text);
+    state.fileSelection.realWeatherFileName = "C:\\reports\\odd.txt";
+    int kind = -1;
+    ASSERT_EQ(RealWeather::detectReportFileKind(source, kind), RealWeather::KindDetection::Found);
+    EXPECT_EQ(kind, 3);
+    state.fileSelection.reportKind = kind;
+
+    RealWeather::FakeReportPicker picker;
+    ASSERT_TRUE(RealWeather::importRealWeatherReports(state, s, picker.reportList()));
+    EXPECT_EQ(picker.list().lines(), (std::vector<std::string>{file[1], file[6], file[5], file[3]}));
+    for (const auto& line : {file[5], file[1], file[6], file[3]}) {
+        ASSERT_TRUE(picker.highlight(line));
+        RealWeather::addChosenReport(s, picker);
+    }
+    RealWeather::openRealWeatherWindow(window);
+    RealWeather::finishReportChoice(state, s, window);
+    EXPECT_EQ(window.codes(), (std::vector<std::string>{"LOWW", "EDDF", "EDDM", "LSGG"}));
+
+    click(1);
+    EXPECT_EQ(window.box(RealWeather::ReportBox::Text13), "600");  // the trend's 9999 is no part of it
+    click(3);
+    EXPECT_EQ(window.box(RealWeather::ReportBox::Text9).substr(0, 8), "Overcast");  // the report's own OVC030
+    EXPECT_EQ(window.box(RealWeather::ReportBox::Text10), "3000");
+
+    selectAll();
+    const int loww = demoStation("LOWW");
+    ASSERT_NE(loww, 0);
+    const auto stations = stationsOf(records());
+    ASSERT_FALSE(stations.empty());
+    EXPECT_EQ(stations[0], -1);
+    EXPECT_EQ(state.decodedReport.airportsSelected, 4);
+    EXPECT_EQ(stations[1], demoStation("EDDF"));  // the second station's copy of the world record
+    EXPECT_TRUE(s.t.messages.shown().empty());
 }
 
 TEST_F(RealWeatherRunTest, PrintingTheReportsWithTheirWarning)
