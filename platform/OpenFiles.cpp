@@ -73,21 +73,23 @@ std::optional<Names> namesOf(int fd)
 #endif
 }
 
+enum class Links { Follow, Own };
+
 // The file an open file was opened as is still the one its path names (the path followed
-// through links, as opening it does). A file deleted, replaced, renamed away, or reached
-// by a link that is gone is not: deleting one name of a file with several, or the link
-// to it, leaves the file itself alive under another name.
-std::optional<Names> stillAtPath(int fd, const fs::path& path)
+// through links where the file was opened so). A file deleted, replaced, renamed away, or
+// reached by a link that is gone is not: deleting one name of a file with several, or the
+// link to it, leaves the file itself alive under another name.
+std::optional<Names> stillAtPath(int fd, const fs::path& path, Links links)
 {
     const auto held = namesOf(fd);
     if (!held || held->links == 0)
         return std::nullopt;
 #ifdef STATX_NLINK
-    const auto named = statxNames(AT_FDCWD, path.c_str(), 0);
+    const auto named = statxNames(AT_FDCWD, path.c_str(), links == Links::Own ? AT_SYMLINK_NOFOLLOW : 0);
 #else
     std::optional<Names> named;
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0)
+    if ((links == Links::Own ? ::lstat(path.c_str(), &st) : ::stat(path.c_str(), &st)) == 0)
         named = namesFromStat(st);
 #endif
     if (!named || !named->sameFile(*held))
@@ -152,7 +154,7 @@ std::optional<std::uintmax_t> AppendingFile::open()
         return m_size;
     std::optional<Names> names;
     if (m_fd >= 0) {
-        names = stillAtPath(m_fd, m_path);
+        names = stillAtPath(m_fd, m_path, Links::Follow);
         if (!names)
             closeFd(m_fd);
     }
@@ -200,7 +202,7 @@ bool RewrittenFile::openIfGone()
     if (m_fd >= 0 && m_changesSeen == pathChangeCount() && now - m_lookedAt < kTrustedLook)
         return true;
     if (m_fd >= 0) {
-        if (const auto names = stillAtPath(m_fd, m_path)) {
+        if (const auto names = stillAtPath(m_fd, m_path, Links::Own)) {
             // Another program may have rewritten it in place: its length as it is now.
             m_size = names->size;
             m_changesSeen = pathChangeCount();
@@ -209,11 +211,13 @@ bool RewrittenFile::openIfGone()
         }
     }
     close();
-    m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    // The file is written as a file of its own, as a file replaced whole would be: a link
+    // in its place is not followed (the file it leads to is left as it is).
+    m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (m_fd < 0) {
-        // A file that cannot be written in place (read-only) is deleted and made anew.
+        // A file that cannot be written in place (read-only, a link) is deleted and made anew.
         static_cast<void>(removeFileIfExists(m_path));
-        m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
     }
     if (m_fd < 0)
         return false;

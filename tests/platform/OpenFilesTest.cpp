@@ -152,6 +152,16 @@ TEST(OpenFiles, RewrittenFileFollowsTheFileAtItsPath)
     ASSERT_TRUE(scratch.replace(Bytes(2, 4)));
     EXPECT_EQ(readFileBytes(file).value(), Bytes(2, 4));
     EXPECT_EQ(readFileBytes(other).value(), Bytes(5, 3));
+
+    // A link in its place is replaced by a file of its own, as a file written whole
+    // through a temporary file would be; the file the link led to keeps its bytes.
+    scratch.close();
+    ASSERT_TRUE(removeFileIfExists(file));
+    fs::create_symlink(other, file);
+    ASSERT_TRUE(scratch.replace(Bytes(3, 6)));
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_EQ(readFileBytes(file).value(), Bytes(3, 6));
+    EXPECT_EQ(readFileBytes(other).value(), Bytes(5, 3));
 }
 
 // A file rewritten in place with the same length and given back its old time of change
