@@ -2,6 +2,7 @@
 
 #include "airports/AirportLists.h"
 #include "airports/SceneryAirports.h"
+#include "airports/ui/SortedListPort.h"
 #include "state/ProgramState.h"
 #include "state/ProgramTitle.h"
 #include "state/Services.h"
@@ -81,19 +82,7 @@ private:
     QPointer<Widget> m_widget;
 };
 
-class ListPort final : public Airports::AirportListPort {
-public:
-    explicit ListPort(Platform::Ui::SortedListBox* box) : m_box(box) {}
-    void clear() override { m_box->clearLines(); }
-    void addLine(const std::string& line) override { m_box->addLine(line); }
-    void setSelectable(bool selectable) override { m_box->setEnabled(selectable); }
-    std::size_t count() const override { return m_box ? m_box->lineCount() : 0; }
-    std::string line(std::size_t index) const override { return m_box ? m_box->line(index) : std::string(); }
-    std::string selectedLine() const override { return m_box ? m_box->selectedLine() : std::string(); }
-
-private:
-    QPointer<Platform::Ui::SortedListBox> m_box;
-};
+using ListPort = Airports::Ui::SortedListPort;
 
 class FilesPort final : public Airports::FileListPort {
 public:

@@ -1,5 +1,6 @@
 #include "realweather/ui/ReportPickerDialog.h"
 
+#include "airports/ui/SortedListPort.h"
 #include "state/ProgramState.h"
 #include "state/Services.h"
 #include "platform/qt/QtAppExit.h"
@@ -20,21 +21,6 @@ using Platform::Ui::label;
 using Platform::Ui::place;
 using Platform::Ui::twips;
 
-// The sorted list box as the core sees it.
-class ReportPickerDialog::ListPort final : public Airports::AirportListPort {
-public:
-    explicit ListPort(Platform::Ui::SortedListBox* box) : m_box(box) {}
-    void clear() override { m_box->clearLines(); }
-    void addLine(const std::string& line) override { m_box->addLine(line); }
-    void setSelectable(bool selectable) override { m_box->setEnabled(selectable); }
-    std::size_t count() const override { return m_box ? m_box->lineCount() : 0; }
-    std::string line(std::size_t index) const override { return m_box ? m_box->line(index) : std::string(); }
-    std::string selectedLine() const override { return m_box ? m_box->selectedLine() : std::string(); }
-
-private:
-    QPointer<Platform::Ui::SortedListBox> m_box;
-};
-
 ReportPickerDialog::ReportPickerDialog(App::Ui::Shell& shell, RealWeatherRoad& road) : m_shell(shell), m_road(road)
 {
     setObjectName("Form25");
@@ -48,7 +34,7 @@ ReportPickerDialog::ReportPickerDialog(App::Ui::Shell& shell, RealWeatherRoad& r
     m_list = place(new Platform::Ui::SortedListBox(
                        [this](std::string_view line) { return Airports::sortedInsertIndex(*m_listPort, line); }, this),
                    "List1", 240, 960, 8895, 2985);
-    m_listPort = std::make_unique<ListPort>(m_list);
+    m_listPort = std::make_unique<Airports::Ui::SortedListPort>(m_list);
     const QFont buttons = Platform::Ui::sansSerif(9.75, true);
     m_use = button(this, "Command1", "Use highlighted airport", 600, 4320, 2055, 735);
     m_use->setFont(buttons);

@@ -15,6 +15,10 @@ namespace Platform::Ui {
 class SortedListBox;
 }
 
+namespace Airports::Ui {
+class SortedListPort;
+}
+
 namespace RealWeather::Ui {
 
 class RealWeatherRoad;
@@ -35,13 +39,12 @@ public:
     void setDoneEnabled(bool enabled) override;
 
 private:
-    class ListPort;
     void run(void (ReportPickerDialog::*handler)());
 
     App::Ui::Shell& m_shell;
     RealWeatherRoad& m_road;
     Platform::Ui::SortedListBox* m_list = nullptr;  // List1
-    std::unique_ptr<ListPort> m_listPort;
+    std::unique_ptr<Airports::Ui::SortedListPort> m_listPort;
     QPushButton* m_use = nullptr;   // Command1
     QPushButton* m_done = nullptr;  // Command2
 };

@@ -1,0 +1,52 @@
+#pragma once
+// A window's sorted list box as the airport and station operations see it.
+#include "airports/AirportPorts.h"
+#include "platform/qt/SortedListBox.h"
+
+#include <QPointer>
+
+#include <string>
+
+namespace Airports::Ui {
+
+class SortedListPort final : public AirportListPort {
+public:
+    explicit SortedListPort(Platform::Ui::SortedListBox* box) : m_box(box) {}
+
+    // Each call reads the guarded pointer once; a list already destroyed takes nothing.
+    void clear() override
+    {
+        if (auto* box = m_box.data())
+            box->clearLines();
+    }
+    void addLine(const std::string& line) override
+    {
+        if (auto* box = m_box.data())
+            box->addLine(line);
+    }
+    void setSelectable(bool selectable) override
+    {
+        if (auto* box = m_box.data())
+            box->setEnabled(selectable);
+    }
+    std::size_t count() const override
+    {
+        const auto* box = m_box.data();
+        return box ? box->lineCount() : 0;
+    }
+    std::string line(std::size_t index) const override
+    {
+        const auto* box = m_box.data();
+        return box ? box->line(index) : std::string();
+    }
+    std::string selectedLine() const override
+    {
+        const auto* box = m_box.data();
+        return box ? box->selectedLine() : std::string();
+    }
+
+private:
+    QPointer<Platform::Ui::SortedListBox> m_box;
+};
+
+} // namespace Airports::Ui
