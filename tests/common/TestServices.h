@@ -45,4 +45,24 @@ struct TestServices {
     operator const App::Services&() const { return services; }
 };
 
+// Services whose Windows paths are real absolute paths, as the windows' folder lists give
+// them and as the demo settings hold them: for window tests on the demo folder.
+struct WindowServices {
+    explicit WindowServices(Platform::LocalDateTime at = {2000, 6, 15, 14, 30, 0, 14 * 3600.0 + 30 * 60.0})
+        : clock(at)
+    {
+    }
+    WindowServices(const WindowServices&) = delete;
+    WindowServices& operator=(const WindowServices&) = delete;
+
+    TempDir programDir;
+    Platform::RecordingMessages messages;
+    Platform::SystemRandom random{20001219};
+    Platform::FixedClock clock;
+    Platform::RecordingAppExit appExit;
+    Platform::ProgramFolder programFolder{programDir.path()};
+    Platform::WinPath winPath;
+    App::Services services{messages, random, clock, appExit, programFolder, winPath};
+};
+
 } // namespace TestSupport

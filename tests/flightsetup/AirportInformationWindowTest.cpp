@@ -17,6 +17,7 @@
 #include "tests/common/TempDir.h"
 #include "tests/flightsetup/FlightSetupTestSupport.h"
 #include "tests/common/PlatformFakes.h"
+#include "tests/common/TestServices.h"
 #include "tests/common/WidgetLookup.h"
 
 #include <QApplication>
@@ -44,18 +45,7 @@ QWidget* topLevel(const char* name)
 
 using TestSupport::settle;
 
-// Services whose Windows paths are real absolute paths, as the folder list gives them and
-// as the demo settings hold them.
-struct WindowServices {
-    TestSupport::TempDir programDir;
-    Platform::RecordingMessages messages;
-    Platform::SystemRandom random{20001219};
-    Platform::FixedClock clock{Platform::LocalDateTime{2000, 6, 15, 14, 30, 0, 14 * 3600.0 + 30 * 60.0}};
-    Platform::RecordingAppExit appExit;
-    Platform::ProgramFolder programFolder{programDir.path()};
-    Platform::WinPath winPath;
-    App::Services services{messages, random, clock, appExit, programFolder, winPath};
-};
+using TestSupport::WindowServices;
 
 std::string ansi(const fs::path& path)
 {

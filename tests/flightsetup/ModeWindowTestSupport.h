@@ -12,6 +12,7 @@
 #include "state/Services.h"
 #include "state/SettingsFile.h"
 #include "tests/common/PlatformFakes.h"
+#include "tests/common/TestServices.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/WidgetLookup.h"
 #include "tests/weather/WeatherRunSupport.h"
@@ -22,16 +23,7 @@
 
 namespace ModeWindowTest {
 
-struct WindowServices {
-    TestSupport::TempDir programDir;
-    Platform::RecordingMessages messages;
-    Platform::SystemRandom random{20001219};
-    Platform::FixedClock clock{Platform::LocalDateTime{2000, 6, 15, 14, 30, 0, 14 * 3600.0 + 30 * 60.0}};
-    Platform::RecordingAppExit appExit;
-    Platform::ProgramFolder programFolder{programDir.path()};
-    Platform::WinPath winPath;
-    App::Services services{messages, random, clock, appExit, programFolder, winPath};
-};
+using TestSupport::WindowServices;
 
 struct ModeWindowFixture : ::testing::Test {
     WindowServices t;

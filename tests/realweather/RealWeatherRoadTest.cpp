@@ -11,6 +11,7 @@
 #include "standin/demo/DemoFolder.h"
 #include "standin/fixtures/ReportFileFixture.h"
 #include "tests/common/PlatformFakes.h"
+#include "tests/common/TestServices.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/WidgetLookup.h"
 #include "tests/weather/WeatherRunSupport.h"
@@ -37,18 +38,7 @@ using TestSupport::child;
 using TestSupport::settle;
 using WeatherRunTest::demoStation;
 
-// Services whose Windows paths are real absolute paths, as the folder lists give them and
-// as the demo settings hold them.
-struct WindowServices {
-    TestSupport::TempDir programDir;
-    Platform::RecordingMessages messages;
-    Platform::SystemRandom random{20001219};
-    Platform::FixedClock clock{Platform::LocalDateTime{2000, 12, 19, 13, 0, 0, 13 * 3600.0}};
-    Platform::RecordingAppExit appExit;
-    Platform::ProgramFolder programFolder{programDir.path()};
-    Platform::WinPath winPath;
-    App::Services services{messages, random, clock, appExit, programFolder, winPath};
-};
+using TestSupport::WindowServices;
 
 QWidget* shownForm(const char* name)
 {
@@ -120,7 +110,7 @@ QString text(const char* form, const char* name)
 }
 
 struct RealWeatherRoadTest : ::testing::Test {
-    WindowServices t;
+    WindowServices t{Platform::LocalDateTime{2000, 12, 19, 13, 0, 0, 13 * 3600.0}};
     App::ProgramState state;
     std::shared_ptr<Platform::RecordingPrinter> printer = std::make_shared<Platform::RecordingPrinter>();
     std::shared_ptr<RealWeather::Ui::RealWeatherRoad> road =
