@@ -17,6 +17,7 @@
 #include "standin/fixtures/StationListFixture.h"
 #include "tests/common/NoticeFakes.h"
 #include "tests/common/TestServices.h"
+#include "tests/weather/RouteSteps.h"
 #include "weather/RandomWeatherRun.h"
 #include "weather/RealWeatherRecords.h"
 #include "weather/WeatherFile.h"
@@ -142,34 +143,10 @@ struct Run {
         return ok;
     }
 
-    void takeDeparture(const std::string& record)
-    {
-        auto& r = state.routeAirports;
-        r.currentAirportRecord = record;
-        Weather::takeAirportFields(r);
-        state.climateClassification.placeLatHemisphere = Platform::left(r.departureLatitudeText, 1);
-        state.climateClassification.placeLonHemisphere = Platform::left(r.departureLongitudeText, 1);
-        state.flightPlanLeg.airportSelectMode = 0;
-        check(Airports::findStationNearDeparture(state, s, nullptr) == Airports::SearchOutcome::Found, "departure");
-        Airports::entfernungsberechnung(state);
-        Airports::takeRouteDistance(state);
-    }
-
+    void takeDeparture(const std::string& record) { check(RouteSteps::chooseDeparture(state, s, record), "departure"); }
     void takeDestination(const std::string& record)
     {
-        auto& r = state.routeAirports;
-        const auto f = Airports::splitAirportRecord(record);
-        r.destinationRecord = record;
-        r.destinationName = f.name;
-        r.destinationLatitudeText = f.latitude;
-        r.destinationLongitudeText = f.longitude;
-        r.destinationElevation = f.elevation;
-        check(Airports::findStationNearDestination(state, s, nullptr) == Airports::SearchOutcome::Found,
-              "destination");
-        state.climateClassification.placeLatHemisphere = Platform::left(f.latitude, 1);
-        state.climateClassification.placeLonHemisphere = Platform::left(r.departureLongitudeText, 1);
-        Airports::ipentfernungsberechnung(state);
-        Airports::takeRouteDistance(state);
+        check(RouteSteps::chooseDestination(state, s, record), "destination");
     }
 
     // The region scan: every station strictly inside the box, in record order.

@@ -12,6 +12,7 @@
 #include "standin/fixtures/FlightFileFixture.h"
 #include "standin/fixtures/StationListFixture.h"
 #include "tests/common/TestServices.h"
+#include "tests/weather/RouteSteps.h"
 #include "weather/RealWeatherRecords.h"
 #include "weather/WeatherRecord.h"
 
@@ -130,42 +131,9 @@ struct WeatherRunFixture : ::testing::Test {
         return "<none>";
     }
 
-    // The departure fields from an airport record line, as the airport window splits it.
-    void takeDepartureRecord(const std::string& record)
-    {
-        auto& r = state.routeAirports;
-        r.currentAirportRecord = record;
-        Weather::takeAirportFields(r);
-        state.climateClassification.placeLatHemisphere = Platform::left(r.departureLatitudeText, 1);
-        state.climateClassification.placeLonHemisphere = Platform::left(r.departureLongitudeText, 1);
-    }
-
-    // The airport window's choice of a departure from a list of scenery airports.
-    void chooseDeparture(const std::string& record)
-    {
-        takeDepartureRecord(record);
-        state.flightPlanLeg.airportSelectMode = 0;
-        ASSERT_EQ(Airports::findStationNearDeparture(state, s, nullptr), Airports::SearchOutcome::Found);
-        Airports::entfernungsberechnung(state);
-        Airports::takeRouteDistance(state);
-    }
-
-    // ... and of the destination.
-    void chooseDestination(const std::string& record)
-    {
-        auto& r = state.routeAirports;
-        const auto f = Airports::splitAirportRecord(record);
-        r.destinationRecord = record;
-        r.destinationName = f.name;
-        r.destinationLatitudeText = f.latitude;
-        r.destinationLongitudeText = f.longitude;
-        r.destinationElevation = f.elevation;
-        ASSERT_EQ(Airports::findStationNearDestination(state, s, nullptr), Airports::SearchOutcome::Found);
-        state.climateClassification.placeLatHemisphere = Platform::left(f.latitude, 1);
-        state.climateClassification.placeLonHemisphere = Platform::left(r.departureLongitudeText, 1);
-        Airports::ipentfernungsberechnung(state);
-        Airports::takeRouteDistance(state);
-    }
+    void takeDepartureRecord(const std::string& record) { RouteSteps::takeDepartureRecord(state, record); }
+    void chooseDeparture(const std::string& record) { ASSERT_TRUE(RouteSteps::chooseDeparture(state, s, record)); }
+    void chooseDestination(const std::string& record) { ASSERT_TRUE(RouteSteps::chooseDestination(state, s, record)); }
 };
 
 } // namespace WeatherRunTest
