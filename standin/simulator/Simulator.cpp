@@ -1,12 +1,14 @@
 #include "standin/simulator/Simulator.h"
 
+#include "platform/ipc/PosixWire.h"
+
 #include <chrono>
 #include <cstring>
 
 namespace Standin {
 namespace {
 
-using Platform::Ipc::Posix::PendingMessage;
+using Posix::PendingMessage;
 
 constexpr int kPollMs = 20;
 
@@ -17,7 +19,7 @@ Simulator::Simulator(Windows windows) : m_memory(kMemoryBytes, 0)
     for (const auto& [wanted, className] : {std::pair{windows.fs6Main, "FS6MAIN"}, std::pair{windows.fs98Main, "FS98MAIN"}}) {
         if (!wanted)
             continue;
-        if (auto window = Platform::Ipc::Posix::WindowEndpoint::create(className))
+        if (auto window = Posix::WindowEndpoint::create(className))
             m_windows.push_back(std::move(window));
         else
             m_ok = false;
@@ -115,11 +117,11 @@ void Simulator::handle(const std::string& windowClass, PendingMessage& pending)
     Answer answer{0, 0};
     // A window does not handle a message it does not know: it replies 0.
     if (exchange.message == Platform::Ipc::Posix::messageIdFor(kRequestMessageName)) {
-        const auto atomText = Platform::Ipc::Posix::globalAtomText(static_cast<std::uint16_t>(pending.message().wParam));
+        const auto atomText = Posix::globalAtomText(static_cast<std::uint16_t>(pending.message().wParam));
         exchange.mappingName = atomText.value_or("");
-        std::unique_ptr<Platform::Ipc::Posix::SharedMapping> mapping;
+        std::unique_ptr<Posix::SharedMapping> mapping;
         if (atomText && opensBlock(step.behaviour))
-            mapping = Platform::Ipc::Posix::SharedMapping::openExisting(*atomText);
+            mapping = Posix::SharedMapping::openExisting(*atomText);
         {
             std::lock_guard guard(m_lock);
             answer = answerRequest(step, mapping ? std::optional(mapping->bytes()) : std::nullopt,

@@ -6,8 +6,8 @@
 // as they are and replies 1. Every exchange is logged. A script makes chosen exchanges
 // fail: reply 0, no reply at all, a slow reply, or a changed header. What a window does
 // with a request is shared with the Windows stand-in (RequestServing.h).
-#include "platform/ipc/PosixIpc.h"
 #include "standin/simulator/Aircraft.h"
+#include "standin/simulator/PosixServer.h"
 #include "standin/simulator/RequestServing.h"
 
 #include <atomic>
@@ -61,10 +61,10 @@ public:
 
 private:
     void serve();
-    void handle(const std::string& windowClass, Platform::Ipc::Posix::PendingMessage& pending);
+    void handle(const std::string& windowClass, Posix::PendingMessage& pending);
     void pause(std::uint32_t milliseconds) const;
 
-    std::vector<std::unique_ptr<Platform::Ipc::Posix::WindowEndpoint>> m_windows;
+    std::vector<std::unique_ptr<Posix::WindowEndpoint>> m_windows;
     bool m_ok = true;
     std::atomic<bool> m_stop{false};
     mutable std::mutex m_lock;

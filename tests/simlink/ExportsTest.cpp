@@ -1,6 +1,7 @@
 // The 31 exports of the built library against the stand-in simulator.
 #include "simlink/Orvalink.h"
 
+#include "platform/ipc/PosixIpc.h"
 #include "simlink/SimIpcClient.h"
 #include "standin/simulator/Aircraft.h"
 #include "standin/simulator/Simulator.h"

@@ -1,4 +1,6 @@
 #include "platform/ipc/PosixIpc.h"
+#include "platform/ipc/PosixWire.h"
+#include "standin/simulator/PosixServer.h"
 
 #include "tests/simlink/IpcFolder.h"
 
@@ -16,17 +18,19 @@
 namespace {
 
 using namespace Platform::Ipc;
+namespace Wire = Platform::Ipc::Posix;
+namespace Server = Standin::Posix;
 
 TEST(PosixIpc, RuntimeFolderIsMadePrivateAndAnOpenFolderIsRefused)
 {
     SimlinkTests::IpcFolder folder;
-    ASSERT_TRUE(Posix::runtimeFolder());
+    ASSERT_TRUE(Wire::runtimeFolder());
     struct stat info {};
     ASSERT_EQ(::stat(folder.path().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 
     ::chmod(folder.path().c_str(), 0755);
-    EXPECT_FALSE(Posix::runtimeFolder());
+    EXPECT_FALSE(Wire::runtimeFolder());
     PosixIpc ipc;
     EXPECT_EQ(ipc.addGlobalAtom("FsasmLib:IPC:1:0"), 0);
     EXPECT_EQ(ipc.findTopLevelWindow("FS98MAIN"), 0u);
@@ -41,10 +45,10 @@ TEST(PosixIpc, AtomsHoldTheirTextUntilDeleted)
     ASSERT_GE(first, 0xC000);
     ASSERT_GE(second, 0xC000);
     EXPECT_NE(first, second);
-    EXPECT_EQ(Posix::globalAtomText(first), "FsasmLib:IPC:1A4:B");
+    EXPECT_EQ(Server::globalAtomText(first), "FsasmLib:IPC:1A4:B");
     ipc.deleteGlobalAtom(first);
-    EXPECT_FALSE(Posix::globalAtomText(first));
-    EXPECT_EQ(Posix::globalAtomText(second), "FsasmLib:IPC:1A4:C");
+    EXPECT_FALSE(Server::globalAtomText(first));
+    EXPECT_EQ(Server::globalAtomText(second), "FsasmLib:IPC:1A4:C");
     EXPECT_EQ(ipc.addGlobalAtom(""), 0);
     EXPECT_EQ(ipc.addGlobalAtom(std::string(256, 'x')), 0);
 }
@@ -54,7 +58,7 @@ TEST(PosixIpc, RegisteredMessageIsStableAndNonZero)
     PosixIpc ipc;
     const auto id = ipc.registerWindowMessage("FsasmLib:IPC");
     EXPECT_GE(id, 0xC000u);
-    EXPECT_EQ(id, Posix::messageIdFor("FsasmLib:IPC"));
+    EXPECT_EQ(id, Wire::messageIdFor("FsasmLib:IPC"));
     EXPECT_NE(id, ipc.registerWindowMessage("FsasmLib:IPD"));
 }
 
@@ -72,15 +76,15 @@ TEST(PosixIpc, NamedMappingIsNeverShared)
     EXPECT_EQ(again.mapping, 0u);
     EXPECT_TRUE(again.alreadyExisted);
 
-    auto server = Posix::SharedMapping::openExisting("FsasmLib:IPC:test:1");
+    auto server = Server::SharedMapping::openExisting("FsasmLib:IPC:test:1");
     ASSERT_TRUE(server);
     EXPECT_EQ(server->bytes().size(), 4096u);
     EXPECT_EQ(server->bytes()[10], 0x5A);
 
     ipc.unmapView(view);
     ipc.closeMapping(made.mapping);
-    EXPECT_FALSE(Posix::SharedMapping::openExisting("FsasmLib:IPC:test:1"));
-    EXPECT_FALSE(Posix::SharedMapping::openExisting("FsasmLib:IPC:never"));
+    EXPECT_FALSE(Server::SharedMapping::openExisting("FsasmLib:IPC:test:1"));
+    EXPECT_FALSE(Server::SharedMapping::openExisting("FsasmLib:IPC:never"));
 }
 
 TEST(PosixIpc, WindowAnswersTheSenderAndAStaleSocketIsNoWindow)
@@ -91,7 +95,7 @@ TEST(PosixIpc, WindowAnswersTheSenderAndAStaleSocketIsNoWindow)
 
     // A socket file left behind by a simulator that is gone.
     {
-        ASSERT_TRUE(Posix::runtimeFolder());
+        ASSERT_TRUE(Wire::runtimeFolder());
         const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
@@ -102,9 +106,9 @@ TEST(PosixIpc, WindowAnswersTheSenderAndAStaleSocketIsNoWindow)
     }
     EXPECT_EQ(ipc.findTopLevelWindow("FS98MAIN"), 0u);
 
-    auto endpoint = Posix::WindowEndpoint::create("FS98MAIN");
+    auto endpoint = Server::WindowEndpoint::create("FS98MAIN");
     ASSERT_TRUE(endpoint);
-    EXPECT_FALSE(Posix::WindowEndpoint::create("FS98MAIN")) << "a second live window of the class";
+    EXPECT_FALSE(Server::WindowEndpoint::create("FS98MAIN")) << "a second live window of the class";
     const auto window = ipc.findTopLevelWindow("FS98MAIN");
     ASSERT_NE(window, 0u);
     EXPECT_EQ(ipc.findTopLevelWindow("FS98MAIN"), window);
@@ -126,7 +130,7 @@ TEST(PosixIpc, SendGivesUpAtItsTimeOut)
 {
     SimlinkTests::IpcFolder folder;
     PosixIpc ipc;
-    auto endpoint = Posix::WindowEndpoint::create("FS6MAIN");
+    auto endpoint = Server::WindowEndpoint::create("FS6MAIN");
     ASSERT_TRUE(endpoint);
     const auto window = ipc.findTopLevelWindow("FS6MAIN");
     const auto start = std::chrono::steady_clock::now();
@@ -161,7 +165,7 @@ TEST(PosixIpc, AtomsAddedAtOnceFromTwoThreadsAreAllDistinct)
     all.insert(atoms[1].begin(), atoms[1].end());
     EXPECT_EQ(all.size(), 200u);
     EXPECT_FALSE(all.contains(0));
-    EXPECT_EQ(Platform::Ipc::Posix::globalAtomText(atoms[1][42]), "FsasmLib:IPC:B:42");
+    EXPECT_EQ(Server::globalAtomText(atoms[1][42]), "FsasmLib:IPC:B:42");
 }
 
 } // namespace

@@ -20,7 +20,7 @@ class SimIpcClientTest : public ::testing::Test {
 protected:
     std::string atomText(const SimIpcClient& client)
     {
-        return Platform::Ipc::Posix::globalAtomText(client.nameAtom()).value_or("<none>");
+        return Standin::Posix::globalAtomText(client.nameAtom()).value_or("<none>");
     }
     std::string nameOf(std::uint32_t instance)
     {
@@ -82,8 +82,8 @@ TEST_F(SimIpcClientTest, CloseReleasesAtomAndMappingAndIsHarmlessTwice)
     const auto atom = client.nameAtom();
     const std::string name = atomText(client);
     client.close();
-    EXPECT_FALSE(Platform::Ipc::Posix::globalAtomText(atom));
-    EXPECT_FALSE(Platform::Ipc::Posix::SharedMapping::openExisting(name));
+    EXPECT_FALSE(Standin::Posix::globalAtomText(atom));
+    EXPECT_FALSE(Standin::Posix::SharedMapping::openExisting(name));
     EXPECT_EQ(client.nameAtom(), 0);
     EXPECT_EQ(client.messageId(), 0u);
     EXPECT_EQ(client.serverWindow(), 0u);
@@ -107,7 +107,7 @@ TEST_F(SimIpcClientTest, ExistingMappingOfTheNameIsRefusedAndLeftAlone)
     EXPECT_EQ(Simlink::nextClientNumber, n + 1);
     EXPECT_EQ(client.process(), 0);
 
-    auto still = Platform::Ipc::Posix::SharedMapping::openExisting(nameOf(n));
+    auto still = Standin::Posix::SharedMapping::openExisting(nameOf(n));
     ASSERT_TRUE(still);
     EXPECT_EQ(still->bytes().size(), 128u);
     EXPECT_EQ(still->bytes()[0], 0x77);
