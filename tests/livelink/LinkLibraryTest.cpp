@@ -4,7 +4,6 @@
 #include "simlink/Orvalink.h"
 #include "standin/simulator/Simulator.h"
 #include "tests/simlink/IpcFolder.h"
-#include "tests/common/FakeLinkApi.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -95,20 +94,6 @@ TEST(LinkLibrary, LibraryOfTheNameInTheWorkingFolderIsNotTaken)
     LinkLibrary link(LinkLibrary::fileIn(Platform::ProgramFolder(programFolder.path())));
     EXPECT_THROW(link.get_curr_lat(), LinkUnavailable);
     std::filesystem::current_path(before);
-}
-
-TEST(FakeLinkApi, RecordsCallsAndStandsForAMissingLibrary)
-{
-    Live::FakeLinkApi fake;
-    Live::LinkApi& api = fake;
-    fake.trueAirspeed = 250.0;
-    EXPECT_EQ(api.get_TAS(), 250.0);
-    EXPECT_EQ(api.get_curr_lat(), 1.0);
-    api.upd_wind1(1000, 2000.0, 20, 90.0, 2.0, 1);
-    EXPECT_EQ(fake.callsOf("upd_wind1").at(0).args, (std::vector<double>{1000, 2000, 20, 90, 2, 1}));
-    EXPECT_EQ(fake.calls().size(), 3u);
-    fake.unavailable = "Cannot load the link library ORVALINK";
-    EXPECT_THROW(api.sleep_secs(3), LinkUnavailable);
 }
 
 } // namespace

@@ -11,16 +11,19 @@
 #include "simlink/Orvalink.h"
 #include "standin/simulator/RequestServing.h"
 #include "standin/simulator/win32/ControlBlock.h"
+#include "tests/simlink/ExportCases.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <functional>
+#include <iterator>
 #include <memory>
-#include <type_traits>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #define WIN32_LEAN_AND_MEAN
@@ -470,91 +473,68 @@ private:
 // ---------------------------------------------------------------------------------------
 // The cases.
 
-struct ReaderCase {
-    const char* name;
-    std::function<double()> read;
-    std::uint32_t fs98Offset;
-    std::uint32_t fs6Offset;
-    std::vector<std::uint8_t> answer;
-    double expected;
-};
-
-std::vector<ReaderCase> readerCases(const Library& l)
+template <typename Parameter>
+Parameter argumentAs(double value)
 {
-    return {
-        // A negative whole part takes its fraction away: -3 - 0.5.
-        {"get_curr_lat", [&l] { return invoke(l.getCurrLat); }, 0x0560, 0x05A8, le(0xFFFFFFFD80000000ull, 8), -3.5 * 8.998425275576774e-6},
-        {"get_curr_lon", [&l] { return invoke(l.getCurrLon); }, 0x0568, 0x05B0, le(std::uint64_t{1} << 61, 8), 45.0},
-        {"get_alt", [&l] { return invoke(l.getAlt); }, 0x0570, 0x05B8, le(0x8000000000000000ull, 8), 2147483648.0 * 3.281},
-        {"get_curr_hdg", [&l] { return invoke(l.getCurrHdg); }, 0x0580, 0x05C8, le(0x40000000, 4), 90.0},
-        {"get_TAS", [&l] { return invoke(l.getTAS); }, 0x02B8, 0x02B4, le(0x00800000, 4), 0.5 * 131057.0},
-        {"get_MagVar", [&l] { return invoke(l.getMagVar); }, 0x02A0, 0x02A0, le(0xFFFF, 2), 65535.0 * 360.0 / 65536.0},
-        {"get_data", [&l] { return invoke(l.getData); }, 0x0F86, 0x0F52, le(1234, 2), 1234.0},
-        {"get_wind0Spd", [&l] { return invoke(l.getWind0Spd); }, 0x0F72, 0x0F3E, le(25, 2), 25.0},
-        {"get_wind1Spd", [&l] { return invoke(l.getWind1Spd); }, 0x0F68, 0x0F34, le(26, 2), 26.0},
-        {"get_wind2Spd", [&l] { return invoke(l.getWind2Spd); }, 0x0F5C, 0x0F28, le(27, 2), 27.0},
-        {"get_wind3Spd", [&l] { return invoke(l.getWind3Spd); }, 0x0F50, 0x0F1C, le(28, 2), 28.0},
-        {"get_wind0Dir", [&l] { return invoke(l.getWind0Dir); }, 0x0F74, 0x0F40, le(16384, 2), 90.0},
-        {"get_wind1Dir", [&l] { return invoke(l.getWind1Dir); }, 0x0F6A, 0x0F36, le(32768, 2), 180.0},
-        {"get_wind2Dir", [&l] { return invoke(l.getWind2Dir); }, 0x0F5E, 0x0F2A, le(49152, 2), 270.0},
-        {"get_wind3Dir", [&l] { return invoke(l.getWind3Dir); }, 0x0F52, 0x0F1E, le(1, 2), 360.0 / 65536.0},
-        {"get_wind1Floor", [&l] { return invoke(l.getWind1Floor); }, 0x0F66, 0x0F32, le(1000, 2), 3281.0},
-        {"get_wind2Floor", [&l] { return invoke(l.getWind2Floor); }, 0x0F5A, 0x0F26, le(2000, 2), 6562.0},
-        {"get_wind3Floor", [&l] { return invoke(l.getWind3Floor); }, 0x0F4E, 0x0F1A, le(0xFFFF, 2), 65535.0 * 3.281},
-    };
+    if constexpr (std::is_same_v<Parameter, double>)
+        return value;
+    else
+        return static_cast<Parameter>(value);
 }
 
-struct Write {
-    std::uint32_t fs98Offset;
-    std::uint32_t fs6Offset;
-    std::uint32_t value;
-    std::uint32_t size = 2;
-};
-
-struct WriterCase {
-    const char* name;
-    std::function<int()> call;
-    std::vector<Write> writes;
-    int result = 0;
-};
-
-std::vector<WriterCase> writerCases(const Library& l)
+// Calls the writer with the case's arguments, each taken as its parameter's type.
+template <typename... Parameters>
+int callWith(int(__stdcall* writer)(Parameters...) noexcept, const SimlinkCases::Arguments& arguments)
 {
-    return {
-        {"upd_temps", [&l] { return invoke(l.updTemps, 0, 59, 3281, 32, 6562, 14, 9843, -40, 1013.25); },
-            {{0x0F42, 0x0F0E, 0x0F00}, {0x0F40, 0x0F0C, 0}, {0x0F3E, 0x0F0A, 0}, {0x0F3C, 0x0F08, 1000},
-                {0x0F3A, 0x0F06, 0xF600}, {0x0F38, 0x0F04, 2000}, {0x0F36, 0x0F02, 0xD800},
-                {0x0F34, 0x0F00, 3000}, {0x0F48, 0x0F14, 16212}, {0x0F44, 0x0F10, 0}}},
-        {"upd_visib", [&l] { return invoke(l.updVisib, 2.58); }, {{0x0F8C, 0x0F58, 258}}},
-        {"upd_cloud1", [&l] { return invoke(l.updCloud1, 3281, 6562, 4.0, 328, 5, 6, 7.0); },
-            {{0x0F26, 0x0EF2, 1000}, {0x0F24, 0x0EF0, 2000}, {0x0F28, 0x0EF4, 32768}, {0x0F2A, 0x0EF6, 99},
-                {0x0F80, 0x0F4C, 5}, {0x0F84, 0x0F50, 7}, {0x0F82, 0x0F4E, 6}}},
-        {"upd_cloud2", [&l] { return invoke(l.updCloud2, 3281, 6562, 8.0, 328, 5, 6, 7.9); },
-            {{0x0F1E, 0x0EEA, 1000}, {0x0F1C, 0x0EE8, 2000}, {0x0F20, 0x0EEC, 0xFFFF}, {0x0F22, 0x0EEE, 99},
-                {0x0F7A, 0x0F46, 5}, {0x0F7E, 0x0F4A, 7}, {0x0F7C, 0x0F48, 6}}},
-        {"upd_Tstorm", [&l] { return invoke(l.updTstorm, 3281, 35000, 3.0, 328, 10, 1, 7.0); },
-            {{0x0F2E, 0x0EFA, 1000}, {0x0F2C, 0x0EF8, 10667}, {0x0F30, 0x0EFC, 0xFFFF}, {0x0F32, 0x0EFE, 99},
-                {0x0F86, 0x0F52, 10}, {0x0F8A, 0x0F56, 7}, {0x0F88, 0x0F54, 1}}},
-        {"upd_Tstorm cleared", [&l] { return invoke(l.updTstorm, 0, 0, 0, 0, 0, 0, 0); },
-            {{0x0F2E, 0x0EFA, 0}, {0x0F2C, 0x0EF8, 0}, {0x0F30, 0x0EFC, 0xFFFF}, {0x0F32, 0x0EFE, 0},
-                {0x0F86, 0x0F52, 0}, {0x0F8A, 0x0F56, 0}, {0x0F88, 0x0F54, 0}}},
-        {"upd_wind0", [&l] { return invoke(l.updWind0, 3281, 12, 90.0, 3.0, 1); },
-            {{0x0F70, 0x0F3C, 1000}, {0x0F72, 0x0F3E, 12}, {0x0F74, 0x0F40, 16384}, {0x0F76, 0x0F42, 3},
-                {0x0F78, 0x0F44, 1}}},
-        // The top (second argument) goes before the lower boundary (first).
-        {"upd_wind1", [&l] { return invoke(l.updWind1, 3281, 6562.0, 20, 180.0, 2.0, 0); },
-            {{0x0F64, 0x0F30, 2000}, {0x0F66, 0x0F32, 1000}, {0x0F68, 0x0F34, 20}, {0x0F6A, 0x0F36, 32768},
-                {0x0F6C, 0x0F38, 2}, {0x0F6E, 0x0F3A, 0}}},
-        {"upd_wind2", [&l] { return invoke(l.updWind2, 6562, 9843.0, 30, 360.0, 1.0, 1); },
-            {{0x0F58, 0x0F24, 3000}, {0x0F5A, 0x0F26, 2000}, {0x0F5C, 0x0F28, 30}, {0x0F5E, 0x0F2A, 0},
-                {0x0F60, 0x0F2C, 1}, {0x0F62, 0x0F2E, 1}}},
-        {"upd_wind3", [&l] { return invoke(l.updWind3, 9843, 13124.0, 40, -90.0, 0.0, 0); },
-            {{0x0F4C, 0x0F18, 4000}, {0x0F4E, 0x0F1A, 3000}, {0x0F50, 0x0F1C, 40}, {0x0F52, 0x0F1E, 49152},
-                {0x0F54, 0x0F20, 0}, {0x0F56, 0x0F22, 0}}},
-        {"upd_APHead", [&l] { return invoke(l.updAPHead, -90.0); }, {{0x07CC, 0x0908, 49152}}},
-        {"upd_test", [&l] { return invoke(l.updTest, 3281); }, {{0x0F34, 0x0F00, 1000}}},
-        {"upd_APAlt", [&l] { return invoke(l.updAPAlt, 3281.0); }, {{0x07D4, 0x0910, 65536000, 4}}, 65536000},
-    };
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return invoke(writer, argumentAs<Parameters>(arguments[I])...);
+    }(std::index_sequence_for<Parameters...>{});
+}
+
+int callWriter(const Library& l, const SimlinkCases::WriterCase& c)
+{
+    const std::string_view name = c.name;
+    const auto& a = c.arguments;
+    if (name == "upd_temps")
+        return callWith(l.updTemps, a);
+    if (name == "upd_visib")
+        return callWith(l.updVisib, a);
+    if (name == "upd_cloud1")
+        return callWith(l.updCloud1, a);
+    if (name == "upd_cloud2")
+        return callWith(l.updCloud2, a);
+    if (name == "upd_Tstorm")
+        return callWith(l.updTstorm, a);
+    if (name == "upd_wind0")
+        return callWith(l.updWind0, a);
+    if (name == "upd_wind1")
+        return callWith(l.updWind1, a);
+    if (name == "upd_wind2")
+        return callWith(l.updWind2, a);
+    if (name == "upd_wind3")
+        return callWith(l.updWind3, a);
+    if (name == "upd_APHead")
+        return callWith(l.updAPHead, a);
+    if (name == "upd_test")
+        return callWith(l.updTest, a);
+    if (name == "upd_APAlt")
+        return callWith(l.updAPAlt, a);
+    check(false, std::string("no writer ") + c.name);
+    return -1;
+}
+
+// A reader taken by its name, as a pilot's program takes it.
+double callReader(const Library& l, const SimlinkCases::ReaderCase& c)
+{
+    const auto reader = as<decltype(&get_TAS)>(::GetProcAddress(l.module, c.name));
+    if (!check(reader != nullptr, std::string("export ") + c.name))
+        return -1.0;
+    return invoke(reader);
+}
+
+std::string writerCalled(std::size_t index)
+{
+    return "writer case " + std::to_string(index + 1) + " (" + SimlinkCases::kWriterCases[index].name + ")";
 }
 
 std::string ownProcessPrefix()
@@ -580,10 +560,10 @@ void checkChannelReleased(const std::string& mappingName, const std::string& wha
 void checkWithoutWindow(const Library& l, const char* when)
 {
     group(when);
-    for (const auto& c : readerCases(l))
-        checkEqual(c.read(), 1.0, std::string(c.name) + " without a simulator window");
-    for (const auto& c : writerCases(l))
-        checkInt(c.call(), 1, std::string(c.name) + " without a simulator window");
+    for (const auto& c : SimlinkCases::kReaderCases)
+        checkEqual(callReader(l, c), 1.0, std::string(c.name) + " without a simulator window");
+    for (std::size_t n = 0; n < std::size(SimlinkCases::kWriterCases); ++n)
+        checkInt(callWriter(l, SimlinkCases::kWriterCases[n]), 1, writerCalled(n) + " without a simulator window");
     const auto start = Clock::now();
     checkInt(l.sleepSecs(0), 0, "sleep_secs(0)");
     check(millisecondsSince(start) < 500, "sleep_secs(0) returns at once");
@@ -595,13 +575,13 @@ void checkReadersAndWriters(const Library& l, Control& control, bool fs6)
     const std::uint32_t windowNumber = fs6 ? Standin::Win32::kFs6MainWindow : Standin::Win32::kFs98MainWindow;
     const std::string prefix = ownProcessPrefix();
 
-    for (const auto& c : readerCases(l)) {
+    for (const auto& c : SimlinkCases::kReaderCases) {
         const std::string what = std::string(c.name) + " from " + window;
         const std::uint32_t offset = fs6 ? c.fs6Offset : c.fs98Offset;
         control.fill(0);
-        control.poke(offset, c.answer);
+        control.poke(offset, le(c.answer, c.answerSize));
         control.clearLog();
-        checkEqual(c.read(), c.expected, what);
+        checkEqual(callReader(l, c), c.expected, what);
         if (!checkInt(control.exchanges(), 1, what + ": exchanges"))
             continue;
         const auto& sent = control.exchange(0);
@@ -612,19 +592,21 @@ void checkReadersAndWriters(const Library& l, Control& control, bool fs6)
             checkInt(sent.records[0].kind, 1, what + ": a read record");
             check(sent.records[0].offset == offset,
                 what + ": offset " + hex(sent.records[0].offset) + ", expected " + hex(offset));
-            checkInt(sent.records[0].size, static_cast<long long>(c.answer.size()), what + ": size");
+            checkInt(sent.records[0].size, c.answerSize, what + ": size");
         }
         checkChannelReleased(name, what);
     }
 
-    for (const auto& c : writerCases(l)) {
-        const std::string what = std::string(c.name) + " to " + window;
+    for (std::size_t n = 0; n < std::size(SimlinkCases::kWriterCases); ++n) {
+        const auto& c = SimlinkCases::kWriterCases[n];
+        const auto writes = c.writes.all();
+        const std::string what = writerCalled(n) + " to " + window;
         // Every byte the writer does not set stays 0xA5.
         control.fill(0xA5);
         control.clearLog();
-        checkInt(c.call(), c.result, what + " result");
-        for (std::size_t i = 0; i < c.writes.size(); ++i) {
-            const auto& write = c.writes[i];
+        checkInt(callWriter(l, c), c.result, what + " result");
+        for (std::size_t i = 0; i < writes.size(); ++i) {
+            const auto& write = writes[i];
             const std::uint32_t offset = fs6 ? write.fs6Offset : write.fs98Offset;
             const std::uint64_t left = control.peek(offset, write.size);
             check(left == write.value, what + " write " + std::to_string(i + 1) + " at " + hex(offset) + ": left "
@@ -634,11 +616,11 @@ void checkReadersAndWriters(const Library& l, Control& control, bool fs6)
             continue;
         const auto& sent = control.exchange(0);
         checkInt(sent.window, windowNumber, what + ": window");
-        if (checkInt(sent.recordCount, static_cast<long long>(c.writes.size()), what + ": records")) {
-            for (std::size_t i = 0; i < c.writes.size(); ++i) {
-                const std::uint32_t offset = fs6 ? c.writes[i].fs6Offset : c.writes[i].fs98Offset;
+        if (checkInt(sent.recordCount, static_cast<long long>(writes.size()), what + ": records")) {
+            for (std::size_t i = 0; i < writes.size(); ++i) {
+                const std::uint32_t offset = fs6 ? writes[i].fs6Offset : writes[i].fs98Offset;
                 check(sent.records[i].kind == 2 && sent.records[i].offset == offset
-                        && sent.records[i].size == c.writes[i].size,
+                        && sent.records[i].size == writes[i].size,
                     what + " record " + std::to_string(i + 1) + " is the write of " + hex(offset) + " (got "
                         + hex(sent.records[i].offset) + ")");
             }
@@ -648,12 +630,12 @@ void checkReadersAndWriters(const Library& l, Control& control, bool fs6)
         for (std::size_t at = 0; at < Standin::kMemoryBytes; ++at)
             changed += control.block().memory[at] != 0xA5 ? 1u : 0u;
         std::size_t zeroWrites = 0;
-        for (const auto& write : c.writes) {
+        for (const auto& write : writes) {
             for (std::uint32_t b = 0; b < write.size; ++b)
                 zeroWrites += ((write.value >> (8 * b)) & 0xFF) == 0xA5 ? 1u : 0u;
         }
         std::size_t written = 0;
-        for (const auto& write : c.writes)
+        for (const auto& write : writes)
             written += write.size;
         checkInt(static_cast<long long>(changed), static_cast<long long>(written - zeroWrites),
             what + ": bytes changed in the memory");
