@@ -52,30 +52,4 @@ bool glideDue(const App::LiveWeather& live, Glide glide);
 // barometerChange (1 glides the pressure) and the live row's pressure for the pressure.
 void runGlide(App::ProgramState& state, Glide glide, Platform::EventPump& window);
 
-inline void glideCloudBase1(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::CloudBase1, w); }
-inline void glideCloudTop1(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::CloudTop1, w); }
-inline void glideCloudCover1(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::CloudCover1, w); }
-inline void glideCloudBase2(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::CloudBase2, w); }
-inline void glideCloudTop2(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::CloudTop2, w); }
-inline void glideCloudCover2(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::CloudCover2, w); }
-inline void glideVisibility(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::Visibility, w); }
-inline void glideSurfaceWindTop(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::SurfaceWindTop, w); }
-inline void glideSurfaceWindSpeed(App::ProgramState& s, Platform::EventPump& w)
-{
-    runGlide(s, Glide::SurfaceWindSpeed, w);
-}
-inline void glideSurfaceWindDirection(App::ProgramState& s, Platform::EventPump& w)
-{
-    runGlide(s, Glide::SurfaceWindDirection, w);
-}
-inline void glideSurfaceTemperature(App::ProgramState& s, Platform::EventPump& w)
-{
-    runGlide(s, Glide::SurfaceTemperature, w);
-}
-inline void glideTempLayer1Alt(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::TempLayer1Alt, w); }
-inline void glideTempLayer1(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::TempLayer1, w); }
-inline void glideTempLayer2(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::TempLayer2, w); }
-inline void glideTempLayer3(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::TempLayer3, w); }
-inline void glidePressure(App::ProgramState& s, Platform::EventPump& w) { runGlide(s, Glide::Pressure, w); }
-
 } // namespace Live

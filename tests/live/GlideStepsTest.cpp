@@ -184,9 +184,8 @@ TEST(GlideSteps, TheLowerBaseAndTopStayWhileTheCoverFallsToNothing)
     live.currentCloudCover1 = 0.3;
     live.targetCloudCover1 = 0;
     for (int pass = 0; pass < 3; ++pass) {
-        Live::glideCloudBase1(state, window);
-        Live::glideCloudTop1(state, window);
-        Live::glideCloudCover1(state, window);
+        for (const Glide glide : {Glide::CloudBase1, Glide::CloudTop1, Glide::CloudCover1})
+            Live::runGlide(state, glide, window);
     }
     EXPECT_EQ(live.currentCloudBase1, 3000);
     EXPECT_EQ(live.currentCloudTop1, 6000);
