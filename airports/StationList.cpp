@@ -48,12 +48,6 @@ Platform::Result<StationList> parseStationList(std::span<const std::uint8_t> byt
     return StationList(std::move(records));
 }
 
-namespace {
-
-constexpr const char* kUnreadable = "a readable file";
-
-} // namespace
-
 std::string stationListPath(const App::Settings& settings)
 {
     return settings.simulatorFolder + Layout::kRelativePath;
@@ -69,14 +63,16 @@ Platform::Result<StationList> readStationListFile(const std::filesystem::path& f
 {
     const auto bytes = Platform::readFileBytes(file);
     if (!bytes)
-        return Platform::ParseError{0, "station list " + windowsText, kUnreadable};
+        return Platform::ParseError{0, "station list " + windowsText, "a readable file",
+                                    Platform::ParseError::Code::Unreadable};
     return parseStationList(*bytes);
 }
 
 void reportStationListProblem(const App::Services& services, const App::Settings& settings,
                               const Platform::ParseError& error)
 {
-    const std::string what = error.expected == kUnreadable ? " cannot be read" : " is incomplete (" + error.message() + ")";
+    const bool unreadable = error.code == Platform::ParseError::Code::Unreadable;
+    const std::string what = unreadable ? " cannot be read" : " is incomplete (" + error.message() + ")";
     services.messages.show("The weather station list " + stationListPath(settings) + what +
                                ". Please check the Flight Simulator folder in the settings!",
                            kStationLookupTitle, Platform::MessageIcon::Exclamation);

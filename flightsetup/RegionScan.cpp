@@ -137,7 +137,8 @@ void generateRegionWeather(App::ProgramState& state, const App::Services& servic
     if (!positions) {
         Airports::reportStationListProblem(
             services, state.settings,
-            Platform::ParseError{0, "station list " + Airports::stationListPath(state.settings), "a readable file"});
+            Platform::ParseError{0, "station list " + Airports::stationListPath(state.settings), "a readable file",
+                                 Platform::ParseError::Code::Unreadable});
     } else {
         while (scanBox(state, services, notice, *positions) && moveToSecondBox(region)) {
         }

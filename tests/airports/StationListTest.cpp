@@ -51,6 +51,7 @@ TEST(StationList, ShortFileIsRefusedWithTheRecordThatDoesNotFit)
     ASSERT_FALSE(list.ok());
     EXPECT_EQ(list.error().offset, 16u * 17u);
     EXPECT_EQ(list.error().message(), "station record 17: expected 16 bytes, found 7");
+    EXPECT_EQ(list.error().code, Platform::ParseError::Code::Malformed);
     EXPECT_FALSE(parseStationList(Platform::Bytes{}).ok());
 }
 
@@ -60,6 +61,7 @@ TEST(StationList, ReadsTheListOfTheSimulatorFolderAndNamesAMissingOne)
     const auto missing = readStationList(sim.state.settings, sim.t);
     ASSERT_FALSE(missing.ok());
     EXPECT_EQ(missing.error().field, "station list C:\\FS2000\\weather\\ICAO POS.BIN");
+    EXPECT_EQ(missing.error().code, Platform::ParseError::Code::Unreadable);
 
     // A folder copied from Windows keeps its own capitalisation.
     sim.t.driveC.write("fs2000/WEATHER/icao pos.bin", Fixtures::demoStationList());
