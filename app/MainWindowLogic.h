@@ -1,7 +1,7 @@
 #pragma once
 // The main window ("Form1") as the core sees it: the start-up and the handlers of its
 // buttons. The window itself and the windows of the modes are reached through the port;
-// a mode window that is not part of the program answers false and nothing opens.
+// a mode window that the shell has no opener for answers false and nothing opens.
 #include <filesystem>
 #include <string_view>
 
@@ -37,7 +37,7 @@ public:
     // The picture as the window's background; false when it cannot be read (kept plain).
     virtual bool loadBackgroundPicture(const std::filesystem::path& file) = 0;
 
-    // Mode windows, each opened modeless; false when the program has no such window.
+    // Mode windows, each opened modeless; false when the shell has no opener for it.
     virtual bool openSourceFileDialog() = 0;          // in its flight-file mode
     virtual bool openAirportInformationWindow() = 0;  // created if needed, shown
     // Changing weather: the airport information window loaded but not shown, the route

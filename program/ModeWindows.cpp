@@ -10,8 +10,7 @@
 
 namespace Program {
 
-// Each mode's window is plugged in here as it is built; a mode left out keeps its
-// main-window button disabled.
+// The window of every weather mode, each as the opener through which the shell opens it.
 App::Ui::ModeWindows programModeWindows(Live::LinkApi& link)
 {
     App::Ui::ModeWindows windows;

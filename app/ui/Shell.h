@@ -27,8 +27,8 @@ class AboutBox;
 // Opens (or loads) one window of a weather mode, modeless, on the shell's state.
 using WindowOpener = std::function<void(Shell&)>;
 
-// The windows of the weather modes. One that is empty is not part of the program yet: the
-// buttons that need it are disabled and nothing opens in its place.
+// The windows of the weather modes. A shell given no opener for one (as window tests that
+// need no mode window make it) disables the buttons that need it, and nothing opens.
 struct ModeWindows {
     WindowOpener sourceFileDialog;               // flight-file or report-file chooser, by realWeatherMode
     WindowOpener airportInformationWindow;       // created if needed, shown
