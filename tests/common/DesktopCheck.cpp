@@ -203,6 +203,8 @@ std::vector<ControlText> controlTexts(QWidget& window)
         } else {
             continue;
         }
+        // What lies outside the window is not shown.
+        t.box = t.box.intersected(window.rect());
         texts.push_back(t);
     }
     return texts;
@@ -301,7 +303,19 @@ std::vector<ControlText> controlTexts(QWidget& window)
     if (!waitFor([&] { return window.isActiveWindow() && isFramed(window); }))
         return ::testing::AssertionFailure() << name.toStdString() << ": not the active window";
     // The window manager may still be placing it.
-    waitFor([&] { return bool(showsOnScreen(&window, name + "-settling")); }, 1000);
+    waitFor(
+        [&] {
+            const QImage screen = screenArea(window), own = ownRendering(window);
+            if (screen.size() != own.size())
+                return false;
+            long differing = 0;
+            for (int y = 0; y < own.height(); ++y)
+                for (int x = 0; x < own.width(); ++x)
+                    if (distance(screen.pixel(x, y), own.pixel(x, y)) > 16)
+                        ++differing;
+            return differing <= own.width() * own.height() / 500;
+        },
+        1000);
     return showsOnScreen(&window, name) << " (its frame at " << describe(window.windowHandle()->frameGeometry())
                                         << ")";
 }

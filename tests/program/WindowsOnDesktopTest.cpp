@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -383,6 +384,10 @@ TEST_F(WindowsOnDesktop, NoticesKeepTheirTextsWhole)
     QWidget* wait = shown("Form12");
     ASSERT_NE(wait, nullptr);
     EXPECT_TRUE(TestSupport::waitFor([&] { return TestSupport::isFramed(*wait); }));
+    // Placed, not centred: its frame's corner at 4500, 2085 twips.
+    EXPECT_TRUE(TestSupport::waitFor([&] { return wait->windowHandle()->framePosition() == QPoint(300, 139); }))
+        << wait->windowHandle()->framePosition().x() << "," << wait->windowHandle()->framePosition().y();
+    EXPECT_TRUE(showsOnScreen(wait, "wait-notice"));
     EXPECT_TRUE(textsFit(*wait, "wait-notice"));
     TestSupport::saveScreenShot("wait-notice");
     App::closeWaitNotice(shell->waitNotice());
