@@ -171,7 +171,7 @@ test)
     # window manager (openbox) that frames the windows; the tests start once it is up.
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
         xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
-            ready=$(mktemp -u); openbox --startup "touch $ready" & wm=$!
+            ready=$(mktemp -u); openbox --startup "touch $ready" > openbox.log 2>&1 & wm=$!
             while [ ! -e "$ready" ] && kill -0 "$wm" 2>/dev/null; do sleep 0.1; done
             status=0; ctest --output-on-failure --timeout 300 -L display || status=$?
             kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null; rm -f "$ready"; exit $status'
