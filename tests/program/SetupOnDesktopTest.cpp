@@ -4,6 +4,7 @@
 #include "setup/ui/SetupWelcomeWindow.h"
 #include "setup/ui/SetupFolderWindow.h"
 
+#include "platform/qt/WindowSupport.h"
 #include "tests/common/DesktopCheck.h"
 #include "tests/common/ScreenCheck.h"
 #include "tests/common/WidgetLookup.h"
@@ -14,9 +15,28 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using TestSupport::child;
+
+// Opens a folder of the folder list as the user does, the folders above it first.
+void openFolder(QWidget* window, const std::filesystem::path& folder)
+{
+    auto* list = child<QListWidget>(window, "Dir1");
+    ASSERT_NE(list, nullptr);
+    const QString wanted = Platform::Ui::qtPath(folder);
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->data(Qt::UserRole).toString() == wanted) {
+            emit list->itemActivated(list->item(i));
+            return;
+        }
+    }
+    ASSERT_TRUE(folder.has_parent_path() && folder.parent_path() != folder) << folder;
+    openFolder(window, folder.parent_path());
+    openFolder(window, folder);
+}
 
 TEST(SetupOnDesktop, WelcomeAndFolderWindowsStandCentredWithTheirTexts)
 {
@@ -39,6 +59,12 @@ TEST(SetupOnDesktop, WelcomeAndFolderWindowsStandCentredWithTheirTexts)
         EXPECT_TRUE(TestSupport::showsOnScreen(folderWindow, "setup-folder"));
         EXPECT_TRUE(TestSupport::textsFit(*folderWindow, "setup-folder"));
         TestSupport::saveScreenShot("setup-folder");
+
+        // The simulator folder found: its texts and the install button.
+        openFolder(folderWindow, folders.simulator);
+        EXPECT_FALSE(child<QPushButton>(folderWindow, "Command1")->isHidden());
+        EXPECT_TRUE(TestSupport::textsFit(*folderWindow, "setup-folder-found"));
+        TestSupport::saveScreenShot("setup-folder-found");
     }
     TestSupport::settle();
 }

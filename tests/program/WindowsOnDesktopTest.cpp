@@ -10,6 +10,7 @@
 #include "standin/demo/DemoFolder.h"
 #include "state/ProgramState.h"
 #include "state/ProgressNotice.h"
+#include "state/SettingsFile.h"
 #include "tests/common/DesktopCheck.h"
 #include "tests/common/FakeLinkApi.h"
 #include "tests/common/ScreenCheck.h"
@@ -270,6 +271,19 @@ TEST_F(WindowsOnDesktop, AirportInformationWindowAndAgainOnTop)
     EXPECT_TRUE(inFront(*window, "airport-information-again"));
 }
 
+// With the departure from the flight file, the list buttons are for the destination alone.
+TEST_F(WindowsOnDesktop, AirportInformationWindowForTheDestinationAlone)
+{
+    App::Ui::MainWindow& main = start();
+    state.settings.airportSourceSetting = "c";
+    ASSERT_TRUE(App::writeSettingsFile(state, t.services));
+    click(&main, "Command1");
+    QWidget* window = shown("Form3");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(child<QPushButton>(window, "Command10")->text(), "Use ICAO to select destination airport");
+    looksRight(window, "airport-information-destination");
+}
+
 TEST_F(WindowsOnDesktop, FlightPlanPickerAndAgainOnTop)
 {
     App::Ui::MainWindow& main = start();
@@ -357,6 +371,11 @@ TEST_F(WindowsOnDesktop, RealWeatherRoadWindows)
     clickLine(window, "List1", "EDDF");
     EXPECT_TRUE(textsFit(*window, "real-weather-decoded"));
     TestSupport::saveScreenShot("real-weather-decoded");
+    // The first airport selected: the heading for the other airports.
+    click(window, "Command3");
+    EXPECT_EQ(child<QLabel>(window, "Label9")->text(), "Real weather for other airports");
+    EXPECT_TRUE(textsFit(*window, "real-weather-other-airports"));
+    TestSupport::saveScreenShot("real-weather-other-airports");
 }
 
 // The notices: the progress notice keeps its text on one row however many areas it counts;
