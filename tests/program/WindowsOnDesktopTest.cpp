@@ -157,8 +157,9 @@ struct WindowsOnDesktop : testing::Test {
     App::Ui::MainWindow& start()
     {
         App::Ui::MainWindow& main = shell->startMainWindow();
+        // Framed and active: the window manager is done with it before the next window opens.
         if (main.isVisible()) {
-            EXPECT_TRUE(TestSupport::waitUntilExposed(main));
+            EXPECT_NE(opened("Form1"), nullptr);
         }
         return main;
     }
@@ -378,9 +379,8 @@ TEST_F(WindowsOnDesktop, RealWeatherRoadWindows)
     TestSupport::saveScreenShot("real-weather-other-airports");
 }
 
-// The notices: the progress notice keeps its text on one row however many areas it counts;
-// the wait notice stands where it is placed.
-TEST_F(WindowsOnDesktop, NoticesKeepTheirTextsWhole)
+// The progress notice keeps its text on one row however many areas it counts.
+TEST_F(WindowsOnDesktop, ProgressNoticeKeepsItsTextOnOneRow)
 {
     start();
     App::ProgressNoticePort& progress = shell->progressNotice();
@@ -397,8 +397,11 @@ TEST_F(WindowsOnDesktop, NoticesKeepTheirTextsWhole)
     TestSupport::saveScreenShot("progress-notice-full-row");
     App::finishProgressNotice(progress);
     EXPECT_TRUE(textsFit(*notice, "progress-notice-closing"));
-    App::closeProgressNotice(progress);
+}
 
+TEST_F(WindowsOnDesktop, WaitNoticeStandsWhereItIsPlacedWithItsText)
+{
+    start();
     App::showWaitNotice(shell->waitNotice());
     QWidget* wait = shown("Form12");
     ASSERT_NE(wait, nullptr);
