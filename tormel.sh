@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 # Windows and run it under Wine (32-bit, on a virtual display), and fuzz the report
 # decoders and every reader of outside files with clang.
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
-test_packages=(g++-mingw-w64-i686 clang libclang-rt-14-dev wine wine32 xvfb xauth)
+test_packages=(g++-mingw-w64-i686 clang libclang-rt-14-dev wine wine32 xvfb xauth openbox)
 
 install_missing() {
     local missing=()
@@ -167,9 +167,14 @@ test)
     cd build/test
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
         QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 300 -LE display
-    # The window tests that need a real display, on a virtual X server of their own.
+    # The window tests that need a real display, on a virtual X server of their own with a
+    # window manager (openbox) that frames the windows; the tests start once it is up.
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
-        xvfb-run -a -s "-screen 0 1024x768x24" ctest --output-on-failure --timeout 300 -L display
+        xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+            ready=$(mktemp -u); openbox --startup "touch $ready" > openbox.log 2>&1 & wm=$!
+            while [ ! -e "$ready" ] && kill -0 "$wm" 2>/dev/null; do sleep 0.1; done
+            status=0; ctest --output-on-failure --timeout 300 -L display || status=$?
+            kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null; rm -f "$ready"; exit $status'
     ;;
 *)
     echo "usage: $0 run | test" >&2

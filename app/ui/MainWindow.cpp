@@ -8,7 +8,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QPalette>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -27,6 +27,33 @@ QPushButton* button(QWidget* parent, const char* name, const char* text, QRect g
     b->setFont(sansSerif(8.25, bold));
     return b;
 }
+
+// The window's inside, with the background picture stretched over all of it: drawn anew at
+// each size, so it fills the window whatever its size or font.
+class PictureBackground final : public QWidget {
+public:
+    using QWidget::QWidget;
+    void setPicture(const QPixmap& picture)
+    {
+        m_picture = picture;
+        m_scaled = QPixmap();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (m_picture.isNull())
+            return;
+        if (m_scaled.size() != size())
+            m_scaled = m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QPainter(this).drawPixmap(0, 0, m_scaled);
+    }
+
+private:
+    QPixmap m_picture;
+    QPixmap m_scaled;
+};
 
 } // namespace
 
@@ -49,7 +76,7 @@ MainWindow::MainWindow(Shell& shell) : m_shell(shell)
     auto* aboutTormel = about->addAction("&TORMEL");
     aboutTormel->setObjectName("about_tormel");
 
-    auto* central = new QWidget(this);
+    auto* central = new PictureBackground(this);
     central->setObjectName("background");
     central->setFixedSize(twips(8085), twips(4890) - menuBar()->sizeHint().height());
     setCentralWidget(central);
@@ -177,11 +204,7 @@ bool MainWindow::loadBackgroundPicture(const std::filesystem::path& file)
     QPixmap picture;
     if (!picture.load(Platform::Ui::qtPath(file)))
         return false;
-    QWidget* background = centralWidget();
-    QPalette palette = background->palette();
-    palette.setBrush(QPalette::Window, picture.scaled(background->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    background->setPalette(palette);
-    background->setAutoFillBackground(true);
+    static_cast<PictureBackground*>(centralWidget())->setPicture(picture);
     m_hasPicture = true;
     return true;
 }

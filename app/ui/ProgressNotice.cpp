@@ -8,6 +8,7 @@
 #include "platform/qt/QtEventPump.h"
 #include "platform/qt/QtText.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -30,7 +31,9 @@ ProgressNotice::ProgressNotice(Shell& shell) : QWidget(nullptr, Qt::Window)
     m_progress = new QLabel(this);
     m_progress->setObjectName("Label2");
     m_progress->setFont(sansSerif(12, true));
-    m_progress->setWordWrap(true);
+    // One row: a row of dots longer than the window shows as many as fit.
+    m_progress->setWordWrap(false);
+    m_progress->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setTextColour(*m_progress, bgrColour(0x00FF8080));
     m_area = new QPlainTextEdit(this);
     m_area->setObjectName("Text1");
@@ -69,7 +72,13 @@ void ProgressNotice::setAreaLine(const QString& line)
 
 void ProgressNotice::setProgressText(const QString& text)
 {
-    m_progress->setText(text);
+    layout()->activate();
+    const QFontMetrics metrics(m_progress->font());
+    const int room = m_progress->contentsRect().width();
+    qsizetype shown = text.size();
+    while (shown > 0 && metrics.horizontalAdvance(text.left(shown)) > room && text.at(shown - 1) == QLatin1Char('.'))
+        --shown;
+    m_progress->setText(text.left(shown));
 }
 
 void ProgressNotice::finish()

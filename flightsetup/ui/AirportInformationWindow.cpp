@@ -281,6 +281,8 @@ void AirportInformationWindow::initAirportWindow()
         findChild<QPushButton*>("Command10")->setText("Use ICAO to select destination airport");
         findChild<QPushButton*>("Command11")->setText("Use airport names to select destination airport");
     }
+    // Boxes that the system's font does not fit grow.
+    Platform::Ui::fitTexts(*this);
     Platform::Ui::centreOnScreen(*this);
 
     // The lists restore what was saved; nothing here is a change by the user, so no

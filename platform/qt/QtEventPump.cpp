@@ -36,6 +36,14 @@ void showOnScreen(QWidget& window, std::chrono::milliseconds limit)
     deadline.start(limit);
     while (shown && !exposed() && deadline.isActive())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    // A window manager may map a new window beneath the active one: the notice asks to be
+    // the active window, which brings it to the top, and waits until it is.
+    if (shown && exposed() && !shown->isActiveWindow()) {
+        shown->raise();
+        shown->activateWindow();
+        while (shown && !shown->isActiveWindow() && deadline.isActive())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
     if (shown)
         paintOnScreen(*shown);
 }

@@ -31,8 +31,9 @@ private:
 // running (a notice): shows it, lets the window system's paint and expose events run, user
 // input waiting, until the window system has mapped and exposed it, then draws it. A window
 // that is not on the screen yet draws nothing when it is repainted, so without the wait the
-// notice would stand empty, showing what lies beneath it. Waits at most `limit`, for a
-// window system that never shows the window.
+// notice would stand empty, showing what lies beneath it. It then makes it the active
+// window, on top of the others. Waits at most `limit`, for a window system that never shows
+// or activates the window.
 void showOnScreen(QWidget& window, std::chrono::milliseconds limit = std::chrono::seconds(2));
 
 // Draws a shown window now, after its pending layout, paint and expose events (user input

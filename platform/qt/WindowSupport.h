@@ -69,10 +69,24 @@ protected:
 // A wrapping button with its caption, placed in twips.
 QPushButton* button(QWidget* parent, const char* name, const char* text, int left, int top, int width, int height);
 
+// A control placed in twips whose text the system's font does not fit: widened the least
+// that fits, the left and top kept. A label on one line grows to its text's width, a
+// word-wrapping label or a wrapping button grows downwards by the lines it needs.
+void fitText(QLabel& label);
+void fitText(QPushButton& button);
+// fitText for every label and wrapping button that the window places itself (none that a
+// layout places).
+void fitTexts(QWidget& window);
+// A label placed beside `left` whose box begins within the text of `left` (a font wider
+// than the window was drawn for): moved right to begin a few pixels after that text.
+void keepClearOf(QLabel& label, const QLabel& left);
+
 // A file-system path as Qt text.
 QString qtPath(const std::filesystem::path& path);
 
-// left = (screen width - window width) / 2, top likewise.
+// left = (screen width - window width) / 2, top likewise, for the window with its frame.
+// The window manager's frame is known only once the window is shown: a window not shown
+// yet is centred again as soon as it is.
 void centreOnScreen(QWidget& window);
 
 // Sets the text colour of a label or a text box.

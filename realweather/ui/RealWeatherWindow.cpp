@@ -103,7 +103,7 @@ RealWeatherWindow::RealWeatherWindow(App::Ui::Shell& shell, Platform::Printer& p
 
     m_heading = label(this, "Label9", "Real weather", 1800, 240, 7335, 615);
     m_heading->setFont(Platform::Ui::sansSerif(18, true));
-    label(this, "Label1", "Available airports:", 120, 120, 1815, 375);
+    auto* available = label(this, "Label1", "Available airports:", 120, 120, 1815, 375);
     m_stations = place(new StationList(this, [this] { run(&RealWeatherWindow::decodeClickedStation); }), "List1", 360,
                        480, 855, 5715);
     m_reports = place(new Platform::Ui::SortedListBox(
@@ -128,8 +128,8 @@ RealWeatherWindow::RealWeatherWindow(App::Ui::Shell& shell, Platform::Printer& p
         valueBox(this, base.constData(), 2760, top, 735);
         ++row;
     }
-    label(this, "Label5", "Visibility:", 4200, 2040, 1095, 255);
-    label(this, "Label17", "", 5040, 2040, 1095, 255);
+    auto* visibility = label(this, "Label5", "Visibility:", 4200, 2040, 1095, 255);
+    auto* visibilityMark = label(this, "Label17", "", 5040, 2040, 1095, 255);
     valueBox(this, "Text13", 4200, 2280, 1095);
     label(this, "Label6", "Winds:", 4200, 2880, 1095, 255);
     valueBox(this, "Text14", 4200, 3120, 1095);
@@ -166,6 +166,12 @@ RealWeatherWindow::RealWeatherWindow(App::Ui::Shell& shell, Platform::Printer& p
     connect(help, &QPushButton::clicked, this, [this] { run(&RealWeatherWindow::showHelp); });
     connect(m_noMore, &QPushButton::clicked, this, [this] { run(&RealWeatherWindow::noMoreAirports); });
     connect(search, &QPushButton::clicked, this, [this] { run(&RealWeatherWindow::searchAirport); });
+
+    // Boxes that the system's font does not fit grow; a heading or a mark beside a label
+    // starts after the label's text.
+    Platform::Ui::fitTexts(*this);
+    Platform::Ui::keepClearOf(*m_heading, *available);
+    Platform::Ui::keepClearOf(*visibilityMark, *visibility);
 
     // The load.
     Platform::Ui::centreOnScreen(*this);
@@ -223,8 +229,10 @@ void RealWeatherWindow::setText(ReportBox box, const std::string& text)
     if (auto* edit = findChild<QLineEdit*>(name)) {
         edit->setText(fromAnsi(text));
         edit->setCursorPosition(0);  // a text wider than its box shows its start ("METAR", "Few clouds")
-    } else if (auto* l = findChild<QLabel*>(name))
+    } else if (auto* l = findChild<QLabel*>(name)) {
         l->setText(fromAnsi(text));
+        Platform::Ui::fitText(*l);
+    }
 }
 
 void RealWeatherWindow::setSelectButtonEnabled(bool enabled)
@@ -278,6 +286,7 @@ std::vector<std::string> RealWeatherWindow::reportLines() const
 void RealWeatherWindow::setHeading(const std::string& text)
 {
     m_heading->setText(fromAnsi(text));
+    Platform::Ui::fitText(*m_heading);
 }
 
 void RealWeatherWindow::showNoMoreAirports(const std::string& caption)

@@ -169,8 +169,10 @@ void SourceFileDialog::setCaption(const std::string& text)
 
 void SourceFileDialog::setLabel(SourceLabel which, const std::string& text)
 {
-    if (auto* l = findChild<QLabel*>(QString::fromLatin1(labelName(which))))
+    if (auto* l = findChild<QLabel*>(QString::fromLatin1(labelName(which)))) {
         l->setText(fromAnsi(text));
+        Platform::Ui::fitText(*l);
+    }
 }
 
 void SourceFileDialog::setFileText(const std::string& text)

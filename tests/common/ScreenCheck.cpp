@@ -52,17 +52,28 @@ int pixelsOfColour(const QImage& image, QColor colour)
         return ::testing::AssertionFailure() << name.toStdString() << ": no such window";
     if (!window->isVisible())
         return ::testing::AssertionFailure() << name.toStdString() << ": the window is not shown";
-    const QImage screen = screenArea(*window);
+    // The window manager maps, frames and stacks the window in its own time; the screen is
+    // looked at again for a moment, without letting this program's events run, so that a
+    // window that the program has not drawn stays undrawn.
     const QImage own = ownRendering(*window);
-    if (screen.size() != own.size())
-        return ::testing::AssertionFailure() << name.toStdString() << ": the screen area is " << screen.width()
-                                             << "x" << screen.height() << ", the window " << own.width() << "x"
-                                             << own.height();
+    const QDeadlineTimer settling(1000);
+    QImage screen;
     long differing = 0;
-    for (int y = 0; y < own.height(); ++y)
-        for (int x = 0; x < own.width(); ++x)
-            if (!near(screen.pixel(x, y), own.pixel(x, y), 16))
-                ++differing;
+    for (;;) {
+        screen = screenArea(*window);
+        if (screen.size() != own.size())
+            return ::testing::AssertionFailure() << name.toStdString() << ": the screen area is " << screen.width()
+                                                 << "x" << screen.height() << ", the window " << own.width() << "x"
+                                                 << own.height();
+        differing = 0;
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x)
+                if (!near(screen.pixel(x, y), own.pixel(x, y), 16))
+                    ++differing;
+        if (static_cast<double>(differing) <= tolerance * own.width() * own.height() || settling.hasExpired())
+            break;
+        QThread::msleep(10);
+    }
     const double share = static_cast<double>(differing) / (static_cast<double>(own.width()) * own.height());
     if (share <= tolerance)
         return ::testing::AssertionSuccess();
@@ -77,7 +88,7 @@ int pixelsOfColour(const QImage& image, QColor colour)
 
 bool waitUntilExposed(QWidget& window)
 {
-    const QDeadlineTimer deadline(2000);
+    const QDeadlineTimer deadline(5000);
     auto exposed = [&window] { return window.windowHandle() && window.windowHandle()->isExposed(); };
     while (!exposed() && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

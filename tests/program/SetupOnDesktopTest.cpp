@@ -1,0 +1,72 @@
+// Both windows of setuptor on a desktop, as it opens them: centred with their frames, their
+// texts whole with the system's font.
+#include "setup/ui/SetupProgram.h"
+#include "setup/ui/SetupWelcomeWindow.h"
+#include "setup/ui/SetupFolderWindow.h"
+
+#include "platform/qt/WindowSupport.h"
+#include "tests/common/DesktopCheck.h"
+#include "tests/common/ScreenCheck.h"
+#include "tests/common/WidgetLookup.h"
+#include "tests/setup/SetupTestSupport.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using TestSupport::child;
+
+// Opens a folder of the folder list as the user does, the folders above it first.
+void openFolder(QWidget* window, const std::filesystem::path& folder)
+{
+    auto* list = child<QListWidget>(window, "Dir1");
+    ASSERT_NE(list, nullptr);
+    const QString wanted = Platform::Ui::qtPath(folder);
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->data(Qt::UserRole).toString() == wanted) {
+            emit list->itemActivated(list->item(i));
+            return;
+        }
+    }
+    ASSERT_TRUE(folder.has_parent_path() && folder.parent_path() != folder) << folder;
+    openFolder(window, folder.parent_path());
+    openFolder(window, folder);
+}
+
+TEST(SetupOnDesktop, WelcomeAndFolderWindowsStandCentredWithTheirTexts)
+{
+    SetupTest::SetupFolders folders;
+    {
+        Setup::Ui::SetupProgram program(folders.services);
+        program.start();
+        QWidget* welcome = program.welcomeWindow();
+        ASSERT_NE(welcome, nullptr);
+        EXPECT_TRUE(TestSupport::standsCentred(*welcome, "setup-welcome"));
+        EXPECT_TRUE(TestSupport::showsOnScreen(welcome, "setup-welcome"));
+        EXPECT_TRUE(TestSupport::textsFit(*welcome, "setup-welcome"));
+        TestSupport::saveScreenShot("setup-welcome");
+
+        child<QPushButton>(welcome, "Command1")->click();
+        TestSupport::settle();
+        QWidget* folderWindow = program.folderWindow();
+        ASSERT_NE(folderWindow, nullptr);
+        EXPECT_TRUE(TestSupport::standsCentred(*folderWindow, "setup-folder"));
+        EXPECT_TRUE(TestSupport::showsOnScreen(folderWindow, "setup-folder"));
+        EXPECT_TRUE(TestSupport::textsFit(*folderWindow, "setup-folder"));
+        TestSupport::saveScreenShot("setup-folder");
+
+        // The simulator folder found: its texts and the install button.
+        openFolder(folderWindow, folders.simulator);
+        EXPECT_FALSE(child<QPushButton>(folderWindow, "Command1")->isHidden());
+        EXPECT_TRUE(TestSupport::textsFit(*folderWindow, "setup-folder-found"));
+        TestSupport::saveScreenShot("setup-folder-found");
+    }
+    TestSupport::settle();
+}
+
+} // namespace
