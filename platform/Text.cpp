@@ -120,8 +120,7 @@ std::optional<std::string_view> nextLine(std::string_view text, std::size_t& at)
         return last;
     }
     const std::string_view line = text.substr(at, end - at);
-    const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-    at = end + (crLf ? 2 : 1);
+    at = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
     return line;
 }
 
