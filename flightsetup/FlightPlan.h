@@ -46,7 +46,7 @@ struct WaypointFields {
 std::optional<WaypointFields> readWaypointLine(std::string_view line);
 
 // Every waypoint of a plan file's text, in file order, without a limit on their number.
-// Lines end at a CR (an LF right after it belongs to the line end).
+// Lines end at CR LF, a lone CR or a lone LF.
 std::vector<WaypointFields> readFlightPlanWaypoints(std::string_view fileText);
 
 // Whole metres of the waypoint's altitude: feet / 3.28, rounded down.

@@ -143,6 +143,11 @@ void generateRegionWeather(App::ProgramState& state, const App::Services& servic
         while (scanBox(state, services, notice, *positions) && moveToSecondBox(region)) {
         }
     }
+    // The second box belongs to this region's run alone: a run that stopped before it (a
+    // station list that could not be read, a writer that failed) leaves none pending for
+    // the next region, which would otherwise scan it as its own.
+    if (region.regionSecondPass == kSecondPassEurope || region.regionSecondPass == kSecondPassNorthAfrica)
+        region.regionSecondPass = kSecondPassDone;
     region.regionRunDone = 1;
     App::closeProgressNotice(notice);
 }

@@ -26,7 +26,8 @@ bool longitudeInRegion(const App::WorldRegion& region, float longitude);
 
 // One scan of the station list, records 1 to 5852 in record order (a shorter list is
 // scanned as far as it goes; records missing from it lie in no box), then the second box
-// of "Europe" or "Africa - Northern part" when regionSecondPass asks for it. Each station
+// of "Europe" or "Africa - Northern part" when regionSecondPass asks for it; a run that
+// stops before that box leaves it done, so no later run scans it. Each station
 // found counts in worldStationsFound and becomes departureStationIndex and
 // destinationStationIndex; the first of the program run goes to writeRandomWeather, every
 // later one to appendRandomWeatherAreas, so the regions of a run share one weather file.

@@ -15,7 +15,7 @@ namespace Platform {
 [[nodiscard]] std::optional<Bytes> readFileBytes(const std::filesystem::path& path);
 [[nodiscard]] std::optional<std::string> readFileText(const std::filesystem::path& path);
 
-// The file's lines by the CR rule of splitLines, or nothing when it cannot be read.
+// The file's lines by the line-end rule of splitLines, or nothing when it cannot be read.
 [[nodiscard]] std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& path);
 
 // Replaces the file whole. False when the temporary file cannot be written or renamed;

@@ -109,26 +109,27 @@ std::string utf8ToAnsi(std::string_view utf8)
     return out;
 }
 
+std::optional<std::string_view> nextLine(std::string_view text, std::size_t& at)
+{
+    if (at >= text.size())
+        return std::nullopt;
+    const std::size_t end = text.find_first_of("\r\n", at);
+    if (end == std::string_view::npos) {
+        const std::string_view last = text.substr(at);
+        at = text.size();
+        return last;
+    }
+    const std::string_view line = text.substr(at, end - at);
+    at = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+    return line;
+}
+
 std::vector<std::string> splitLines(std::string_view text)
 {
     std::vector<std::string> lines;
-    std::string current;
-    bool pending = false;  // characters seen since the last line end
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r') {
-            lines.push_back(std::move(current));
-            current.clear();
-            pending = false;
-            if (i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            current += c;
-            pending = true;
-        }
-    }
-    if (pending)
-        lines.push_back(std::move(current));
+    std::size_t at = 0;
+    while (const auto line = nextLine(text, at))
+        lines.emplace_back(*line);
     return lines;
 }
 

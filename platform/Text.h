@@ -1,7 +1,9 @@
 #pragma once
 // Text as the system's files hold it: bytes in the Windows ANSI code page (Windows-1252),
-// lines ended by CR LF or a lone CR. Strings in the core are those bytes, unconverted.
+// lines ended by CR LF, a lone CR or a lone LF (a file edited on Linux). Strings in the
+// core are those bytes, unconverted.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +15,12 @@ namespace Platform {
 std::string ansiToUtf8(std::string_view ansi);
 std::string utf8ToAnsi(std::string_view utf8);
 
-// Splits text into lines: a line ends at a CR, an LF right after that CR belongs to the
-// line end, and an LF anywhere else is an ordinary character. A last line without a line
-// end is a line; text that ends in a line end has no empty line after it.
+// The one line-end rule of every text file the system reads: a line ends at CR LF, at a
+// lone CR or at a lone LF. nextLine gives the line that starts at `at` and moves `at` past
+// its line end; nothing once `at` has reached the end of the text. A last line without a
+// line end is a line; text that ends in a line end has no empty line after it.
+std::optional<std::string_view> nextLine(std::string_view text, std::size_t& at);
+// Every line of the text by that rule.
 std::vector<std::string> splitLines(std::string_view text);
 
 // Lines joined, each followed by CR LF.

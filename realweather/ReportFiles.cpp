@@ -49,22 +49,18 @@ KindDetection detectReportKind(std::string_view fileText, int& reportKind)
 {
     if (fileText.empty())
         return KindDetection::EmptyFile;
-    // Only the first lines are examined. An LF alone ends a line here too, as in files
-    // downloaded today, which the import repairs; read by the CR rule alone such a file
-    // would be one line and never be recognised.
+    // Only the first lines are examined.
     std::size_t examined = 0;
-    std::size_t begin = 0;
-    while (begin < fileText.size() && examined < kMaxReportLines) {
-        std::size_t end = fileText.find_first_of("\r\n", begin);
-        if (end == std::string_view::npos)
-            end = fileText.size();
-        if (const auto kind = kindOfLine(fileText.substr(begin, end - begin))) {
+    std::size_t at = 0;
+    while (examined < kMaxReportLines) {
+        const auto line = Platform::nextLine(fileText, at);
+        if (!line)
+            break;
+        if (const auto kind = kindOfLine(*line)) {
             reportKind = *kind;
             return KindDetection::Found;
         }
         ++examined;
-        const bool crLf = end + 1 < fileText.size() && fileText[end] == '\r' && fileText[end + 1] == '\n';
-        begin = end + (crLf ? 2 : 1);
     }
     return KindDetection::NoReportLine;
 }

@@ -1,8 +1,7 @@
 #pragma once
 // Report files and report lines: the kind of a report file, the line-end repair of the
 // work file, the one rule for what a report line is, and where its station code stands.
-// Lines end at a CR (an LF right after it belongs to the line end); an LF elsewhere is an
-// ordinary character.
+// Lines end at CR LF, a lone CR or a lone LF, as in every text file the system reads.
 #include "realweather/ReportFileLayout.h"
 
 #include <filesystem>
@@ -25,8 +24,7 @@ enum class KindDetection {
 
 // The kind of a report file by its first line that passes one of the kind tests, in
 // order: "SA" at 5-6 (0), "KT" at 11-12 (1), "KT" at 18-19 (2), "KT" at 19-20 or 22-23
-// or "AUTO" at 14-17 (3). reportKind is changed only when a kind is found. Lines end at
-// CR LF, CR or LF here, so a file with LF-only line ends is recognised too.
+// or "AUTO" at 14-17 (3). reportKind is changed only when a kind is found.
 KindDetection detectReportKind(std::string_view fileText, int& reportKind);
 KindDetection detectReportFileKind(const std::filesystem::path& file, int& reportKind);
 

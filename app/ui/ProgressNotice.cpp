@@ -8,6 +8,7 @@
 #include "platform/qt/QtEventPump.h"
 #include "platform/qt/QtText.h"
 
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -23,7 +24,7 @@ using Platform::Ui::centreOnScreen;
 using Platform::Ui::setTextColour;
 using Platform::Ui::unloadNow;
 
-ProgressNotice::ProgressNotice(Shell& shell) : QWidget(nullptr, Qt::Window)
+ProgressNotice::ProgressNotice(Shell& shell) : QWidget(nullptr, Qt::Window), m_shell(shell)
 {
     setObjectName("Form22");
     setWindowTitle(Platform::Ui::fromAnsi(App::kProgramTitle));
@@ -83,9 +84,19 @@ void ProgressNotice::setProgressText(const QString& text)
 
 void ProgressNotice::finish()
 {
+    m_finished = true;
     m_closing->show();
     m_ok->setEnabled(true);
     m_progress->hide();
+}
+
+void ProgressNotice::closeEvent(QCloseEvent* event)
+{
+    // The closing notice is the program's last window: closed by its frame it ends the
+    // program as its "&OK" does, rather than leave it running with nothing on the screen.
+    if (m_finished && !m_shell.services().appExit.quitRequested())
+        m_shell.services().appExit.quit();
+    QWidget::closeEvent(event);
 }
 
 QString ProgressNotice::areaLine() const

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QCloseEvent;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -26,7 +27,12 @@ public:
 
     QString areaLine() const;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    Shell& m_shell;
+    bool m_finished = false;  // the closing notice: leaving it ends the program
     QLabel* m_progress;      // Label2
     QPlainTextEdit* m_area;  // Text1
     QLabel* m_closing;       // Label1

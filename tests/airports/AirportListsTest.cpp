@@ -1,6 +1,7 @@
 #include "airports/AirportLists.h"
 
 #include "tests/common/AirportPortFakes.h"
+#include "tests/common/LineEnds.h"
 #include "airports/AirportRecord.h"
 #include "state/NoticePorts.h"
 #include "standin/fixtures/AirportListFixture.h"
@@ -97,6 +98,31 @@ TEST_F(AirportListsTest, LoadsAirportListFilesWholeAndAddsWhenTicked)
     click("missing.tml");
     EXPECT_EQ(label.text(), "C:\\lists\\missing.tml");
     EXPECT_EQ(sim.t.messages.last().text, "The file C:\\lists\\missing.tml cannot be read!");
+}
+
+// Airport lists and station names edited on Linux (LF alone), with lone CRs or a mix of
+// line ends list the same lines as CR LF files; a list saved again is written with CR LF.
+TEST_F(AirportListsTest, EveryLineEndListsTheSameLines)
+{
+    const Lines tml{"Zurich,N472800,E0083300,432,128.50,160", "", "end", "Bern,N465500,E0073000,510,,"};
+    const Lines stations{"[ICAO]", "EDDF=Frankfurt Main", "KJFK=New York Kennedy", "eGLL=Heathrow"};
+    files.setFolder("C:\\lists");
+    for (const auto ends : TestSupport::kEveryLineEnd) {
+        SCOPED_TRACE(TestSupport::lineEndsName(ends));
+        sim.t.driveC.write("lists/Alps.tml", TestSupport::withLineEnds(tml, ends));
+        click("Alps.tml");
+        EXPECT_EQ(list.lines(), (Lines{"Bern,N465500,E0073000,510,,", "Zurich,N472800,E0083300,432,128.50,160"}));
+        saveAirportListFile(sim.t, list, label);
+        EXPECT_EQ(TestSupport::fileText(sim.t.driveC / "lists/Alps.tml"),
+                  TestSupport::crlf({"Bern,N465500,E0073000,510,,", "Zurich,N472800,E0083300,432,128.50,160", "end"}));
+
+        names(TestSupport::withLineEnds(stations, ends));
+        listAirportsByIcao(state, sim.t, list, addToList);
+        EXPECT_EQ(list.lines(), (Lines{"EDDF=Frankfurt Main", "eGLL=Heathrow", "KJFK=New York Kennedy"}));
+        listAirportsByName(state, sim.t, list, addToList);
+        EXPECT_EQ(list.lines(), (Lines{"Frankfurt Main, (EDDF)", "Heathrow, (eGLL)", "New York Kennedy, (KJFK)"}));
+    }
+    EXPECT_EQ(sim.t.messages.shown().size(), 4u);  // the four "TML-file written to" notes
 }
 
 // A line is tested as it will be listed and saved, without its control characters: one

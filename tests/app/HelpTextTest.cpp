@@ -1,4 +1,5 @@
 #include "app/HelpText.h"
+#include "tests/common/LineEnds.h"
 #include "tests/common/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -55,4 +56,20 @@ TEST(HelpText, MissingOrEmptyFileNeverFails)
 
     dir.write("hi.lfe", "01First\r\n01\xFCgoes on\rno line end");
     EXPECT_EQ(readHelpTopic(dir / "hi.lfe", 1), "\r\nFirst\r\ngoes on\r\n");
+}
+
+// A help text edited on Linux (LF alone), with lone CRs or a mix of line ends shows the
+// same topic as the CR LF file; the 500 lines are counted by the same line ends.
+TEST(HelpText, EveryLineEndShowsTheSameTopic)
+{
+    TestSupport::TempDir dir;
+    std::vector<std::string> lines = {"01Main", "03A", "03\xFC" "B", "03C", "11Advanced"};
+    lines.resize(500, "02x");
+    lines.push_back("03past the 500th line");
+    for (const auto ends : TestSupport::kEveryLineEnd) {
+        SCOPED_TRACE(TestSupport::lineEndsName(ends));
+        dir.write("hi.lfe", TestSupport::withLineEnds(lines, ends));
+        EXPECT_EQ(readHelpTopic(dir / "hi.lfe", 3), "\r\nA\r\nB\r\n\r\nC\r\n");
+        EXPECT_EQ(readHelpTopic(dir / "hi.lfe", 11), "\r\nAdvanced\r\n");
+    }
 }

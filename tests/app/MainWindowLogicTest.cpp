@@ -1,6 +1,8 @@
 #include "app/MainWindowLogic.h"
 #include "state/ProgramState.h"
 #include "state/SettingsFile.h"
+#include "platform/Files.h"
+#include "tests/common/LineEnds.h"
 #include "tests/common/TestServices.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +119,28 @@ TEST_F(MainWindowLogicTest, StartUpWithoutTheFlightFileSendsTheUserToTheChooser)
     EXPECT_EQ(t.messages.last().buttons, MessageButtons::Ok);
     EXPECT_EQ(window.calls, (std::vector<std::string>{"centre", "sourceFileDialog", "hide", "picture"}));
     EXPECT_EQ(state.runState.simulatorGeneration, 2);
+}
+
+// A settings file saved with LF alone (an editor on Linux), lone CRs or a mix names the
+// simulator folder as the CR LF file does: the start finds the flight file and asks for
+// no other.
+TEST_F(MainWindowLogicTest, StartUpReadsTheSettingsFileWhateverItsLineEnds)
+{
+    storeSettings("b", "C:\\Sim");
+    t.driveC.write("Sim/pilots/tormel.flt", "[sim]\r\n");
+    const auto lines = Platform::readTextLines(t.programDir / "tormel2k.cfg").value();
+    for (const auto ends : TestSupport::kEveryLineEnd) {
+        SCOPED_TRACE(TestSupport::lineEndsName(ends));
+        t.programDir.write("tormel2k.cfg", TestSupport::withLineEnds(lines, ends));
+        ProgramState fresh;
+        FakeMainWindow shown;
+        EXPECT_TRUE(startMainWindow(fresh, t, shown));
+        EXPECT_EQ(shown.calls, (std::vector<std::string>{"centre", "picture"}));
+        EXPECT_EQ(fresh.settings.simulatorFolder, "C:\\Sim");
+        EXPECT_EQ(fresh.settings.weatherFilePath, "C:\\Sim\\pilots\\tormel.wx");
+        EXPECT_EQ(fresh.settings.airportSourceSetting, "b");
+    }
+    EXPECT_TRUE(t.messages.shown().empty());
 }
 
 TEST_F(MainWindowLogicTest, StartUpWithNoChooserInTheProgramKeepsTheWindowShown)

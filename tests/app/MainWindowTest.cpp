@@ -411,6 +411,29 @@ TEST_F(ShellTest, ProgressNoticeLinesDotsAndClosingNotice)
     EXPECT_TRUE(t.appExit.ended());
 }
 
+// Closed by its frame while it only shows progress, the notice is gone and the program
+// goes on (a world-weather run keeps its window); only the closing notice ends it.
+TEST_F(ShellTest, ProgressNoticeClosedByItsFrameEndsTheProgramOnlyAsTheClosingNotice)
+{
+    storeSettings("b");
+    installFlightFileAndPicture();
+    start(recordingModes());
+    ProgressNoticePort& port = shell->progressNotice();
+    reportPlaceProgress(state, port, "Central Europe", 50.03, 8.57);
+    ASSERT_NE(topLevel("Form22"), nullptr);
+    EXPECT_TRUE(topLevel("Form22")->close());
+    settle();
+    EXPECT_EQ(topLevel("Form22"), nullptr);
+    EXPECT_EQ(t.appExit.quits(), 0);
+    EXPECT_TRUE(shell->mainWindow()->isVisible());
+
+    finishProgressNotice(port);
+    ASSERT_NE(topLevel("Form22"), nullptr);
+    EXPECT_TRUE(topLevel("Form22")->close());
+    settle();
+    EXPECT_EQ(t.appExit.quits(), 1);
+}
+
 TEST_F(ShellTest, ProgressNoticeOfTheFirstWorldRegionClosesTheMainWindow)
 {
     storeSettings("b");

@@ -1,5 +1,7 @@
 #include "flightsetup/FlightFileDeparture.h"
 
+#include "platform/Files.h"
+#include "tests/common/LineEnds.h"
 #include "tests/flightsetup/FlightSetupTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +103,25 @@ TEST(FlightFileDeparture, DepairbeicFillsTheDepartureTextsAndBoxes)
     depairbeic(sim.state, sim.t, nullptr);
     EXPECT_EQ(r.departureLatitudeText, "N472740");
     EXPECT_TRUE(sim.t.messages.shown().empty());
+}
+
+// A flight file saved with LF alone, lone CRs or a mix of line ends gives the aircraft
+// position of the CR LF file.
+TEST(FlightFileDeparture, EveryLineEndGivesTheSamePosition)
+{
+    FlightSetupTest::SimulatorFolder sim;
+    const auto file = sim.real("pilots/tormel.flt");
+    const auto lines = Platform::readTextLines(file).value();
+    const App::Settings settings = sim.state.settings;
+    for (const auto ends : TestSupport::kEveryLineEnd) {
+        SCOPED_TRACE(TestSupport::lineEndsName(ends));
+        ASSERT_TRUE(Platform::replaceFile(file, std::string_view(TestSupport::withLineEnds(lines, ends))));
+        sim.state = App::ProgramState{};
+        sim.state.settings = settings;
+        depairbeic(sim.state, sim.t, nullptr);
+        EXPECT_EQ(sim.state.routeAirports.departureLatitudeText, "N472740");
+        EXPECT_EQ(sim.state.routeAirports.departureLongitudeText, "E0083310");
+    }
 }
 
 } // namespace

@@ -108,6 +108,36 @@ TEST_F(FlightPlanPickerTest, PressedTwiceTheFirstTimeWithNothingChosen)
     EXPECT_EQ(t.appExit.quits(), 1);
 }
 
+// The closing notice closed by its frame ends the program as its "&OK" does, for a plan
+// with waypoints and for one without (which writes nothing and shows the notice all the
+// same); nothing of the program is left on the screen.
+struct ClosingNoticeTest : FlightPlanPickerTest, testing::WithParamInterface<std::pair<const char*, std::size_t>> {};
+
+TEST_P(ClosingNoticeTest, ClosedByItsFrameEndsTheProgram)
+{
+    const auto [plan, records] = GetParam();
+    ASSERT_TRUE(Platform::replaceFile(simulatorFile("pilots/EMPTY.PLN"),
+                                      std::string_view("[flightplan]\r\ntitle=No waypoints\r\n")));
+    open();
+    clickFile(plan);
+    press();
+    TestSupport::settle();
+    EXPECT_EQ(weatherRecords().size(), records);
+    QWidget* notice = topLevel("Form22", true);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(child<QPushButton>(notice, "Command1")->isEnabled());
+    EXPECT_EQ(t.appExit.quits(), 0);
+
+    EXPECT_TRUE(notice->close());
+    TestSupport::settle();
+    EXPECT_EQ(t.appExit.quits(), 1);
+    EXPECT_EQ(topLevel("Form22", true), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, ClosingNoticeTest,
+                         testing::Values(std::pair<const char*, std::size_t>{"Frankfurt to London.pln", 6},
+                                         std::pair<const char*, std::size_t>{"EMPTY.PLN", 0}));
+
 // A path typed into the text box that names no readable file: a message, and the picker
 // stays open for another choice.
 TEST_F(FlightPlanPickerTest, ATypedPathOfNoFile)

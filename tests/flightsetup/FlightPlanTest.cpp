@@ -1,5 +1,6 @@
 #include "flightsetup/FlightPlan.h"
 #include "standin/fixtures/FlightPlanFixture.h"
+#include "tests/common/LineEnds.h"
 #include "tests/flightsetup/WorldWeatherTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,20 @@ TEST(WaypointLine, EveryWaypointOfThePlanInFileOrder)
     const auto many = FlightSetup::readFlightPlanWaypoints(plan.text());
     ASSERT_EQ(many.size(), 600u);
     EXPECT_EQ(many.back().altitudeFeet, 1599.0);
+}
+
+// A plan saved with LF alone, lone CRs or a mix of line ends gives the waypoints of the
+// CR LF plan: LF-only, it would otherwise be one line, a single waypoint with the
+// position of the first.
+TEST(WaypointLine, EveryLineEndGivesTheSameWaypoints)
+{
+    const auto plan = Fixtures::demoFlightPlan();
+    const auto expected = FlightSetup::readFlightPlanWaypoints(plan.text());
+    ASSERT_EQ(expected.size(), 6u);
+    for (const auto ends : TestSupport::kEveryLineEnd) {
+        SCOPED_TRACE(TestSupport::lineEndsName(ends));
+        EXPECT_EQ(FlightSetup::readFlightPlanWaypoints(TestSupport::withLineEnds(plan.lines(), ends)), expected);
+    }
 }
 
 // Five waypoints: the world record drawn for the first, a copy of it for the first

@@ -219,6 +219,33 @@ TEST_F(RegionScanTest, AMissingStationListIsSaidAndWritesNothing)
     EXPECT_EQ(notice.calls().back(), "close");
 }
 
+// A region's second box is scanned in that region's run only: "Europe" or "Africa -
+// Northern part" without a readable station list leaves none pending, and "Asia - Western
+// part" run after the list has been written writes its own station and nothing of the
+// box west of Greenwich (EW10 and EW05, or AW10).
+struct SecondBoxTest : RegionScanTest, testing::WithParamInterface<const char*> {};
+
+TEST_P(SecondBoxTest, ScannedInItsOwnRunOnly)
+{
+    const auto list = s.t.driveC / "FS2000/weather/ICAO POS.BIN";
+    std::filesystem::remove(list);
+    run(GetParam());
+    EXPECT_EQ(state.worldRegion.regionSecondPass, FlightSetup::kSecondPassDone);
+    EXPECT_FALSE(Platform::isRegularFile(weatherFile()));
+
+    auto stations = scanStations();
+    stations.push_back({"ASW1", 45.0f, 70.0f, 100.0f});  // record 22, western Asia alone
+    s.t.driveC.write("FS2000/weather/ICAO POS.BIN", Fixtures::stationListBytes(stations, kScanListRecords));
+    run("Asia - Western part");
+    const auto written = records();
+    EXPECT_EQ(stationsOf(written), (std::vector<std::int32_t>{-1, 22, 22}));
+    expectRecordLayout(written);
+    EXPECT_EQ(state.worldRegion.worldStationsFound, 1);
+    EXPECT_EQ(state.worldRegion.regionEastWest, "E");
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoBoxRegions, SecondBoxTest, testing::Values("Europe", "Africa - Northern part"));
+
 // The scroll-bar rules, "To" never driving "From" below 0.
 TEST(WorldWeatherBars, FromAndToStayInOrder)
 {

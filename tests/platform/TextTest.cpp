@@ -4,7 +4,8 @@
 
 using namespace Platform;
 
-TEST(SplitLines, CrEndsALineAndLoneLfDoesNot)
+// A line ends at CR LF, a lone CR or a lone LF, whatever mix a file holds.
+TEST(SplitLines, CrLfLoneCrAndLoneLfEachEndALine)
 {
     struct Case {
         std::string text;
@@ -13,17 +14,40 @@ TEST(SplitLines, CrEndsALineAndLoneLfDoesNot)
     const Case cases[] = {
         {"a\r\nb\r\n", {"a", "b"}},
         {"a\rb\r", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
         {"a\r\nb", {"a", "b"}},
-        {"a\nb\n", {"a\nb\n"}},           // LF-only: one line
-        {"a\n\r\nb", {"a\n", "b"}},       // LF before CR belongs to the line
+        {"a\nb", {"a", "b"}},
+        {"a\n\r\nb", {"a", "", "b"}},      // a lone LF, then an empty line
         {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"a\n\nb\n", {"a", "", "b"}},      // an empty line between LF ends
         {"\r\n", {""}},
+        {"\n", {""}},
+        {"\r", {""}},
         {"", {}},
         {"a\r\r\nb", {"a", "", "b"}},     // a lone CR, then CR LF
-        {"a\r\n\nb", {"a", "\nb"}},       // only one LF after a CR belongs to it
+        {"a\r\n\nb", {"a", "", "b"}},     // only one LF after a CR belongs to it
+        {"a\n\rb", {"a", "", "b"}},        // LF then CR: two line ends
+        {"a\nb\r\nc\rd", {"a", "b", "c", "d"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(splitLines(c.text), c.lines) << testing::PrintToString(c.text);
+}
+
+// nextLine walks the same lines one at a time, views into the text.
+TEST(SplitLines, NextLineStepsOverEachLineEnd)
+{
+    const std::string_view text = "ab\ncd\r\n\ref";
+    std::size_t at = 0;
+    std::vector<std::string_view> lines;
+    std::vector<std::size_t> positions;
+    while (const auto line = nextLine(text, at)) {
+        lines.push_back(*line);
+        positions.push_back(at);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string_view>{"ab", "cd", "", "ef"}));
+    EXPECT_EQ(positions, (std::vector<std::size_t>{3, 7, 8, 10}));
+    EXPECT_FALSE(nextLine(text, at).has_value());
+    EXPECT_EQ(at, 10u);
 }
 
 TEST(SplitLines, JoinWritesCrLfAfterEveryLine)

@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "realweather/ReportFiles.h"
 #include "standin/fixtures/ReportFileFixture.h"
+#include "tests/common/LineEnds.h"
 #include "tests/common/RealWeatherFakes.h"
 #include "tests/common/TestServices.h"
 
@@ -67,6 +68,26 @@ TEST_F(ReportImportTest, LfOnlyFilesAreRepairedWithoutLosingCharacters)
     EXPECT_EQ(picker.list().lines(), (std::vector<std::string>{"EDDF 191250Z 24012KT 9999 FEW030 06/02 Q1012",
                                                                "EGLL 191250Z 23015KT 9999 SCT012 09/07 Q1003"}));
     EXPECT_EQ(fileText(source), text);
+}
+
+// Report files with lone CRs, or whose line ends change after their first lines (a file
+// pasted together on Linux from downloads of both kinds), list every report line as the
+// CR LF file does; the work file is written with CR LF.
+TEST_F(ReportImportTest, EveryLineEndListsTheSameReports)
+{
+    const std::vector<std::string> lines{"Current reports", "EDDF 191250Z 24012KT 9999 FEW030 06/02 Q1012",
+                                         "EGLL 191250Z 23015KT 9999 SCT012 09/07 Q1003", "",
+                                         "LSZH 191250Z 24005KT CAVOK 08/01 Q1020"};
+    const std::vector<std::string> reports{lines[1], lines[2], lines[4]};
+    for (const auto ends : TestSupport::kEveryLineEnd) {
+        SCOPED_TRACE(TestSupport::lineEndsName(ends));
+        const std::string text = TestSupport::withLineEnds(lines, ends);
+        const auto source = reportFile(text, 3);
+        ASSERT_TRUE(RealWeather::importRealWeatherReports(state, t, picker.reportList()));
+        EXPECT_EQ(picker.list().lines(), reports);
+        EXPECT_EQ(workFile(), crlf(reports));
+        EXPECT_EQ(fileText(source), text);
+    }
 }
 
 TEST_F(ReportImportTest, AFileWithoutReportLinesGivesAnEmptyListAndAnEmptyWorkFile)

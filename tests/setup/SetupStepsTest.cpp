@@ -1,5 +1,6 @@
 #include "setup/SetupSteps.h"
 
+#include "tests/common/LineEnds.h"
 #include "tests/common/SetupFakes.h"
 #include "tests/setup/SetupTestSupport.h"
 
@@ -131,6 +132,22 @@ TEST_F(SetupStepsTest, SettingsKeepEveryOtherValue)
     EXPECT_TRUE(succeeded());
     EXPECT_EQ(fileText(program / "tormel2k.cfg"), crlf(userSettingsLines(simulatorText())));
 }
+
+// A settings file edited on Linux (LF alone), with lone CRs or a mix of line ends keeps
+// its values as the CR LF file does, and is written back with CR LF.
+struct SettingsLineEndsTest : SetupStepsTest, testing::WithParamInterface<TestSupport::LineEnds> {};
+
+TEST_P(SettingsLineEndsTest, KeepEveryOtherValue)
+{
+    root.write("program/tormel2k.cfg", TestSupport::withLineEnds(userSettingsLines(), GetParam()));
+    find();
+    install();
+    EXPECT_TRUE(succeeded());
+    EXPECT_EQ(fileText(program / "tormel2k.cfg"), crlf(userSettingsLines(simulatorText())));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLineEnd, SettingsLineEndsTest, testing::ValuesIn(TestSupport::kEveryLineEnd),
+                         [](const auto& param) { return std::string(TestSupport::lineEndsName(param.param)); });
 
 TEST_F(SetupStepsTest, WithoutSettingsFileTheValuesStayEmpty)
 {

@@ -3,6 +3,7 @@
 #include "state/SettingsFileLayout.h"
 #include "tests/common/TestServices.h"
 #include "platform/Messages.h"
+#include "tests/common/LineEnds.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/PlatformFakes.h"
 
@@ -97,12 +98,6 @@ TEST_F(SettingsFileTest, ShortOrUnreadableFilesLeaveTheRestAsItWas)
     const Case cases[] = {
         {"20 lines", crlf(twenty), true},
         {"no file", "", false},
-        {"LF line ends only", [] {
-             std::string s;
-             for (const auto& l : standardLines())
-                 s += l + "\n";
-             return s;
-         }(), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,6 +155,30 @@ TEST_F(SettingsFileTest, WriteAfterReadReproducesTheFile)
     lines[35] = " 258 ";  // the number form
     EXPECT_EQ(fileText(file), crlf(lines));
     EXPECT_TRUE(messages.shown().empty());
+}
+
+// A file saved by an editor on Linux (LF alone), with lone CRs, or with a mix of the
+// three line ends reads as the CR LF file does; written back, every line ends in CR LF.
+TEST_F(SettingsFileTest, EveryLineEndReadsAsCrLfAndIsWrittenAsCrLf)
+{
+    dir.write("tormel2k.cfg", crlf(standardLines()));
+    Settings expected;
+    SavedSettings expectedSaved;
+    readSettingsFile(expected, expectedSaved, file);
+    auto written = standardLines();
+    written[35] = " 258 ";
+    for (const auto ends : TestSupport::kEveryLineEnd) {
+        SCOPED_TRACE(TestSupport::lineEndsName(ends));
+        dir.write("tormel2k.cfg", TestSupport::withLineEnds(standardLines(), ends));
+        Settings s;
+        SavedSettings saved;
+        readSettingsFile(s, saved, file);
+        EXPECT_EQ(s, expected);
+        EXPECT_EQ(saved, expectedSaved);
+        EXPECT_EQ(s.simulatorFolder, "C:\\FS2000");
+        ASSERT_TRUE(writeSettingsFile(s, file, messages));
+        EXPECT_EQ(fileText(file), crlf(written));
+    }
 }
 
 TEST_F(SettingsFileTest, ReservedLinesComeBackWhateverTheyHold)

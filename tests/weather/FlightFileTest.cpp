@@ -1,6 +1,7 @@
 #include "state/ProgramState.h"
 #include "platform/Files.h"
 #include "standin/fixtures/FlightFileFixture.h"
+#include "tests/common/LineEnds.h"
 #include "tests/common/TestServices.h"
 #include "weather/FlightFile.h"
 
@@ -67,6 +68,25 @@ TEST_F(FlightFileTest, PositionPatchWritesPlaneAndTowerAndKeepsEverythingElse)
         expected.lines()[at + 3] = "Altitude=+000432.00";
     }
     EXPECT_EQ(TestSupport::fileText(flt()), expected.text());
+}
+
+// A flight file saved with LF alone, lone CRs or a mix of line ends is patched line by
+// line as the CR LF file is, and written back with CR LF.
+TEST_F(FlightFileTest, EveryLineEndIsPatchedAndWrittenWithCrLf)
+{
+    FlightFileFixture expected;
+    for (const char* header : {"[Plane]", "[Tower]"}) {
+        const std::size_t at = expected.find(header);
+        expected.lines()[at + 1] = "Latitude=N007* 30' 00.0000\"";
+        expected.lines()[at + 2] = "Longitude=W008* 30' 15.0000\"";
+        expected.lines()[at + 3] = "Altitude=+000432.00";
+    }
+    for (const auto ends : TestSupport::kEveryLineEnd) {
+        SCOPED_TRACE(TestSupport::lineEndsName(ends));
+        t.driveC.write("FS2000/Pilots/TORMEL.FLT", TestSupport::withLineEnds(FlightFileFixture().lines(), ends));
+        ASSERT_TRUE(patchFlightPosition(state, t));
+        EXPECT_EQ(TestSupport::fileText(flt()), expected.text());
+    }
 }
 
 TEST_F(FlightFileTest, AltitudeLinesKeepTheirColumns)
