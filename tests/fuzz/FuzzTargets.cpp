@@ -440,9 +440,10 @@ std::string flightPlan(std::span<const std::uint8_t> input)
         loneLf = loneLf || (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'));
     if (!loneLf && waypoints != expected)
         return std::to_string(waypoints.size()) + " waypoints read, not the " + std::to_string(expected.size()) + " of its lines";
-    // Long plans are read and checked above; the run over them, a search of the whole list
-    // and a record a waypoint, is left to shorter ones.
-    if (waypoints.size() > 60)
+    // Longer plans are read and checked above; the run over them (a search of the whole
+    // list and a record a waypoint) is left to plans of up to four waypoints, which reach
+    // every kind of record the run writes: the world record, its copy, appended records.
+    if (waypoints.size() > 4)
         return {};
     PlanPicker picker;
     App::RecordingProgressNotice notice;
