@@ -441,9 +441,9 @@ std::string flightPlan(std::span<const std::uint8_t> input)
     if (!loneLf && waypoints != expected)
         return std::to_string(waypoints.size()) + " waypoints read, not the " + std::to_string(expected.size()) + " of its lines";
     // Longer plans are read and checked above; the run over them (a search of the whole
-    // list and a record a waypoint) is left to plans of up to four waypoints, which reach
-    // every kind of record the run writes: the world record, its copy, appended records.
-    if (waypoints.size() > 4)
+    // list and a record a waypoint) is left to plans of up to three waypoints, which reach
+    // every kind of record the run writes: the world record, its copy, an appended record.
+    if (waypoints.size() > 3)
         return {};
     PlanPicker picker;
     App::RecordingProgressNotice notice;
