@@ -30,7 +30,8 @@ install_missing() {
 jobs=$(nproc 2>/dev/null || echo 4)
 
 # Every reader of outside files under libFuzzer: each target from a fresh corpus of its
-# seeds (the fixture builders) and a fixed seed, all at once, a few seconds each. A fault
+# seeds (the fixture builders) and the kept corpus of the last deep run
+# (tests/fuzz/corpus/<target>), with a fixed seed, all at once, a few seconds each. A fault
 # leaves its input as build/fuzz-readers/fuzz/<target>-crash-... for a regression test.
 reader_fuzz_runs() {
     local dir=build/fuzz-readers/fuzz
@@ -42,7 +43,7 @@ reader_fuzz_runs() {
         rm -f "$dir/$name.rc"
         ( rc=0
           "$dir/fuzz_$name" -max_total_time=10 -max_len=8192 -seed=1 -artifact_prefix="$dir/$name-" \
-              "$dir/corpus/$name" > "$dir/$name.log" 2>&1 || rc=$?
+              "$dir/corpus/$name" "tests/fuzz/corpus/$name" > "$dir/$name.log" 2>&1 || rc=$?
           echo "$rc" > "$dir/$name.rc" ) &
     done
     wait
@@ -160,7 +161,8 @@ test)
         exit 1
     fi
     echo "Report decoder fuzz run: $(grep -o 'Done [0-9]* runs' build/fuzz/fuzz.log), no fault."
-    CC=clang CXX=clang++ cmake -S . -B build/fuzz-readers -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORMEL_SANITIZE=ON \
+    # Optimised, so that every target runs its readers a thousand times and more in its seconds.
+    CC=clang CXX=clang++ cmake -S . -B build/fuzz-readers -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORMEL_SANITIZE=ON \
         -DTORMEL_FUZZ=ON -DTORMEL_BUILD_UI=OFF -DTORMEL_WERROR=$werror
     cmake --build build/fuzz-readers -j "$jobs" --target reader_fuzzers
     reader_fuzz_runs

@@ -8,6 +8,7 @@
 #include "platform/Text.h"
 
 #include <cmath>
+#include <string>
 
 namespace Airports {
 
@@ -86,7 +87,11 @@ std::string displayCode(const StationRecord& station)
 
 std::string stationAirportRecord(const StationRecord& station, SecondsRule rule)
 {
-    return displayCode(station) + "," + stationLatitudeText(station.latitude, rule) + "," +
+    // The code is the record's name field, which holds no comma: a comma in a code of the
+    // list would move every field after it.
+    std::string name = displayCode(station);
+    std::erase(name, ',');
+    return name + "," + stationLatitudeText(station.latitude, rule) + "," +
            stationLongitudeText(station.longitude, rule) + "," +
            Platform::plainNumberText(static_cast<double>(station.elevation)) + ",,";
 }

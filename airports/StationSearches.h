@@ -60,7 +60,8 @@ SearchOutcome lookupDepartureByIcao(App::ProgramState& state, const App::Service
 SearchOutcome lookupDestinationByIcao(App::ProgramState& state, const App::Services& services,
                                       const AirportListPort* airportList);
 
-// The airport record line of a station: code, position texts, elevation, two empty fields.
+// The airport record line of a station: code (without control characters and commas),
+// position texts, elevation, two empty fields.
 std::string stationAirportRecord(const StationRecord& station, SecondsRule rule);
 
 } // namespace Airports

@@ -104,6 +104,18 @@ TEST_F(StationSearchesTest, DepartureLookupBuildsTheRecordLineAndTheStationField
     EXPECT_TRUE(messages().shown().empty());
 }
 
+// The code is the record line's name field: a comma in it would move the position fields.
+TEST_F(StationSearchesTest, ACommaInACodeStaysOutOfTheRecordLine)
+{
+    stations({{9, {"E,DF", 50.0333f, 8.5706f, 111}}});
+    state.flightPlanLeg.airportSelectMode = 1;
+    selectListLine("E,DF=Frankfurt");
+    ASSERT_EQ(lookupDepartureByIcao(state, sim.t, &airportList, nullptr), SearchOutcome::Found);
+    EXPECT_EQ(state.routeAirports.currentAirportRecord, "EDF,N500159,E0083414,111,,");
+    ASSERT_EQ(lookupDestinationByIcao(state, sim.t, &airportList), SearchOutcome::Found);
+    EXPECT_EQ(state.routeAirports.destinationRecord, "EDF,N500160,E0083414,111,,");
+}
+
 // A record whose position or elevation is no number in range is no station: the lookups
 // and the box searches pass over it, to a later record with the same code.
 TEST_F(StationSearchesTest, RecordsWithoutAPositionAreNoStation)

@@ -5,6 +5,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+
+// The sandbox folders of the bodies live in memory where the system has such a folder:
+// on a disk, creating and removing them for every input costs more than the readers.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    std::error_code ec;
+    if (!std::getenv("TMPDIR") && std::filesystem::is_directory("/dev/shm", ec))
+        setenv("TMPDIR", "/dev/shm", 0);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

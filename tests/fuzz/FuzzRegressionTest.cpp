@@ -1,6 +1,7 @@
 // Every reader's fuzz body over its seeds, over the inputs that the fuzz runs found faults
-// with (kept in tests/fuzz/regressions/<target>/), and over cut-short and garbled seeds, in
-// the ordinary test build.
+// with (kept in tests/fuzz/regressions/<target>/), over the minimized corpus of the last
+// deep run (tests/fuzz/corpus/<target>/), and over cut-short and garbled seeds, in the
+// ordinary test build.
 #include "tests/fuzz/FuzzTargets.h"
 
 #include "platform/Files.h"
@@ -30,12 +31,14 @@ TEST_P(ReaderFuzzBodies, SeedsAndKeptFindingsAreHandledSoundly)
         EXPECT_EQ(run(target, seeds[i]), "") << "seed " << i + 1;
     EXPECT_EQ(run(target, {}), "") << "an empty file";
 
-    const fs::path kept = fs::path(TORMEL_SOURCE_DIR) / "tests/fuzz/regressions" / std::string(target.name);
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(kept, ec)) {
-        const auto bytes = Platform::readFileBytes(entry.path());
-        ASSERT_TRUE(bytes) << entry.path();
-        EXPECT_EQ(run(target, *bytes), "") << entry.path().filename();
+    for (const char* folder : {"tests/fuzz/regressions", "tests/fuzz/corpus"}) {
+        const fs::path kept = fs::path(TORMEL_SOURCE_DIR) / folder / std::string(target.name);
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(kept, ec)) {
+            const auto bytes = Platform::readFileBytes(entry.path());
+            ASSERT_TRUE(bytes) << entry.path();
+            EXPECT_EQ(run(target, *bytes), "") << folder << "/" << entry.path().filename().string();
+        }
     }
 }
 

@@ -11,7 +11,9 @@
 #include "state/Settings.h"
 #include "state/SettingsFile.h"
 
+#include <cstring>
 #include <filesystem>
+#include <initializer_list>
 
 namespace Fuzz {
 
@@ -93,7 +95,7 @@ std::vector<Seed> flightPlanSeeds()
     return {ofText(Fixtures::demoFlightPlan().text()), ofText(south.text())};
 }
 
-std::vector<Seed> settingsSeeds()
+App::Settings settingsFromSeeds()
 {
     App::Settings s;
     s.timeOfDaySetting = "a";
@@ -107,8 +109,13 @@ std::vector<Seed> settingsSeeds()
     s.simulatorFolder = "C:\\FS2000";
     s.weatherFilePath = "C:\\FS2000\\pilots\\tormel.wx";
     s.visibilityTopsLayer = App::Value("0");
+    return s;
+}
+
+std::vector<Seed> settingsSeeds()
+{
     std::string text;
-    for (const auto& line : App::settingsFileLines(s))
+    for (const auto& line : App::settingsFileLines(settingsFromSeeds()))
         text += line + "\r\n";
     return {ofText(text)};
 }
@@ -131,10 +138,88 @@ std::vector<Seed> reportSeeds()
             ofText(Fixtures::reportFileText(Fixtures::metarStandardLines(), Fixtures::ReportLineEnds::LfOnly))};
 }
 
+Seed joined(const std::vector<Seed>& pieces)
+{
+    Seed all;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i > 0) {
+            all.push_back(0x1e);
+            all.push_back(0x1e);
+        }
+        all.insert(all.end(), pieces[i].begin(), pieces[i].end());
+    }
+    return all;
+}
+
+Seed floats(std::initializer_list<float> values)
+{
+    Seed bytes(values.size() * 4);
+    std::size_t at = 0;
+    for (const float v : values) {
+        std::memcpy(bytes.data() + at, &v, 4);
+        at += 4;
+    }
+    return bytes;
+}
+
+std::vector<Seed> worldBoxSeeds()
+{
+    // Stations inside, on the edges and outside of a northern and a southern box.
+    Seed places = {0};
+    const Seed north = floats({47.5f, 8.5f, 35.0f, 10.0f, 69.9f, 39.9f, 50.0f, 40.0f, 36.0f, 0.0f, 10.0f, 350.0f});
+    places.insert(places.end(), north.begin(), north.end());
+    Seed south = {3};
+    const Seed southern = floats({-33.4f, 289.2f, -10.0f, 300.0f, -40.0f, 300.0f, -20.0f, 179.0f});
+    south.insert(south.end(), southern.begin(), southern.end());
+    return {joined({ofText("35\n70\n0\n40"), places}), joined({ofText("10\n40\n30\n90"), south}),
+            joined({ofText("35\n70\n\n40"), places}), joined({ofText(" 35abc\n70.5\n-1\n400"), places})};
+}
+
+std::vector<Seed> liveSeeds()
+{
+    // Settings, then per pass latitude, longitude, airspeed and the wait: on the globe, then
+    // the values of no simulator and of failed exchanges, not a number and infinities.
+    return {{0x05, 4, 5, 0, 120, 4, 5, 18, 130, 0, 1, 0, 60, 1, 1, 1, 200, 0xfe, 0xfe, 0xfd, 120, 12, 13, 18, 255,
+             0xfc, 0xfd, 0xfe, 120, 6, 7, 3, 120, 8, 9, 19, 120},
+            {0x0c, 10, 11, 17, 130, 14, 15, 2, 130, 16, 17, 21, 130, 22, 22, 22, 130}};
+}
+
+std::vector<Seed> setupSeeds()
+{
+    std::string settings;
+    for (const auto& line : App::settingsFileLines(settingsFromSeeds()))
+        settings += line + "\r\n";
+    const Seed module = {'M', 'Z', 0x90, 0, '\r', '\n', '\n', 0x1a, 0xff, 0xfe, 'd', 'l', 'l'};
+    std::vector<Seed> all;
+    for (const int choices : {0, 1, 2, 3 | 4, 8, 16, 24, 32})
+        all.push_back(joined({{static_cast<std::uint8_t>(choices)}, ofText(settings), ofText("01English help\r\n01\xfc more\r\n"),
+                              ofText("01Deutsche Hilfe\r\n"), module}));
+    return all;
+}
+
+std::vector<Seed> reportPickSeeds()
+{
+    std::vector<Seed> all;
+    for (const Seed& file : reportSeeds()) {
+        Seed s = {3, 0, 2, 0};
+        s.insert(s.end(), file.begin(), file.end());
+        all.push_back(s);
+    }
+    return all;
+}
+
 } // namespace
 
 std::vector<Seed> seeds(std::string_view name)
 {
+    if (name == "world_box")
+        return worldBoxSeeds();
+    if (name == "live_readings")
+        return liveSeeds();
+    if (name == "setup_install")
+        return setupSeeds();
+    if (name == "report_picks")
+        return reportPickSeeds();
     if (name == "station_list")
         return stationListSeeds();
     if (name == "station_names")

@@ -1,5 +1,7 @@
 #include "tests/fuzz/FuzzTargets.h"
 
+#include "tests/fuzz/FuzzSandbox.h"
+
 #include "airports/AirportLists.h"
 #include "airports/AirportRecord.h"
 #include "airports/RouteDistance.h"
@@ -9,6 +11,7 @@
 #include "flightsetup/FlightFileDeparture.h"
 #include "flightsetup/FlightPlan.h"
 #include "platform/Files.h"
+#include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "realweather/AirportNameDatabase.h"
 #include "realweather/ReportFiles.h"
@@ -28,60 +31,14 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 
 namespace Fuzz {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string_view textOf(std::span<const std::uint8_t> input)
-{
-    return {reinterpret_cast<const char*>(input.data()), input.size()};
-}
-
-Platform::Bytes bytesOf(std::span<const std::uint8_t> input)
-{
-    return {input.begin(), input.end()};
-}
-
-// One folder for the whole process: drive C: with the simulator folder "C:\FS2000", and
-// the program folder. Each input starts from empty folders.
-struct Sandbox {
-    TestSupport::TempDir root;
-    Platform::SystemRandom random{2000};
-    Platform::FixedClock clock{Platform::LocalDateTime{2000, 6, 15, 14, 30, 0, 14 * 3600.0 + 30 * 60.0}};
-    TestSupport::FolderServices services{root.path(), random, clock};
-
-    static Sandbox& fresh()
-    {
-        static Sandbox box;
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(box.root.path(), ec))
-            fs::remove_all(entry.path(), ec);
-        fs::create_directories(box.root / "FS2000/weather", ec);
-        fs::create_directories(box.root / "FS2000/pilots", ec);
-        fs::create_directories(box.root / "Scenery", ec);
-        box.services.messages.clear();
-        box.random = Platform::SystemRandom{2000};
-        return box;
-    }
-
-    fs::path write(std::string_view relative, std::span<const std::uint8_t> bytes)
-    {
-        return root.write(relative, bytesOf(bytes));
-    }
-};
-
-App::ProgramState freshState()
-{
-    App::ProgramState state;
-    state.settings.simulatorFolder = "C:\\FS2000";
-    state.settings.weatherFilePath = "C:\\FS2000\\pilots\\tormel.wx";
-    state.settings.airportSourceSetting = "b";
-    state.runState.simulatorGeneration = 2;
-    return state;
-}
 
 bool hasControlCharacter(std::string_view text)
 {
@@ -132,7 +89,7 @@ std::string stationList(std::span<const std::uint8_t> input)
     if (whole) {
         file = bytesOf(payload);
     } else {
-        file = Fixtures::demoStationList();
+        file = demoStationListBytes();
         std::copy_n(payload.begin(), std::min(payload.size(), file.size() - 16), file.begin() + 16);
     }
     box.root.write("FS2000/weather/ICAO POS.BIN", file);
@@ -193,6 +150,20 @@ std::string stationNames(std::span<const std::uint8_t> input)
     box.write("FS2000/weather/ICAO NAME.CFG", input);
     auto state = freshState();
     const auto lines = Platform::readTextLines(box.root / "FS2000/weather/ICAO NAME.CFG").value_or(std::vector<std::string>{});
+    // What the lists promise: every line but "[ICAO]", its control characters taken out;
+    // the identifier form as it stands (code=name), the name form as the name from
+    // character 6 on, ", (", the code of characters 1 to 4 and ")".
+    std::vector<std::string> byCode;
+    std::vector<std::string> byName;
+    for (const auto& line : lines) {
+        if (line == "[ICAO]")
+            continue;
+        const std::string clean = Platform::withoutControlCharacters(line);
+        byCode.push_back(clean);
+        byName.push_back((clean.size() > 5 ? clean.substr(5) : std::string()) + ", (" + clean.substr(0, 4) + ")");
+    }
+    std::sort(byCode.begin(), byCode.end());
+    std::sort(byName.begin(), byName.end());
     for (int form = 1; form <= 2; ++form) {
         Airports::RecordingAirportList list;
         const Airports::RecordingCheckBox add(false);
@@ -200,11 +171,14 @@ std::string stationNames(std::span<const std::uint8_t> input)
             Airports::listAirportsByIcao(state, box.services, list, add);
         else
             Airports::listAirportsByName(state, box.services, list, add);
-        if (list.count() > lines.size())
-            return "more list lines than file lines";
-        for (const auto& line : list.lines())
+        auto listed = list.lines();
+        for (const auto& line : listed)
             if (hasControlCharacter(line))
                 return "control character in a list line";
+        std::sort(listed.begin(), listed.end());
+        if (listed != (form == 1 ? byCode : byName))
+            return std::string(form == 1 ? "the identifier form" : "the name form") + " lists " +
+                   std::to_string(listed.size()) + " lines, not the file's " + std::to_string(byCode.size());
     }
     return {};
 }
@@ -284,14 +258,49 @@ std::string airportLists(std::span<const std::uint8_t> input)
 
 // ---- the flight file: the aircraft position read, the patch passes ----------------------
 
-bool isPatchedKeyLine(const std::string& before, const std::string& after)
+// The lines a patch may replace: in the window of lines after the first line that begins
+// with a section's header (5 lines, 10 for "[DateTimeSeason]"), each line that begins with
+// one of the section's keys; `sections` names the sections the patch writes.
+std::vector<std::string> patchableKeys(const std::vector<std::string>& lines, std::initializer_list<std::string_view> sections)
 {
-    static const char* const kKeys[] = {"Latitude=", "Longitude=", "Altitude=", "Title=", "Description=", "Day=",
-                                        "Year=", "Hours=", "Minutes=", "Seconds=", "Season="};
-    for (const char* key : kKeys)
-        if (before.starts_with(key) && after.starts_with(key))
-            return true;
-    return false;
+    struct Section {
+        std::string_view header;
+        std::size_t window;
+        std::vector<std::string_view> keys;
+    };
+    static const Section kSections[] = {
+        {"[Plane]", 5, {"Latitude=", "Longitude=", "Altitude="}},
+        {"[Tower]", 5, {"Latitude=", "Longitude=", "Altitude="}},
+        {"[Main]", 5, {"Title=", "Description="}},
+        {"[DateTimeSeason]", 10, {"Day=", "Year=", "Hours=", "Minutes=", "Seconds=", "Season="}},
+    };
+    std::vector<std::string> keys(lines.size());
+    for (const auto& section : kSections) {
+        if (std::find(sections.begin(), sections.end(), section.header) == sections.end())
+            continue;
+        const auto first = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(section.header); });
+        if (first == lines.end())
+            continue;
+        const auto h = static_cast<std::size_t>(first - lines.begin());
+        for (std::size_t i = h + 1; i <= h + section.window && i < lines.size(); ++i)
+            for (const auto key : section.keys)
+                if (lines[i].starts_with(key))
+                    keys[i] = std::string(key);
+    }
+    return keys;
+}
+
+// Only the lines the patch names change, each into a line of its own key.
+std::string checkPatchedLines(const std::vector<std::string>& before, const std::vector<std::string>& after,
+                              std::initializer_list<std::string_view> sections, std::string_view what)
+{
+    if (after.size() != before.size())
+        return std::string(what) + " has " + std::to_string(after.size()) + " lines, not " + std::to_string(before.size());
+    const auto keys = patchableKeys(before, sections);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (before[i] != after[i] && (keys[i].empty() || !after[i].starts_with(keys[i])))
+            return "line " + std::to_string(i) + " of " + std::string(what) + " changed: '" + after[i] + "'";
+    return {};
 }
 
 // The flight-file chooser: the chosen file copied into place as "tormel.flt" and retitled;
@@ -312,12 +321,7 @@ std::string flightFileChooser(std::span<const std::uint8_t> input)
     if (Platform::readFileBytes(source) != bytesOf(input))
         return "the chosen flight file changed";
     const auto copy = Platform::readTextLines(box.root / "Flights/tormel.flt").value_or(std::vector<std::string>{});
-    if (copy.size() != before.size())
-        return "the copy has " + std::to_string(copy.size()) + " lines, not " + std::to_string(before.size());
-    for (std::size_t i = 0; i < before.size(); ++i)
-        if (before[i] != copy[i] && !isPatchedKeyLine(before[i], copy[i]))
-            return "line " + std::to_string(i) + " of the copy changed: '" + copy[i] + "'";
-    return {};
+    return checkPatchedLines(before, copy, {"[Main]"}, "the copy");
 }
 
 std::string flightFile(std::span<const std::uint8_t> input)
@@ -338,15 +342,62 @@ std::string flightFile(std::span<const std::uint8_t> input)
     const auto after = Platform::readTextLines(path).value_or(std::vector<std::string>{});
     if (!Platform::isRegularFile(path))
         return "the flight file is gone";
-    if (after.size() != before.size())
-        return "the patched file has " + std::to_string(after.size()) + " lines, not " + std::to_string(before.size());
-    for (std::size_t i = 0; i < before.size(); ++i)
-        if (before[i] != after[i] && !isPatchedKeyLine(before[i], after[i]))
-            return "line " + std::to_string(i) + " changed: '" + after[i] + "'";
+    if (auto broken = checkPatchedLines(before, after, {"[Plane]", "[Tower]", "[Main]", "[DateTimeSeason]"},
+                                        "the patched file");
+        !broken.empty())
+        return broken;
     return flightFileChooser(input);
 }
 
 // ---- flight plans: the waypoint lines and the run over them -----------------------------
+
+// A waypoint line by its rule: after the second comma a blank, the latitude letter and the
+// number in two characters; the whole minutes the number in the two characters before the
+// next point; after the next comma a blank, the longitude letter and the number in three
+// characters, the minutes before the next point; the altitude the number in the six
+// characters before the point after that. Lines that cannot be placed give nothing.
+std::optional<FlightSetup::WaypointFields> waypointByRule(const std::string& line)
+{
+    if (!line.starts_with("waypoint."))
+        return std::nullopt;
+    const auto next = [&](char c, std::size_t after) {
+        return after == std::string::npos ? std::string::npos : line.find(c, after + 1);
+    };
+    const std::size_t c1 = line.find(',');
+    const std::size_t c2 = next(',', c1);
+    const std::size_t d1 = next('.', c2);
+    const std::size_t c3 = next(',', d1);
+    const std::size_t d2 = next('.', c3);
+    const std::size_t d3 = next('.', d2);
+    if (d3 == std::string::npos)
+        return std::nullopt;
+    const auto piece = [&](std::size_t at, std::size_t length, bool before) -> std::optional<std::int64_t> {
+        if (before ? at < length : at + length > line.size())
+            return std::nullopt;
+        return Platform::intFloor(Platform::numberAtStart(line.substr(before ? at - length : at, length)));
+    };
+    if (c2 + 2 >= line.size() || c3 + 2 >= line.size())
+        return std::nullopt;
+    const auto latDeg = piece(c2 + 3, 2, false);
+    const auto latMin = piece(d1, 2, true);
+    const auto lonDeg = piece(c3 + 3, 3, false);
+    const auto lonMin = piece(d2, 2, true);
+    const auto feet = piece(d3, 6, true);
+    const char latLetter = line[c2 + 2];
+    const char lonLetter = line[c3 + 2];
+    if (!latDeg || !latMin || !lonDeg || !lonMin || !feet || (latLetter != 'N' && latLetter != 'S') ||
+        (lonLetter != 'E' && lonLetter != 'W') || *latDeg < 0 || *latMin < 0 || *lonDeg < 0 || *lonMin < 0)
+        return std::nullopt;
+    FlightSetup::WaypointFields w;
+    w.latitudeLetter = latLetter;
+    w.latitudeDegrees = static_cast<int>(*latDeg);
+    w.latitudeMinutes = static_cast<int>(*latMin);
+    w.longitudeLetter = lonLetter;
+    w.longitudeDegrees = static_cast<int>(*lonDeg);
+    w.longitudeMinutes = static_cast<int>(*lonMin);
+    w.altitudeFeet = static_cast<double>(*feet);
+    return w;
+}
 
 class PlanPicker final : public FlightSetup::FlightPlanPickerPort {
 public:
@@ -359,7 +410,7 @@ std::string flightPlan(std::span<const std::uint8_t> input)
 {
     auto& box = Sandbox::fresh();
     box.write("FS2000/pilots/route.pln", input);
-    box.root.write("FS2000/weather/ICAO POS.BIN", Fixtures::demoStationList());
+    box.root.write("FS2000/weather/ICAO POS.BIN", demoStationListBytes());
     auto state = freshState();
     state.settings.cloudsSetting = "c";
     const auto waypoints = FlightSetup::readFlightPlanWaypoints(textOf(input));
@@ -367,8 +418,32 @@ std::string flightPlan(std::span<const std::uint8_t> input)
         if (auto broken = checkAirportRecord(FlightSetup::waypointRecord(w), "waypoint"); !broken.empty())
             return broken;
     }
-    // Plans long enough to reach the weather file's size guard are left to the guard's tests.
-    if (waypoints.size() > 200)
+    // Each line against the waypoint line's rule; the plan's waypoints are those of its
+    // lines in file order, where the lines end alike for every reader (no lone LF).
+    std::vector<FlightSetup::WaypointFields> expected;
+    for (const auto& line : Platform::splitLines(textOf(input))) {
+        const auto fields = waypointByRule(line);
+        const auto read = FlightSetup::readWaypointLine(line);
+        if (fields != read)
+            return "the waypoint line '" + line + "' reads otherwise than its rule gives";
+        if (read) {
+            const auto record = FlightSetup::waypointRecord(*read);
+            if (record.size() < 22 || record.substr(5, 7) != FlightSetup::waypointLatitudeText(*read) ||
+                record.substr(13, 8) != FlightSetup::waypointLongitudeText(*read) || !record.starts_with("VOID,"))
+                return "the waypoint record '" + record + "' has its position fields elsewhere";
+            expected.push_back(*read);
+        }
+    }
+    const std::string_view text = textOf(input);
+    bool loneLf = false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        loneLf = loneLf || (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'));
+    if (!loneLf && waypoints != expected)
+        return std::to_string(waypoints.size()) + " waypoints read, not the " + std::to_string(expected.size()) + " of its lines";
+    // Longer plans are read and checked above; the run over them (a search of the whole
+    // list and a record a waypoint) is left to plans of up to three waypoints, which reach
+    // every kind of record the run writes: the world record, its copy, an appended record.
+    if (waypoints.size() > 3)
         return {};
     PlanPicker picker;
     App::RecordingProgressNotice notice;
@@ -443,13 +518,32 @@ std::string helpText(std::span<const std::uint8_t> input)
 {
     auto& box = Sandbox::fresh();
     const auto path = box.write("hi.lfe", input);
+    const auto lines = Platform::readTextLines(path).value_or(std::vector<std::string>{});
     for (int topic = 0; topic <= 13; ++topic) {
         bool missing = true;
         const auto text = App::readHelpTopic(path, topic, &missing);
         if (missing)
             return "a help text that is there reads as missing";
-        if (text && text->size() > 2 * input.size() + 4 * App::kHelpTextMaxLines + 16)
-            return "a topic's text longer than the file allows";
+        // What the viewer promises: among the first 500 lines, the last unbroken run of the
+        // topic's lines (the topic the number in columns 1 and 2), an ordinary line as a
+        // paragraph of its own from column 3, a line with 0xFC in column 3 going on from
+        // column 4.
+        std::optional<std::string> expected;
+        std::string run;
+        for (std::size_t i = 0; i < std::min<std::size_t>(lines.size(), 500); ++i) {
+            const std::string& line = lines[i];
+            if (Platform::intFloor(Platform::numberAtStart(line.substr(0, 2))) != topic) {
+                run.clear();
+                continue;
+            }
+            if (line.size() >= 3 && static_cast<unsigned char>(line[2]) == 0xFC)
+                run += line.substr(3) + "\r\n";
+            else
+                run += "\r\n" + (line.size() > 2 ? line.substr(2) : std::string()) + "\r\n";
+            expected = run;
+        }
+        if (text != expected)
+            return "topic " + std::to_string(topic) + " shows other text than its lines give";
     }
     return {};
 }
@@ -471,12 +565,42 @@ std::string airportNames(std::span<const std::uint8_t> input)
         if (name.empty())
             return "an empty station name text";
     }
-    // A few clicks of the search button with a search text from the input.
+    // A few clicks of the search button with a search text from the input, against the
+    // search as the window promises it: from the record after those passed over, the first
+    // whose 30 characters (in upper case) hold the search text (in upper case) and whose
+    // result text (code, " - ", name of 19 characters) is not the one shown last; at the
+    // end of the file the message, and the next click begins at record 1.
     const std::size_t from = std::min<std::size_t>(4, input.size());
     const std::string search(textOf(input.subspan(from, std::min<std::size_t>(3, input.size() - from))));
     RealWeather::FakeAirportSearch window(search);
-    for (int click = 0; click < 4; ++click)
+    const std::string searchKey = Platform::upperAnsi(search);
+    const std::size_t recordCount = input.size() / 30;
+    std::size_t passed = 0;
+    std::string last;
+    std::string shown;
+    for (int click = 0; click < 4; ++click) {
+        box.services.messages.clear();
         RealWeather::searchAirportName(state, box.services, window);
+        bool found = false;
+        for (std::size_t n = passed; n < recordCount && !found; ++n) {
+            const std::string record(textOf(input.subspan(30 * n, 30)));
+            const std::string result = record.substr(0, 4) + " - " + record.substr(4, 19);
+            if (Platform::upperAnsi(record).find(searchKey) != std::string::npos && result != last) {
+                found = true;
+                last = shown = result;
+            } else {
+                ++passed;
+            }
+        }
+        if (!found) {
+            passed = 0;
+            last.clear();
+        }
+        if (found != box.services.messages.shown().empty())
+            return found ? "a hit ended in the message" : "no message at the end of the file";
+        if (window.result() != shown)
+            return "click " + std::to_string(click + 1) + " shows '" + window.result() + "', not '" + shown + "'";
+    }
     return {};
 }
 
@@ -538,13 +662,20 @@ std::string reportFiles(std::span<const std::uint8_t> input)
 
 } // namespace
 
+const Platform::Bytes& demoStationListBytes()
+{
+    static const Platform::Bytes bytes = Fixtures::demoStationList();
+    return bytes;
+}
+
 const std::vector<Target>& targets()
 {
     static const std::vector<Target> all = {
         {"station_list", stationList},   {"station_names", stationNames}, {"scenery", scenery},
         {"airport_lists", airportLists}, {"flight_file", flightFile},     {"settings_file", settingsFile},
         {"help_text", helpText},         {"airport_names", airportNames}, {"report_files", reportFiles},
-        {"flight_plan", flightPlan},
+        {"flight_plan", flightPlan},     {"world_box", worldBox},         {"live_readings", liveReadings},
+        {"setup_install", setupInstall}, {"report_picks", reportPicks},
     };
     return all;
 }
