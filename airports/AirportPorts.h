@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Airports {
 
@@ -23,6 +24,8 @@ public:
 // Where a sorted list box puts a new line: after the lines that sort before it or equal
 // to it, comparing without regard to case.
 std::size_t sortedInsertIndex(const AirportListPort& list, std::string_view line);
+// The same rule over the lines of a list, held in its order.
+std::size_t sortedInsertIndex(const std::vector<std::string>& lines, std::string_view line);
 
 // The file list (File1): the files of one folder that match "*.bgl;*.tml".
 class FileListPort {

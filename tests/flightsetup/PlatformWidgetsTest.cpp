@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -42,6 +45,33 @@ TEST(SortedListBox, InsertsWhereItsRuleSaysAndReadsSafely)
     SortedListBox beyond([](std::string_view) { return std::size_t{99}; });
     beyond.addLine("x");
     EXPECT_EQ(beyond.line(0), "x");
+}
+
+// The code-page text of each row stays beside it, also for rows that other code adds,
+// changes or removes through the list widget itself.
+TEST(SortedListBox, KeepsEachLinesCodePageTextInStepWithItsRows)
+{
+    SortedListBox box([&box](std::string_view line) {
+        const auto& lines = box.lines();
+        return static_cast<std::size_t>(std::upper_bound(lines.begin(), lines.end(), std::string(line)) - lines.begin());
+    });
+    box.addLine("M\xFCnchen \x80");
+    box.addLine("Berlin");
+    box.addLine("Z\xFCrich");
+    EXPECT_EQ(box.lines(), (std::vector<std::string>{"Berlin", "M\xFCnchen \x80", "Z\xFCrich"}));
+    EXPECT_EQ(box.item(1)->text(), QString::fromUtf8("M\u00FCnchen \u20AC"));
+
+    box.insertItem(0, QStringLiteral("Aachen"));
+    box.addItem(QString::fromUtf8("\u00C5re"));
+    delete box.takeItem(2);
+    box.item(1)->setText(QStringLiteral("Bonn"));
+    EXPECT_EQ(box.lines(), (std::vector<std::string>{"Aachen", "Bonn", "Z\xFCrich", "\xC5re"}));
+    box.selectIndex(3);
+    EXPECT_EQ(box.selectedLine(), "\xC5re");
+    box.clear();
+    EXPECT_EQ(box.lineCount(), 0u);
+    box.addLine("Wien");
+    EXPECT_EQ(box.lines(), (std::vector<std::string>{"Wien"}));
 }
 
 TEST(FileListBox, MatchesThePatternWithoutRegardToCase)
