@@ -26,13 +26,6 @@ std::string textAt(std::string_view line, Pos p, Pos n)
     return Platform::mid(line, static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1));
 }
 
-char charAt(std::string_view line, Pos p)
-{
-    if (p < 1 || p > lengthOf(line))
-        return '\0';
-    return line[static_cast<std::size_t>(p - 1)];
-}
-
 Pos searchFrom(std::string_view line, std::string_view word, Pos p)
 {
     const Pos start = std::max<Pos>(p, 1);
@@ -92,18 +85,6 @@ double numberAt(std::string_view line, Pos p, Pos n)
     if (digits == 0 || digits > 15 || (i < size && buffer[i] == '.'))
         return Platform::numberAtStart(std::string_view(buffer, size));
     return negative ? -value : value;
-}
-
-bool digitsAt(std::string_view line, Pos p, Pos n)
-{
-    if (n < 1 || p < 1 || p + n - 1 > lengthOf(line))
-        return false;
-    for (Pos i = p; i < p + n; ++i) {
-        const char c = charAt(line, i);
-        if (c < '0' || c > '9')
-            return false;
-    }
-    return true;
 }
 
 Pos groupStart(std::string_view line, Pos p)
