@@ -20,7 +20,11 @@ public:
     std::size_t insertIndex(std::string_view line) const
     {
         const auto* box = m_box.data();
-        return box ? sortedInsertIndex(box->lines(), line) : 0;
+        if (!box)
+            return 0;
+        std::string scratch;
+        return sortedInsertIndex(box->lineCount(), line,
+                                 [box, &scratch](std::size_t i) { return box->lineView(i, scratch); });
     }
 
     // Each call reads the guarded pointer once; a list already destroyed takes nothing.

@@ -6,6 +6,43 @@
 
 namespace Platform::Ui {
 
+namespace {
+
+// A row with its line's code-page text beside the text it shows. A text set on the row
+// later (by the list widget's own editing, say) is converted once, so that both agree.
+class LineItem final : public QListWidgetItem {
+public:
+    static constexpr int kType = QListWidgetItem::UserType + 1;
+
+    explicit LineItem(const std::string& line) : QListWidgetItem(fromAnsi(line), nullptr, kType), m_line(line) {}
+
+    void setData(int role, const QVariant& value) override
+    {
+        QListWidgetItem::setData(role, value);
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            m_line = toAnsi(text());
+    }
+    QListWidgetItem* clone() const override { return new LineItem(*this); }
+
+    const std::string& line() const { return m_line; }
+
+private:
+    std::string m_line;
+};
+
+const LineItem* lineItem(const QListWidgetItem* item)
+{
+    return item && item->type() == LineItem::kType ? static_cast<const LineItem*>(item) : nullptr;
+}
+
+std::string lineOf(const QListWidgetItem& item)
+{
+    const LineItem* own = lineItem(&item);
+    return own ? own->line() : toAnsi(item.text());
+}
+
+} // namespace
+
 SortedListBox::SortedListBox(InsertRule rule, QWidget* parent) : QListWidget(parent), m_rule(std::move(rule))
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -13,42 +50,6 @@ SortedListBox::SortedListBox(InsertRule rule, QWidget* parent) : QListWidget(par
         if (m_onLineClicked)
             m_onLineClicked();
     });
-    // Rows that other code adds, removes or changes through the list widget itself keep
-    // their code-page text too.
-    const QAbstractItemModel* rows = model();
-    connect(rows, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) { rowsAdded(first, last); });
-    connect(rows, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
-        m_lines.erase(m_lines.begin() + first, m_lines.begin() + last + 1);
-    });
-    connect(rows, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& from, const QModelIndex& to) { rowsChanged(from.row(), to.row()); });
-    connect(rows, &QAbstractItemModel::modelReset, this, [this] { rowsChanged(0, count() - 1); });
-    connect(rows, &QAbstractItemModel::layoutChanged, this, [this] { rowsChanged(0, count() - 1); });
-}
-
-SortedListBox::~SortedListBox()
-{
-    // The list widget removes its rows after the texts beside them are gone.
-    disconnect(model(), nullptr, this, nullptr);
-}
-
-void SortedListBox::rowsAdded(int first, int last)
-{
-    for (int row = first; row <= last; ++row) {
-        const auto at = m_lines.begin() + row;
-        if (m_inserting)
-            m_lines.insert(at, *m_inserting);
-        else
-            m_lines.insert(at, toAnsi(item(row)->text()));
-    }
-}
-
-void SortedListBox::rowsChanged(int first, int last)
-{
-    m_lines.resize(static_cast<std::size_t>(count()));
-    for (int row = std::max(first, 0); row <= last && row < count(); ++row)
-        m_lines[static_cast<std::size_t>(row)] = toAnsi(item(row)->text());
 }
 
 void SortedListBox::addLine(const std::string& line)
@@ -58,25 +59,33 @@ void SortedListBox::addLine(const std::string& line)
 
 void SortedListBox::insertLine(std::size_t index, const std::string& line)
 {
-    m_inserting = &line;
-    insertItem(static_cast<int>(std::min(index, lineCount())), fromAnsi(line));
-    m_inserting = nullptr;
+    insertItem(static_cast<int>(std::min(index, lineCount())), new LineItem(line));
 }
 
 void SortedListBox::clearLines()
 {
     clear();
-    m_lines.clear();
 }
 
 std::size_t SortedListBox::lineCount() const
 {
-    return m_lines.size();
+    return static_cast<std::size_t>(count());
 }
 
 std::string SortedListBox::line(std::size_t index) const
 {
-    return index < m_lines.size() ? m_lines[index] : std::string();
+    if (index >= lineCount())
+        return {};
+    return lineOf(*item(static_cast<int>(index)));
+}
+
+std::string_view SortedListBox::lineView(std::size_t index, std::string& scratch) const
+{
+    const QListWidgetItem* row = item(static_cast<int>(index));
+    if (const LineItem* own = lineItem(row))
+        return own->line();
+    scratch = row ? toAnsi(row->text()) : std::string();
+    return scratch;
 }
 
 std::string SortedListBox::selectedLine() const
@@ -84,7 +93,7 @@ std::string SortedListBox::selectedLine() const
     const QListWidgetItem* current = currentItem();
     if (!current || !current->isSelected())
         return {};
-    return line(static_cast<std::size_t>(row(current)));
+    return lineOf(*current);
 }
 
 void SortedListBox::selectIndex(std::size_t index)
