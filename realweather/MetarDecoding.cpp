@@ -192,7 +192,7 @@ std::optional<double> metresGroupAt(std::string_view line, Pos p)
         return std::nullopt;
     const Pos end = groupEnd(line, p);
     if (digitsAt(line, p, 4)) {
-        const std::string_view suffix = line.substr(static_cast<std::size_t>(p + 3), static_cast<std::size_t>(end - p - 4));
+        const auto suffix = line.substr(static_cast<std::size_t>(p + 3), static_cast<std::size_t>(end - p - 4));
         for (const std::string_view allowed : {"", "N", "NE", "E", "SE", "S", "SW", "W", "NW", "NDV"})
             if (suffix == allowed)
                 return numberAt(line, p, 4);

@@ -38,7 +38,8 @@ Pos searchFrom(std::string_view line, std::string_view word, Pos p)
     const char first = word.front();
     const std::size_t rest = word.size() - 1;
     for (const char* at = begin + (start - 1); at <= lastStart;) {
-        const auto* found = static_cast<const char*>(std::memchr(at, first, static_cast<std::size_t>(lastStart - at) + 1));
+        const std::size_t left = static_cast<std::size_t>(lastStart - at) + 1;
+        const auto* found = static_cast<const char*>(std::memchr(at, first, left));
         if (found == nullptr)
             return 0;
         std::size_t i = 0;
