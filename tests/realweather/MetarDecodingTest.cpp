@@ -128,6 +128,9 @@ TEST(MetarDecoding, VisibilityOnlyFromAVisibilityGroup)
         {"ESSA 191250Z 20008KT 30KM NSC 05/01 Q1005", {}, 30000, 2, " "},
         {"NZWN 191300Z 35025G40KT 25KM BKN020 15/09 Q1005 NOSIG", {}, 25000, 2, " "},
         {"EDDH 191250Z 26010KT 4000NE 0800SW BR OVC004 05/05 Q1010", {}, 4000, 8, " "},
+        // Four digits with anything else after them are no visibility group.
+        {"KXYZ 191253Z AUTO 27010KT 0300FT M01/M03 A3012", {0.5}, 25000, 2, "(RANDOM)"},
+        {"KXYZ 191253Z AUTO 27010KT 04000 M01/M03 A3012", {0.5}, 25000, 2, "(RANDOM)"},
         {"EDDB 191250Z 27008KT 9999NDV FEW020 04/01 Q1015", {0.0, 0.5}, 25000, 2, "(RANDOM)"},
         {"KLAS 191256Z 00000KT P6SM SKC 15/M03 A3010", {}, 9656, 6, " "},
         {"KMSP 191253Z 31009KT 3/4SM BR OVC004 M10/M11 A3022", {}, 1207, 13, " "},
