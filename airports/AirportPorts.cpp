@@ -1,21 +1,14 @@
 #include "airports/AirportPorts.h"
 
-#include "platform/Text.h"
-
 namespace Airports {
 
 std::size_t sortedInsertIndex(const AirportListPort& list, std::string_view line)
 {
-    std::size_t low = 0;
-    std::size_t high = list.count();
-    while (low < high) {
-        const std::size_t middle = low + (high - low) / 2;
-        if (Platform::compareIgnoreCase(line, list.line(middle)) < 0)
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    return low;
+    std::string probed;
+    return sortedInsertIndex(list.count(), line, [&list, &probed](std::size_t i) -> std::string_view {
+        probed = list.line(i);
+        return probed;
+    });
 }
 
 } // namespace Airports

@@ -2,6 +2,8 @@
 // The controls of the airport information window and the real-weather window that the
 // list fillers and station searches read and write. The Qt windows implement these; tests
 // use the recording fakes in AirportPortFakes.h. Texts are in the Windows code page.
+#include "platform/Text.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -23,6 +25,25 @@ public:
 // Where a sorted list box puts a new line: after the lines that sort before it or equal
 // to it, comparing without regard to case.
 std::size_t sortedInsertIndex(const AirportListPort& list, std::string_view line);
+// The same rule over `count` lines in order, each read by lineAt(index) as a string_view.
+template <typename LineAt>
+std::size_t sortedInsertIndex(std::size_t count, std::string_view line, LineAt lineAt)
+{
+    // A line that sorts after the last one goes at the end at once: a list filled in order
+    // takes one comparison a line.
+    if (count == 0 || Platform::compareIgnoreCase(line, lineAt(count - 1)) >= 0)
+        return count;
+    std::size_t low = 0;
+    std::size_t high = count - 1;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (Platform::compareIgnoreCase(line, lineAt(middle)) < 0)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
 
 // The file list (File1): the files of one folder that match "*.bgl;*.tml".
 class FileListPort {

@@ -56,10 +56,27 @@ void mergeLayers(double& baseA, int& coverA, double& baseB, int& coverB)
 
 void applyWeatherWords(const Decoding& d)
 {
-    for (const auto& word : kWeatherWords) {
-        if (searchFrom(d.line, word.text, 5) != 0) {
-            d.report.*word.value = word.level;
-            d.show(ReportBox::Text19, std::string(word.shown));
+    // Each word is a code and a blank, some with "+" or "-" before: one walk over the places
+    // of each code finds the words with and without a sign, which then apply in table order.
+    std::array<bool, kWeatherWords.size()> found{};
+    for (std::size_t i = 0; i < kWeatherWords.size(); ++i) {
+        const std::string_view code = kWeatherWords[i].text;
+        if (code.front() == '+' || code.front() == '-')
+            continue;
+        for (Pos at = searchFrom(d.line, code, 5); at != 0; at = searchFrom(d.line, code, at + 1)) {
+            found[i] = true;
+            for (std::size_t j = 0; j < kWeatherWords.size(); ++j) {
+                const std::string_view word = kWeatherWords[j].text;
+                if (word.size() == code.size() + 1 && word.substr(1) == code && at - 1 >= 5 &&
+                    charAt(d.line, at - 1) == word.front())
+                    found[j] = true;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < kWeatherWords.size(); ++i) {
+        if (found[i]) {
+            d.report.*kWeatherWords[i].value = kWeatherWords[i].level;
+            d.show(ReportBox::Text19, std::string(kWeatherWords[i].shown));
         }
     }
 }

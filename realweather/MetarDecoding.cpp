@@ -21,23 +21,59 @@ bool endsGroup(std::string_view line, Pos p)
     return c == ' ' || c == '\0';
 }
 
-// Where the remarks begin ("RMK"), or one past the end: the body's groups lie before it.
-Pos remarksStart(std::string_view line)
+// True when the text at p begins with word.
+bool wordAt(std::string_view line, Pos p, std::string_view word)
 {
-    const Pos rmk = searchFrom(line, " RMK", 5);
-    return rmk == 0 ? static_cast<Pos>(line.size()) + 1 : rmk;
+    return p >= 1 && static_cast<std::size_t>(p - 1) + word.size() <= line.size() &&
+           line.substr(static_cast<std::size_t>(p - 1), word.size()) == word;
 }
 
-// Where the report's own groups end: at its first trend ("BECMG", "TEMPO", "NOSIG") or
-// its remarks, or one past the end. A forecast 9999 or a remark's cloud group is no part
-// of the weather observed.
-Pos observationEnd(std::string_view line)
+// A group at p that begins a trend: "BECMG", "TEMPO", "NOSIG", "INTER", "PROB30", "PROB40",
+// or "FM" with the time of the forecast period after it.
+bool isTrendAt(std::string_view line, Pos p)
 {
-    Pos end = remarksStart(line);
-    for (const std::string_view trend : {" BECMG", " TEMPO", " NOSIG"})
-        if (const Pos p = searchFrom(line, trend, 5); p != 0 && p < end)
-            end = p;
-    return end;
+    switch (charAt(line, p)) {
+    case 'B':
+        return wordAt(line, p, "BECMG");
+    case 'T':
+        return wordAt(line, p, "TEMPO");
+    case 'N':
+        return wordAt(line, p, "NOSIG");
+    case 'I':
+        return wordAt(line, p, "INTER");
+    case 'P':
+        return wordAt(line, p, "PROB30") || wordAt(line, p, "PROB40");
+    case 'F':
+        return charAt(line, p + 1) == 'M' && digitsAt(line, p + 2, 1);
+    default:
+        return false;
+    }
+}
+
+// Where the parts of a report line begin, found once for a decoding: the blank before the
+// remarks ("RMK") and the blank before the first trend or the remarks, each one past the
+// end when there is none. The body's groups lie before the remarks; the report's own
+// groups before its first trend, so that a forecast 9999, cloud or wind group or a remark's
+// cloud group is no part of the weather observed.
+struct Body {
+    Pos remarks = 0;
+    Pos observation = 0;
+};
+
+Body bodyOf(std::string_view line)
+{
+    const Pos end = static_cast<Pos>(line.size()) + 1;
+    Body body{end, end};
+    for (Pos blank = searchFrom(line, " ", 5); blank != 0; blank = searchFrom(line, " ", blank + 1)) {
+        if (body.observation == end && isTrendAt(line, blank + 1))
+            body.observation = blank;
+        if (wordAt(line, blank + 1, "RMK")) {
+            body.remarks = blank;
+            break;
+        }
+    }
+    body.observation = std::min(body.observation, body.remarks);
+    return body;
 }
 
 // The line up to (not including) position `end`: searches in it find only what lies before.
@@ -64,9 +100,11 @@ struct WindGroup {
     double speed = 0.0;  // the gust when one is given
 };
 
-WindGroup findWindGroup(std::string_view line)
+// The wind group among the report's own groups (before `limit`): the first "KT" that ends a
+// group of that shape; without one, the first "KT" before `limit`, read by position.
+WindGroup findWindGroup(std::string_view line, Pos limit)
 {
-    for (Pos k = searchFrom(line, "KT", 5); k != 0; k = searchFrom(line, "KT", k + 1)) {
+    for (Pos k = searchFrom(line, "KT", 5); k != 0 && k < limit; k = searchFrom(line, "KT", k + 1)) {
         if (!endsGroup(line, k + 2))
             continue;
         const Pos start = groupStart(line, k);
@@ -89,7 +127,8 @@ WindGroup findWindGroup(std::string_view line)
             continue;
         return wind;
     }
-    return WindGroup{searchFrom(line, "KT", 5)};
+    const Pos first = searchFrom(line, "KT", 5);
+    return WindGroup{first < limit ? first : 0};
 }
 
 struct StatuteMiles {
@@ -100,11 +139,10 @@ struct StatuteMiles {
     double miles() const { return whole + numerator / denominator; }
 };
 
-// The visibility group in statute miles before the remarks: 10SM, 1/2SM, 1 1/2SM, P6SM
-// (more than 6) or M1/4SM (less than 1/4).
-std::optional<StatuteMiles> findStatuteMiles(std::string_view line)
+// The visibility group in statute miles among the report's own groups (before `limit`):
+// 10SM, 1/2SM, 1 1/2SM, P6SM (more than 6) or M1/4SM (less than 1/4).
+std::optional<StatuteMiles> findStatuteMiles(std::string_view line, Pos limit)
 {
-    const Pos limit = observationEnd(line);
     for (Pos m = searchFrom(line, "SM", 5); m != 0 && m < limit; m = searchFrom(line, "SM", m + 1)) {
         if (!endsGroup(line, m + 2))
             continue;
@@ -145,21 +183,58 @@ bool isVariableSector(std::string_view line, Pos p)
     return digitsAt(line, p, 3) && charAt(line, p + 3) == 'V' && digitsAt(line, p + 4, 3) && endsGroup(line, p + 7);
 }
 
-// The pressure group "Qdddd" or "Adddd" in the body of the report.
-std::optional<Pos> findPressureGroup(std::string_view line, std::string_view letter)
+// The visibility in metres of the group at p: four digits, alone or with a direction
+// ("4000NE") or "NDV", or a number of kilometres ("30KM"). Nothing when no such group
+// begins at p.
+std::optional<double> metresGroupAt(std::string_view line, Pos p)
 {
-    const Pos limit = remarksStart(line);
+    if (charAt(line, p - 1) != ' ')
+        return std::nullopt;
+    const Pos end = groupEnd(line, p);
+    if (digitsAt(line, p, 4)) {
+        const auto suffix = line.substr(static_cast<std::size_t>(p + 3), static_cast<std::size_t>(end - p - 4));
+        for (const std::string_view allowed : {"", "N", "NE", "E", "SE", "S", "SW", "W", "NW", "NDV"})
+            if (suffix == allowed)
+                return numberAt(line, p, 4);
+        return std::nullopt;
+    }
+    const Pos digits = end - p - 2;
+    if (digits >= 1 && digits <= 2 && digitsAt(line, p, digits) && wordAt(line, p + digits, "KM"))
+        return 1000.0 * numberAt(line, p, digits);
+    return std::nullopt;
+}
+
+// A temperature group "TT/DD" or "MTT/MDD" from `begin` up to (not including) `end`.
+bool isTemperatureText(std::string_view line, Pos begin, Pos end)
+{
+    Pos at = begin;
+    for (int part = 0; part < 2; ++part) {
+        if (part == 1 && charAt(line, at++) != '/')
+            return false;
+        if (charAt(line, at) == 'M')
+            ++at;
+        if (!digitsAt(line, at, 2))
+            return false;
+        at += 2;
+    }
+    return at == end;
+}
+
+// The pressure group "Qdddd" or "Adddd" in the body of the report (before `limit`): a group
+// of its own, or glued to the temperature group ("30/26Q1007").
+std::optional<Pos> findPressureGroup(std::string_view line, std::string_view letter, Pos limit)
+{
     for (Pos p = searchFrom(line, letter, 5); p != 0 && p < limit; p = searchFrom(line, letter, p + 1))
-        if (charAt(line, p - 1) == ' ' && digitsAt(line, p + 1, 4))
+        if (digitsAt(line, p + 1, 4) &&
+            (charAt(line, p - 1) == ' ' || isTemperatureText(line, groupStart(line, p), p)))
             return p;
     return std::nullopt;
 }
 
-// The temperature group "TT/DD" or "MTT/MDD" in the body of the report: the position of
-// its slash.
-std::optional<Pos> findTemperatureGroup(std::string_view line)
+// The temperature group "TT/DD" or "MTT/MDD" in the body of the report (before `limit`):
+// the position of its slash.
+std::optional<Pos> findTemperatureGroup(std::string_view line, Pos limit)
 {
-    const Pos limit = remarksStart(line);
     for (Pos t = searchFrom(line, "/", 5); t != 0 && t < limit; t = searchFrom(line, "/", t + 1)) {
         if (!digitsAt(line, t - 2, 2))
             continue;
@@ -212,11 +287,11 @@ void readCoverGroup(const Decoding& d, Pos p, std::string_view shown, int oktas,
     d.showNumber(baseBox, base);
 }
 
-void decodeClouds(const Decoding& d)
+void decodeClouds(const Decoding& d, const Body& body)
 {
     auto& r = d.report;
     // Cover words of a trend or of the remarks are not layers of the report.
-    const std::string_view line = before(d.line, observationEnd(d.line));
+    const std::string_view line = before(d.line, body.observation);
     auto brokenAt = [line](Pos from) {
         const Pos b = searchFrom(line, "BKN", from);
         return b > kLastBrokenPosition ? 0 : b;
@@ -242,20 +317,29 @@ void decodeClouds(const Decoding& d)
     clearSkyAndMetres(observed, searchFrom(line, " ", 2) + 1);
 }
 
-void decodeVisibility(const Decoding& d, const WindGroup& wind)
+void decodeVisibility(const Decoding& d, const WindGroup& wind, const Body& body)
 {
     auto& r = d.report;
     const std::string_view line = d.line;
+    // Only the report's own 9999 or CAVOK counts, not one of a trend or the remarks.
+    const std::string_view observed = before(line, body.observation);
     // The group after the wind group, or after its variable sector.
-    Pos at = wind.kt + 3;
-    if (isVariableSector(line, at))
-        at += 8;
-    double v = numberAt(line, at, 4);  // the value the class is taken from
-    double metres = v;                 // the value handed on
-    d.showNumber(ReportBox::Text13, v);
+    std::optional<double> group;
+    if (wind.kt != 0) {
+        Pos at = groupEnd(line, wind.kt) + 1;
+        if (isVariableSector(line, at))
+            at += 8;
+        if (at < body.observation)
+            group = metresGroupAt(line, at);
+    }
+    double v = group.value_or(0.0);  // the value the class is taken from
+    double metres = v;               // the value handed on
+    if (group)
+        d.showNumber(ReportBox::Text13, v);
 
     bool fraction = false;
-    if (const auto sm = findStatuteMiles(line)) {
+    const auto sm = findStatuteMiles(line, body.observation);
+    if (sm) {
         // The class table counts a mile as 1000 m; the value handed on is in true metres.
         v = 1000.0 * sm->miles();
         metres = static_cast<double>(Platform::intFloor(sm->miles() * kMetresPerStatuteMile));
@@ -268,12 +352,12 @@ void decodeVisibility(const Decoding& d, const WindGroup& wind)
         }
     }
     if (!fraction) {
-        // Only the report's own 9999 or CAVOK counts, not one of a trend or the remarks.
-        const std::string_view observed = before(line, observationEnd(line));
+        bool drawn = false;
         auto drawVisibility = [&] {
             v = metres = 1000.0 * randomVisibility(d.random);
             d.showNumber(ReportBox::Text13, v);
             d.show(ReportBox::Label17, "(RANDOM)");
+            drawn = true;
         };
         if (v == 9999.0)
             drawVisibility();
@@ -283,6 +367,10 @@ void decodeVisibility(const Decoding& d, const WindGroup& wind)
                 d.show(box, "(CAVOK)");
         }
         if (searchFrom(observed, "9999", 1) != 0)
+            drawVisibility();
+        // A report without a visibility group (an automatic station that sends none, "////"):
+        // its visibility is not limited, as with 9999.
+        if (!group && !sm && !drawn)
             drawVisibility();
     }
     setVisibilityClass(d, v, VisibilityScale::Metres);
@@ -305,13 +393,13 @@ void decodeWind(const Decoding& d, const WindGroup& wind)
     setWindUnits(r);
 }
 
-void decodePressure(const Decoding& d)
+void decodePressure(const Decoding& d, Pos remarks)
 {
     double pressure = 0.0;
-    if (const auto q = findPressureGroup(d.line, "Q"))
+    if (const auto q = findPressureGroup(d.line, "Q", remarks))
         pressure = numberAt(d.line, *q + 1, 4);
     if (pressure == 0.0)
-        if (const auto a = findPressureGroup(d.line, "A"))
+        if (const auto a = findPressureGroup(d.line, "A", remarks))
             pressure = static_cast<double>(Platform::intFloor(numberAt(d.line, *a + 1, 4) * 1015.88 / 2998.6));
     if (pressure == 0.0)
         pressure = 1013.0;
@@ -319,11 +407,11 @@ void decodePressure(const Decoding& d)
     d.report.reportPressure16 = 16.0 * pressure;
 }
 
-void decodeTemperature(const Decoding& d)
+void decodeTemperature(const Decoding& d, Pos remarks)
 {
     auto& r = d.report;
     d.show(ReportBox::Label8, "Temp. (\xB0" "C)");
-    const auto t = findTemperatureGroup(d.line);
+    const auto t = findTemperatureGroup(d.line, remarks);
     if (!t) {
         d.show(ReportBox::Text17, "no inform.");
         return;
@@ -341,12 +429,13 @@ void decodeMetar(const Decoding& d)
 {
     decodeTime(d);
     applyWeatherWords(d);
-    decodeClouds(d);
-    const WindGroup wind = findWindGroup(d.line);
-    decodeVisibility(d, wind);
+    const Body body = bodyOf(d.line);
+    decodeClouds(d, body);
+    const WindGroup wind = findWindGroup(d.line, body.observation);
+    decodeVisibility(d, wind, body);
     decodeWind(d, wind);
-    decodePressure(d);
-    decodeTemperature(d);
+    decodePressure(d, body.remarks);
+    decodeTemperature(d, body.remarks);
 }
 
 } // namespace RealWeather::Decoder

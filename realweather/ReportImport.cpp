@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 #include "realweather/ReportFiles.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,19 +48,24 @@ bool importRealWeatherReports(App::ProgramState& state, const App::Services& ser
     // The copy is repaired in memory and written once; the source is never written.
     const std::string work = repairLineEnds(*bytes);
 
-    pickerList.clear();
     const int kind = state.fileSelection.reportKind;
-    std::size_t listed = 0;
-    for (const auto& line : Platform::splitLines(work)) {
-        if (listed == kMaxReportLines)
+    std::vector<std::string> picked;
+    for (auto& line : Platform::splitLines(work)) {
+        if (picked.size() == kMaxReportLines)
             break;
-        if (isPickerLine(line, kind)) {
-            pickerList.addLine(line);
-            ++listed;
-        }
+        if (isPickerLine(line, kind))
+            picked.push_back(std::move(line));
     }
+    // Handed to the list in its own order (a stable sort by its rule gives the order that
+    // adding them one by one gives), so that each line goes at the end of the list.
+    std::stable_sort(picked.begin(), picked.end(), [](const std::string& a, const std::string& b) {
+        return Platform::compareIgnoreCase(a, b) < 0;
+    });
+    pickerList.clear();
+    for (const auto& line : picked)
+        pickerList.addLine(line);
     std::vector<std::string> sorted;
-    sorted.reserve(listed);
+    sorted.reserve(pickerList.count());
     for (std::size_t i = 0; i < pickerList.count(); ++i)
         sorted.push_back(pickerList.line(i));
     const auto workFile = reportWorkFile(services);

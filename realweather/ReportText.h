@@ -13,7 +13,10 @@ using Pos = std::int64_t;
 std::string textAt(std::string_view line, Pos p, Pos n);
 
 // The character at p, or '\0' outside the line.
-char charAt(std::string_view line, Pos p);
+inline char charAt(std::string_view line, Pos p)
+{
+    return p < 1 || p > static_cast<Pos>(line.size()) ? '\0' : line[static_cast<std::size_t>(p - 1)];
+}
 
 // Position of the first occurrence of word that begins at p or later (p below 1 counts
 // as 1), or 0 when there is none. Exact, case included.
@@ -24,7 +27,15 @@ Pos searchFrom(std::string_view line, std::string_view word, Pos p);
 double numberAt(std::string_view line, Pos p, Pos n);
 
 // True when the n characters at p exist and are all digits.
-bool digitsAt(std::string_view line, Pos p, Pos n);
+inline bool digitsAt(std::string_view line, Pos p, Pos n)
+{
+    if (n < 1 || p < 1 || p + n - 1 > static_cast<Pos>(line.size()))
+        return false;
+    for (Pos i = p - 1; i < p - 1 + n; ++i)
+        if (const char c = line[static_cast<std::size_t>(i)]; c < '0' || c > '9')
+            return false;
+    return true;
+}
 
 // Start of the group (run of non-blanks) that holds position p: 1 or the position after
 // the blank before it.

@@ -153,6 +153,18 @@ struct SlashAnchor {
     Pos temperature = 0;  // the anchor of the temperature group; 0 when there is none
 };
 
+// Where the digits of the wind group after position a begin: a + 1, or a + 2 for an
+// estimated wind ("E2215"); nothing when no wind group stands there. Its digits carry no
+// sign and its direction (tens of degrees) lies in 0 to 360: a slash group such as "-1.5"
+// of a Canadian remark, or "9999", is no wind.
+std::optional<Pos> windDigitsAfter(std::string_view line, Pos a)
+{
+    const Pos at = charAt(line, a + 1) == 'E' ? a + 2 : a + 1;
+    if (!digitsAt(line, at, 4) || numberAt(line, at, 2) > 36.0)
+        return std::nullopt;
+    return at;
+}
+
 // The wind among the "/" groups: the first of the start and up to three slashes after it
 // that is followed by a wind group (ddff, ddfff or Eddff, ddffGgg). Without one the wind
 // is read at the fallback position.
@@ -174,14 +186,14 @@ void decodeWind(const Decoding& d, const SlashAnchor& anchor)
     auto& r = d.report;
     const std::string_view line = d.line;
     const Pos a = anchor.wind;
-    if (charAt(line, a + 1) == 'E') {  // estimated wind
-        r.reportWindDirection = 10.0 * numberAt(line, a + 2, 2);
-        r.decodedWindSpeed = numberAt(line, a + 4, 2);
+    // No wind group at the anchor or the fallback: no wind was read.
+    const auto digits = windDigitsAfter(line, a);
+    r.reportWindDirection = digits ? 10.0 * numberAt(line, *digits, 2) : 0.0;
+    r.decodedWindSpeed = digits ? numberAt(line, *digits + 2, 2) : 0.0;
+    if (digits && *digits == a + 2) {  // estimated wind
         d.show(ReportBox::Text14, shownNumber(r.reportWindDirection) + "\xB0");
         d.show(ReportBox::Text15, shownNumber(r.decodedWindSpeed) + "kn ");
     } else {
-        r.reportWindDirection = 10.0 * numberAt(line, a + 1, 2);
-        r.decodedWindSpeed = numberAt(line, a + 3, 2);
         d.showNumber(ReportBox::Text14, r.reportWindDirection);
         d.showNumber(ReportBox::Text15, r.decodedWindSpeed);
     }

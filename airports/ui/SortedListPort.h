@@ -1,17 +1,31 @@
 #pragma once
-// A window's sorted list box as the airport and station operations see it.
+// A window's sorted list box as the airport and station operations see it. The box keeps
+// each line's code-page text beside the text it shows: a new line's place is searched
+// among those texts, and no line read back is converted from the box's text.
 #include "airports/AirportPorts.h"
 #include "platform/qt/SortedListBox.h"
 
 #include <QPointer>
 
 #include <string>
+#include <string_view>
 
 namespace Airports::Ui {
 
 class SortedListPort final : public AirportListPort {
 public:
     explicit SortedListPort(Platform::Ui::SortedListBox* box) : m_box(box) {}
+
+    // Where `line` goes among the lines listed now: the rule for the box of this port.
+    std::size_t insertIndex(std::string_view line) const
+    {
+        const auto* box = m_box.data();
+        if (!box)
+            return 0;
+        std::string scratch;
+        return sortedInsertIndex(box->lineCount(), line,
+                                 [box, &scratch](std::size_t i) { return box->lineView(i, scratch); });
+    }
 
     // Each call reads the guarded pointer once; a list already destroyed takes nothing.
     void clear() override

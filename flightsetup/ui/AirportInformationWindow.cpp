@@ -180,7 +180,7 @@ AirportInformationWindow::AirportInformationWindow(App::Ui::Shell& shell, Platfo
 
     // Right half: the airport list and its buttons.
     m_list = place(new Platform::Ui::SortedListBox(
-                       [this](std::string_view line) { return Airports::sortedInsertIndex(m_ports->list, line); },
+                       [this](std::string_view line) { return m_ports->list.insertIndex(line); },
                        this),
                    "List1", 3120, 120, 6015, 2205);
     auto* byIcao = button(this, "Command10", "Use ICAO to select departure and destination", 3240, 2400, 1815, 855);

@@ -1,7 +1,9 @@
 #pragma once
 // A list box that keeps its lines sorted, as the platform's sorted list box did. Its
 // owner gives the rule that says where a new line goes, so that every sorted list of the
-// program orders by one rule. Lines are in the Windows code page.
+// program orders by one rule. Lines are in the Windows code page: each row that the box
+// adds keeps its line's code-page text beside the text it shows, so that reading a line
+// back converts nothing.
 #include <QListWidget>
 
 #include <cstddef>
@@ -19,9 +21,13 @@ public:
     explicit SortedListBox(InsertRule rule, QWidget* parent = nullptr);
 
     void addLine(const std::string& line);
+    void insertLine(std::size_t index, const std::string& line);  // past the end: at the end
     void clearLines();
     std::size_t lineCount() const;
     std::string line(std::size_t index) const;  // empty past the end
+    // The line at index (before lineCount()) without a copy: the row's own text, or for a
+    // row that other code added through the list widget, its text converted into `scratch`.
+    std::string_view lineView(std::size_t index, std::string& scratch) const;
     std::string selectedLine() const;           // empty when nothing is selected
     void selectIndex(std::size_t index);        // past the end: nothing selected
 

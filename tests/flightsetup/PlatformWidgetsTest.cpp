@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -42,6 +44,44 @@ TEST(SortedListBox, InsertsWhereItsRuleSaysAndReadsSafely)
     SortedListBox beyond([](std::string_view) { return std::size_t{99}; });
     beyond.addLine("x");
     EXPECT_EQ(beyond.line(0), "x");
+}
+
+std::vector<std::string> linesOf(const SortedListBox& box)
+{
+    std::vector<std::string> lines;
+    std::string scratch;
+    for (std::size_t i = 0; i < box.lineCount(); ++i) {
+        lines.push_back(box.line(i));
+        EXPECT_EQ(box.lineView(i, scratch), lines.back());
+    }
+    return lines;
+}
+
+// Each row keeps its line's code-page text; rows that other code adds or changes through
+// the list widget itself read back as their text converted.
+TEST(SortedListBox, ReadsBackTheCodePageTextOfEachRow)
+{
+    SortedListBox box([&box](std::string_view line) {
+        std::size_t at = 0;
+        while (at < box.lineCount() && box.line(at) <= line)
+            ++at;
+        return at;
+    });
+    box.addLine("M\xFCnchen \x80");
+    box.addLine("Berlin");
+    box.addLine("Z\xFCrich");
+    EXPECT_EQ(linesOf(box), (std::vector<std::string>{"Berlin", "M\xFCnchen \x80", "Z\xFCrich"}));
+    EXPECT_EQ(box.item(1)->text(), QString::fromUtf8("M\u00FCnchen \u20AC"));
+
+    box.insertItem(0, QStringLiteral("Aachen"));
+    box.addItem(QString::fromUtf8("\u00C5re"));
+    delete box.takeItem(2);
+    box.item(1)->setText(QStringLiteral("Bonn"));
+    EXPECT_EQ(linesOf(box), (std::vector<std::string>{"Aachen", "Bonn", "Z\xFCrich", "\xC5re"}));
+    box.selectIndex(2);
+    EXPECT_EQ(box.selectedLine(), "Z\xFCrich");
+    box.selectIndex(3);
+    EXPECT_EQ(box.selectedLine(), "\xC5re");
 }
 
 TEST(FileListBox, MatchesThePatternWithoutRegardToCase)

@@ -87,7 +87,8 @@ TEST(MetarDecoding, VisibilityInMetresAndItsClass)
         {"EDDF 191250Z 24012KT 1000 BR OVC003 01/00 Q1030", {}, 1000, 12, " "},
         {"EDDF 191250Z 24012KT 0800 BR OVC003 01/00 Q1030", {}, 800, 12, " "},
         {"EDDF 191250Z 24012KT 0125 BR OVC001 01/00 Q1030", {}, 125, 17, " "},
-        {"EDDF 191250Z 24012KT 62.5 BR OVC001 01/00 Q1030", {}, 62.5, 17, " "},
+        // 1/16 mile counts as 62.5 for the class, the lowest bound of class 17.
+        {"KSEA 191253Z 17011KT 1/16SM BR VV001 09/09 A2981", {}, 100, 17, " "},
         {"EDDF 191250Z 24012KT 0060 BR OVC001 01/00 Q1030", {}, 60, 18, " "},
         {"EDDF 191250Z 24012KT 0000 BR OVC001 01/00 Q1030", {}, 0, 18, " "},
         // A 9999 or CAVOK of a trend or of the remarks leaves the reported visibility.
@@ -108,6 +109,88 @@ TEST(MetarDecoding, VisibilityInMetresAndItsClass)
         EXPECT_EQ(d.state.placeWeather.visibilityClass, c.visibilityClass);
         EXPECT_EQ(d.box(ReportBox::Label17), c.label17);
         EXPECT_EQ(d.box(ReportBox::Text13), RealWeather::shownNumber(c.metres));
+        EXPECT_EQ(d.t.random.drawsTaken(), c.draws.size());
+    }
+}
+
+// Only a visibility group is read as the visibility: four digits with or without a
+// direction or NDV, kilometres, statute miles, CAVOK. A report without one (an automatic
+// station that sends none, "////") is not limited: it gets the draw that 9999 gets.
+TEST(MetarDecoding, VisibilityOnlyFromAVisibilityGroup)
+{
+    const VisibilityCase cases[] = {
+        // The temperature group of an automatic station is no visibility of 24 m.
+        {"CERM 262100Z AUTO 23004KT 24/12 RMK AO1", {0.5}, 25000, 2, "(RANDOM)"},
+        {"LFQB 191300Z AUTO 27008KT //// NCD 08/05 Q1012", {0.0}, 10000, 5, "(RANDOM)"},
+        {"KXYZ 191253Z AUTO 00000KT CLR M01/M03 A3012 RMK AO2", {0.99}, 39000, 1, "(RANDOM)"},
+        // Nor is the gust of a wind group written with its speed twice.
+        {"UUEE 191300Z 12010KTG20KT 9999 OVC010 M05/M07 Q1018 NOSIG", {0.0, 0.5}, 25000, 2, "(RANDOM)"},
+        {"ESSA 191250Z 20008KT 30KM NSC 05/01 Q1005", {}, 30000, 2, " "},
+        {"NZWN 191300Z 35025G40KT 25KM BKN020 15/09 Q1005 NOSIG", {}, 25000, 2, " "},
+        {"EDDH 191250Z 26010KT 4000NE 0800SW BR OVC004 05/05 Q1010", {}, 4000, 8, " "},
+        // Four digits with anything else after them are no visibility group.
+        {"KXYZ 191253Z AUTO 27010KT 0300FT M01/M03 A3012", {0.5}, 25000, 2, "(RANDOM)"},
+        {"KXYZ 191253Z AUTO 27010KT 04000 M01/M03 A3012", {0.5}, 25000, 2, "(RANDOM)"},
+        {"EDDB 191250Z 27008KT 9999NDV FEW020 04/01 Q1015", {0.0, 0.5}, 25000, 2, "(RANDOM)"},
+        {"KLAS 191256Z 00000KT P6SM SKC 15/M03 A3010", {}, 9656, 6, " "},
+        {"KMSP 191253Z 31009KT 3/4SM BR OVC004 M10/M11 A3022", {}, 1207, 13, " "},
+        {"LEMD 191300Z 03005KT 340V060 CAVOK 14/M02 Q1026 NOSIG", {0.2}, 16000, 3, "(RANDOM)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Decoded d;
+        const auto& r = d.decode(c.line, kStandard, c.draws);
+        EXPECT_EQ(r.reportVisibility, c.metres);
+        EXPECT_EQ(r.reportVisibilityClass, c.visibilityClass);
+        EXPECT_EQ(d.box(ReportBox::Label17), c.label17);
+        EXPECT_EQ(d.box(ReportBox::Text13), RealWeather::shownNumber(c.metres));
+        EXPECT_EQ(d.t.random.drawsTaken(), c.draws.size());
+    }
+}
+
+struct TrendCase {
+    const char* line;
+    std::vector<double> draws;
+    double visibility;
+    int base1;
+    int cover1;
+    int base2;
+    int cover2;
+    double direction;
+    double speed;
+};
+
+// "FM" with a time, "INTER", "PROB30" and "PROB40" begin a forecast period as "BECMG" and
+// "TEMPO" do: its visibility, clouds and wind are not the weather observed.
+TEST(MetarDecoding, TheReportsOwnGroupsEndAtEveryTrend)
+{
+    const TrendCase cases[] = {
+        {"YSSY 191300Z 18012KT 3000 BR BKN008 14/13 Q1018 FM1500 20015KT 9999 SCT030", {}, 3000, 243, 6, 0, 0, 180, 12},
+        {"YSCB 191300Z 31010KT 9999 FEW045 12/M01 Q1020 FM1400 32012KT 9999 BKN030", {0.0, 0.0}, 10000, 0, 0, 1371, 1,
+         310, 10},
+        {"YMML 191300Z 35015KT 9999 -SHRA FEW012 BKN040 17/12 Q1009 INTER 1300/1600 3000 SHRA BKN008", {0.0, 0.0},
+         10000, 1219, 6, 365, 1, 350, 15},
+        {"YBCS 191300Z 12012KT 8000 -SHRA SCT020 BKN035 27/23 Q1013 INTER 1300/1600 9999 BKN010", {}, 8000, 1067, 6,
+         609, 3, 120, 12},
+        {"YBBN 191300Z 09010KT 6000 FEW030 26/20 Q1015 PROB30 0800 TSRA BKN010CB", {}, 6000, 0, 0, 914, 1, 90, 10},
+        {"YPPH 191300Z 24012KT 7000 FEW040 23/12 Q1017 PROB40 9999 OVC006", {}, 7000, 0, 0, 1219, 1, 240, 12},
+        // A wind group of the forecast period does not stand in for the report's own.
+        {"UUEE 191300Z 12010KTG20KT 4000 OVC010 M05/M07 Q1018 FM1500 27015G25KT", {}, 4000, 304, 8, 304, 8, 120, 10},
+        {"EDDF 191250Z /////KT 4000 OVC010 06/02 Q1012 BECMG 27015G25KT", {}, 4000, 304, 8, 304, 8, 0, 0},
+        // "FM" without a time begins no forecast period.
+        {"EDDF 191250Z 24012KT 5000 FMX BKN020 06/02 Q1012", {}, 5000, 609, 6, 0, 0, 240, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Decoded d;
+        const auto& r = d.decode(c.line, kStandard, c.draws);
+        EXPECT_EQ(r.reportVisibility, c.visibility);
+        EXPECT_EQ(r.reportCloudBase1, c.base1);
+        EXPECT_EQ(r.reportCloudCover1, c.cover1);
+        EXPECT_EQ(r.reportCloudBase2, c.base2);
+        EXPECT_EQ(r.reportCloudCover2, c.cover2);
+        EXPECT_EQ(r.reportWindDirection, c.direction);
+        EXPECT_EQ(r.reportWindSpeed, c.speed);
         EXPECT_EQ(d.t.random.drawsTaken(), c.draws.size());
     }
 }
@@ -214,6 +297,13 @@ TEST(MetarDecoding, PressureFromTheQOrAGroup)
         {"KXYZ 191250Z 27010KT 10SM FEW030 10/05 A2992 RMK QFE Q1099", 1013},
         {"EDDF 191250Z 24012KT 9999 FEW030 06/02 Q////", 1013},
         {"EDDF 191250Z 24012KT 9999 FEW030 06/02", 1013},
+        // A pressure group glued to the temperature group.
+        {"VIDP 191300Z 30005KT 1500 HZ NSC 30/26Q1007 NOSIG", 1007},
+        {"EDDF 191250Z 24012KT 9999 FEW030 M02/M05Q1012", 1012},
+        {"KDEN 191253Z 18007KT 10SM FEW100 M04/M05A3021", 1023},
+        // Glued to anything else it is no pressure group.
+        {"EDDF 191250Z 24012KT 9999 FEW030 06/02 XQ1012", 1013},
+        {"EDDF 191250Z 24012KT 9999 FEW030 06/02/Q1012", 1013},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -242,6 +332,7 @@ TEST(MetarDecoding, TemperatureFromTheTemperatureGroup)
         {"KORD 191251Z 27015G25KT 2 1/2SM -SN BR OVC012 M03/M05 A2990 RMK AO2", -3, 1},
         {"EGLL 191250Z 23015KT 200V260 9999 R27L/1200U FEW010 SCT020 12/08 Q1008 RERA", 12, 1},
         {"EDDF 191250Z 24012KT 9999 FEW030 00/M01 Q1012", 0, 1},
+        {"VIDP 191300Z 30005KT 1500 HZ NSC 30/26Q1007 NOSIG", 30, 1},
         {"EDDF 191250Z 24012KT 9999 FEW030 BKN020/// Q1012", 0, 0},
         {"EDDF 191250Z 24012KT 9999 FEW030 Q1012", 0, 0},
     };

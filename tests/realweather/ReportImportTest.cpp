@@ -156,6 +156,28 @@ TEST_F(ReportImportTest, SaHeadersAreListedButOnlyReportsReachTheWindow)
     EXPECT_EQ(window.codes(), (std::vector<std::string>{"", "JFK "}));
 }
 
+// The list's order is the one that adding the lines one by one gives: without regard to
+// case, lines equal but for case in the order of the file; the lines past the limit are
+// the last ones of the file, wherever they sort.
+TEST_F(ReportImportTest, TheListsOrderIsThatOfAddingTheLinesOneByOne)
+{
+    reportFile(reportFileText({"b SA", "B SA", "a SA", "c SA", "A SA", "b SA"}), 0);
+    ASSERT_TRUE(RealWeather::importRealWeatherReports(state, t, picker.reportList()));
+    const std::vector<std::string> expected{"a SA", "A SA", "b SA", "B SA", "b SA", "c SA"};
+    EXPECT_EQ(picker.list().lines(), expected);
+    EXPECT_EQ(workFile(), crlf(expected));
+
+    std::vector<std::string> lines;
+    for (int i = 0; i < 12003; ++i)
+        lines.push_back("EDDF 191250Z 24012KT 9999 FEW030 06/02 Q1012 N" + std::to_string(200000 - i));
+    reportFile(reportFileText(lines), 3);
+    ASSERT_TRUE(RealWeather::importRealWeatherReports(state, t, picker.reportList()));
+    const auto& listed = picker.list().lines();
+    ASSERT_EQ(listed.size(), 12001u);
+    EXPECT_EQ(listed.front(), lines[12000]);
+    EXPECT_EQ(listed.back(), lines[0]);
+}
+
 TEST_F(ReportImportTest, AtMost12001ReportLinesAreListedAndPicked)
 {
     std::vector<std::string> lines;

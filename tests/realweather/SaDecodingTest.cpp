@@ -1,4 +1,5 @@
 #include "realweather/RealWeatherPorts.h"
+#include "realweather/ReportText.h"
 #include "standin/fixtures/ReportFileFixture.h"
 #include "tests/realweather/RealWeatherTestSupport.h"
 
@@ -73,6 +74,39 @@ TEST(SaDecoding, EstimatedWindAndGusts)
     EXPECT_EQ(g.reportWindDirection, 300);
     EXPECT_EQ(g.reportWindSpeed, 15);  // the gust is not read
     EXPECT_EQ(g.reportTemperature, -3);
+}
+
+struct SaWindCase {
+    const char* line;
+    double direction;
+    double speed;
+    int celsius;
+};
+
+// The wind's digits carry no sign and give a direction of 0 to 360; a slash group that
+// gives none (the signed groups of a Canadian remark, "3710", "9999") is no wind.
+TEST(SaDecoding, NoWindOutsideTheCircle)
+{
+    const SaWindCase cases[] = {
+        {"XXX SA 1200 -0.3/-1.5/0.1/", 0, 0, 0},
+        {"YUL SA 1200 M8 OVC 2S- 090/-12/-15/-2012/992", 0, 0, -17},
+        {"ABC SA 1200 CLR 7 123/45/40/3710/998", 0, 0, 7},
+        {"ABC SA 1200 CLR 7 123/45/40/9999/998", 0, 0, 7},
+        {"ABC SA 1200 CLR 7 123/45/40/3610/998", 360, 10, 7},
+        {"YYZ SA 1200 25 SCT E50 BKN 15 124/-4/-10/2712/006", 270, 12, -16},
+        {"YVR SA 1200 20 SCT 10 172/45/40/0905/004 -0.3/-1.5/0.1/", 90, 5, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Decoded d;
+        const auto& r = d.decode(c.line, kSa);
+        EXPECT_EQ(r.reportWindDirection, c.direction);
+        EXPECT_EQ(r.reportWindSpeed, c.speed);
+        EXPECT_GE(r.reportWindDirUnits, 0);
+        EXPECT_EQ(r.reportWindDirUnits, static_cast<int>(182.04 * c.direction));
+        EXPECT_EQ(d.box(ReportBox::Text14), RealWeather::shownNumber(c.direction));
+        EXPECT_EQ(r.reportTemperature, c.celsius);
+    }
 }
 
 TEST(SaDecoding, PlusAfterTheVisibilityDrawsIt)
