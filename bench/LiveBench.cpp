@@ -98,7 +98,7 @@ void livePass(benchmark::State& bench)
         benchmark::DoNotOptimize(Live::runRegionalWeatherPass(state, services, link, window));
         simulator->clearLog();
     }
-    bench.SetItemsProcessed(static_cast<std::int64_t>(bench.iterations()));
+    bench.SetItemsProcessed(bench.iterations());
     simulator.reset();
     ::unsetenv("TORMEL_IPC_DIR");
 }
@@ -135,7 +135,7 @@ void livePassWithoutExchanges(benchmark::State& bench)
     gliding(state);
     for (auto _ : bench)
         benchmark::DoNotOptimize(Live::runRegionalWeatherPass(state, services, link, window));
-    bench.SetItemsProcessed(static_cast<std::int64_t>(bench.iterations()));
+    bench.SetItemsProcessed(bench.iterations());
 }
 BENCHMARK(livePassWithoutExchanges)->Unit(benchmark::kMicrosecond);
 

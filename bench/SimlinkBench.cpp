@@ -44,7 +44,7 @@ void readerCall(benchmark::State& state)
         benchmark::DoNotOptimize(get_TAS());
         run.simulator().clearLog();
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+    state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(readerCall)->Unit(benchmark::kMicrosecond);
 
@@ -55,7 +55,7 @@ void writerCall(benchmark::State& state)
         benchmark::DoNotOptimize(upd_temps(0, 59, 3281, 32, 6562, 14, 9843, -40, 1013.25));
         run.simulator().clearLog();
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+    state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(writerCall)->Unit(benchmark::kMicrosecond);
 

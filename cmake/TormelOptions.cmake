@@ -3,7 +3,16 @@ add_library(tormel_options INTERFACE)
 target_compile_options(tormel_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
   -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
-  -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
+  -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough
+  -Wsuggest-override -Wextra-semi)
+# Checks that only GCC knows (clang builds the fuzzers).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(tormel_options INTERFACE
+    -Wduplicated-cond -Wduplicated-branches -Wlogical-op -Wuseless-cast)
+endif()
+# Bounds and precondition checks inside the standard library for the debug and sanitizer builds.
+target_compile_definitions(tormel_options INTERFACE
+  $<$<OR:$<CONFIG:Debug>,$<BOOL:${TORMEL_SANITIZE}>>:_GLIBCXX_ASSERTIONS>)
 # GCC 12 and 13 raise a false -Wrestrict inside std::string's concatenation when optimising
 # (a known fault of those versions); nothing of ours is involved, so only those versions are told to keep quiet.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12

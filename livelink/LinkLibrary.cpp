@@ -104,46 +104,48 @@ double LinkLibrary::get_curr_lon() { return function<ReaderFn>(CurrLon, "get_cur
 double LinkLibrary::get_TAS() { return function<ReaderFn>(Tas, "get_TAS")(); }
 int LinkLibrary::sleep_secs(int seconds) { return function<SleepFn>(SleepSecs, "sleep_secs")(seconds); }
 
-int LinkLibrary::upd_temps(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8, double a9)
+int LinkLibrary::upd_temps(int surfaceAltitude, int surfaceTemperature, int altitude1, int temperature1, int altitude2,
+    int temperature2, int altitude3, int temperature3, double pressure)
 {
-    return function<TempsFn>(Temps, "upd_temps")(a1, a2, a3, a4, a5, a6, a7, a8, a9);
+    return function<TempsFn>(Temps, "upd_temps")(surfaceAltitude, surfaceTemperature, altitude1, temperature1,
+        altitude2, temperature2, altitude3, temperature3, pressure);
 }
 
-int LinkLibrary::upd_cloud1(int a1, int a2, double a3, int a4, int a5, int a6, double a7)
+int LinkLibrary::upd_cloud1(int base, int top, double coverage, int extra, int kind, int flag, double level)
 {
-    return function<CloudFn>(Cloud1, "upd_cloud1")(a1, a2, a3, a4, a5, a6, a7);
+    return function<CloudFn>(Cloud1, "upd_cloud1")(base, top, coverage, extra, kind, flag, level);
 }
 
-int LinkLibrary::upd_cloud2(int a1, int a2, double a3, int a4, int a5, int a6, double a7)
+int LinkLibrary::upd_cloud2(int base, int top, double coverage, int extra, int kind, int flag, double level)
 {
-    return function<CloudFn>(Cloud2, "upd_cloud2")(a1, a2, a3, a4, a5, a6, a7);
+    return function<CloudFn>(Cloud2, "upd_cloud2")(base, top, coverage, extra, kind, flag, level);
 }
 
-int LinkLibrary::upd_Tstorm(int a1, int a2, double a3, int a4, int a5, int a6, double a7)
+int LinkLibrary::upd_Tstorm(int base, int top, double coverage, int extra, int kind, int flag, double level)
 {
-    return function<CloudFn>(Tstorm, "upd_Tstorm")(a1, a2, a3, a4, a5, a6, a7);
+    return function<CloudFn>(Tstorm, "upd_Tstorm")(base, top, coverage, extra, kind, flag, level);
 }
 
-int LinkLibrary::upd_visib(double a1) { return function<VisibFn>(Visib, "upd_visib")(a1); }
+int LinkLibrary::upd_visib(double visibility) { return function<VisibFn>(Visib, "upd_visib")(visibility); }
 
-int LinkLibrary::upd_wind0(int a1, int a2, double a3, double a4, int a5)
+int LinkLibrary::upd_wind0(int top, int speed, double direction, double turbulence, int gusts)
 {
-    return function<Wind0Fn>(Wind0, "upd_wind0")(a1, a2, a3, a4, a5);
+    return function<Wind0Fn>(Wind0, "upd_wind0")(top, speed, direction, turbulence, gusts);
 }
 
-int LinkLibrary::upd_wind1(int a1, double a2, int a3, double a4, double a5, int a6)
+int LinkLibrary::upd_wind1(int bottom, double top, int speed, double direction, double turbulence, int gusts)
 {
-    return function<WindFn>(Wind1, "upd_wind1")(a1, a2, a3, a4, a5, a6);
+    return function<WindFn>(Wind1, "upd_wind1")(bottom, top, speed, direction, turbulence, gusts);
 }
 
-int LinkLibrary::upd_wind2(int a1, double a2, int a3, double a4, double a5, int a6)
+int LinkLibrary::upd_wind2(int bottom, double top, int speed, double direction, double turbulence, int gusts)
 {
-    return function<WindFn>(Wind2, "upd_wind2")(a1, a2, a3, a4, a5, a6);
+    return function<WindFn>(Wind2, "upd_wind2")(bottom, top, speed, direction, turbulence, gusts);
 }
 
-int LinkLibrary::upd_wind3(int a1, double a2, int a3, double a4, double a5, int a6)
+int LinkLibrary::upd_wind3(int bottom, double top, int speed, double direction, double turbulence, int gusts)
 {
-    return function<WindFn>(Wind3, "upd_wind3")(a1, a2, a3, a4, a5, a6);
+    return function<WindFn>(Wind3, "upd_wind3")(bottom, top, speed, direction, turbulence, gusts);
 }
 
 } // namespace Live

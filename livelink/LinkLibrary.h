@@ -51,7 +51,7 @@ private:
         CurrLat, CurrLon, Tas, SleepSecs, Temps, Cloud1, Cloud2, Tstorm, Visib, Wind0, Wind1, Wind2, Wind3, Count
     };
     // The address of the export, loading the library first when needed.
-    void* bound(Function function, const char* name);
+    void* bound(Function which, const char* name);
     template <typename Pointer>
     Pointer function(Function which, const char* name)
     {

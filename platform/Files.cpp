@@ -43,7 +43,7 @@ std::optional<Bytes> readFileBytes(const fs::path& path)
     if (!in)
         return std::nullopt;
     const std::streamoff size = in.tellg();
-    if (size < 0 || size > static_cast<std::streamoff>(std::numeric_limits<std::streamsize>::max()))
+    if (size < 0 || size > std::numeric_limits<std::streamsize>::max())
         return std::nullopt;
     Bytes bytes(static_cast<std::size_t>(size));
     in.seekg(0);

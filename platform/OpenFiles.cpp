@@ -266,7 +266,7 @@ std::optional<FileStamp> fileStamp(const fs::path& path)
         return std::nullopt;
     FileStamp stamp;
     stamp.size = fs::file_size(path, ec);
-    stamp.changed = static_cast<std::int64_t>(fs::last_write_time(path, ec).time_since_epoch().count());
+    stamp.changed = fs::last_write_time(path, ec).time_since_epoch().count();
     return stamp;
 }
 

@@ -125,7 +125,9 @@ std::int32_t SimIpcClient::queueRead(std::uint32_t offset, std::uint32_t size, v
 {
     if (!isOpen() || !fits(kReadHeaderBytes + std::size_t{size}))
         return 0;
-    const auto number = static_cast<std::uint32_t>(m_records.size());
+    // Through a named count: on 32-bit Windows size() is already 32 bits wide.
+    const std::size_t queued = m_records.size();
+    const auto number = static_cast<std::uint32_t>(queued);
     putHeader(m_cursor, {kReadKind, offset, size, number});
     m_records.push_back({kReadKind, offset, size, static_cast<std::size_t>(m_cursor - m_view), destination});
     m_cursor += kReadHeaderBytes + size;

@@ -192,9 +192,9 @@ bool receiveAll(int socket, std::uint8_t* bytes, std::size_t size, Clock::time_p
 
 std::optional<std::filesystem::path> runtimeFolder()
 {
-    if (const char* own = std::getenv("TORMEL_IPC_DIR"); own && *own)
+    if (const char* own = std::getenv("TORMEL_IPC_DIR"); own && *own != '\0')
         return ensureFolder(own);
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime != '\0')
         return ensureFolder(std::filesystem::path(runtime) / "tormel");
     return ensureFolder("/tmp/tormel-" + std::to_string(::geteuid()));
 }

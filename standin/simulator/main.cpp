@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     const auto start = std::chrono::steady_clock::now();
     // No weather is printed until the link library has sent some.
     std::string weather = Standin::weatherReadout(simulator, windowClass);
-    while (!g_stop) {
+    while (g_stop == 0) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         Standin::placeAircraft(simulator, windowClass, route, seconds);
         // The weather as the link library left it, each time it changes.

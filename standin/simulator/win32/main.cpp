@@ -93,7 +93,7 @@ void logExchange(ControlBlock& control, HWND window, const std::string& mappingN
         entry.window = windowNumber(window);
         entry.replied = answer.reply ? 1 : 0;
         entry.reply = answer.reply.value_or(0);
-        entry.recordCount = static_cast<std::uint32_t>(records.size());
+        entry.recordCount = records.size();
         std::memcpy(entry.mappingName, mappingName.data(),
             std::min(mappingName.size(), Standin::Win32::kControlNameBytes - 1));
         for (std::size_t i = 0; i < records.size() && i < Standin::Win32::kControlRecords; ++i) {

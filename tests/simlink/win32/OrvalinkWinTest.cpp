@@ -71,7 +71,7 @@ std::string number(double value)
 std::string hex(std::uint64_t value)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "0x%llX", static_cast<unsigned long long>(value));
+    std::snprintf(text, sizeof text, "0x%llX", value);
     return text;
 }
 
