@@ -46,7 +46,7 @@ Pos searchFrom(std::string_view line, std::string_view word, Pos p)
         while (i < rest && found[i + 1] == word[i + 1])
             ++i;
         if (i == rest)
-            return static_cast<Pos>(found - begin) + 1;
+            return Pos{found - begin} + 1;
         at = found + 1;
     }
     return 0;
