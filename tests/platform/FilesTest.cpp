@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#include <fstream>
+#include <iterator>
 
 using namespace Platform;
 namespace fs = std::filesystem;
@@ -40,4 +41,31 @@ TEST(Files, ReadAppendAndRemove)
     EXPECT_TRUE(removeFileIfExists(file));  // already gone: no error
     dir.write("t.txt", "a\r\nb");
     EXPECT_EQ(readTextLines(dir / "t.txt").value(), (std::vector<std::string>{"a", "b"}));
+}
+
+// A file that another program holds open (the simulator reading the weather file): Linux
+// replaces and deletes it by its name while the reader keeps reading the old bytes; Windows
+// refuses both, and the file stays whole as it was, with no temporary file left beside it.
+TEST(Files, AFileHeldOpenElsewhere)
+{
+    TestSupport::TempDir dir;
+    const fs::path file = dir.write("tormel.wx", "old");
+    std::ifstream reader(file, std::ios::binary);
+    ASSERT_TRUE(reader);
+#ifdef _WIN32
+    EXPECT_FALSE(replaceFile(file, std::string_view("new")));
+    EXPECT_FALSE(removeFileIfExists(file));
+    EXPECT_EQ(TestSupport::fileText(file), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+    reader.close();
+    EXPECT_TRUE(replaceFile(file, std::string_view("new")));
+    EXPECT_EQ(TestSupport::fileText(file), "new");
+#else
+    EXPECT_TRUE(replaceFile(file, std::string_view("new")));
+    EXPECT_EQ(TestSupport::fileText(file), "new");
+    EXPECT_TRUE(removeFileIfExists(file));
+    EXPECT_FALSE(fs::exists(file));
+    const std::string kept((std::istreambuf_iterator<char>(reader)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "old");
+#endif
 }

@@ -109,7 +109,7 @@ TEST_F(SourceFileChoiceTest, ClickingTheFlightFileItselfOnlyRetitlesItAndLeavesT
     EXPECT_EQ(fileText(pilots("tormel1.flt")), crlf(kFlight));
 }
 
-TEST_F(SourceFileChoiceTest, TheFileItselfUnderAnotherSpellingOrALinkIsNeverEmptied)
+TEST_F(SourceFileChoiceTest, TheFileItselfUnderAnotherSpellingIsNeverEmptied)
 {
     t.driveC.write("FS2000/pilots/TORMEL.FLT", crlf(kFlight));
     browse("C:\\FS2000\\pilots");
@@ -117,12 +117,20 @@ TEST_F(SourceFileChoiceTest, TheFileItselfUnderAnotherSpellingOrALinkIsNeverEmpt
     EXPECT_EQ(ok(), SourceFileConfirmed::FlightFileInPlace);
     EXPECT_EQ(fileText(pilots("TORMEL.FLT")), crlf(retitled(kFlight)));
     EXPECT_FALSE(fs::exists(pilots("tormel1.flt")));
+}
 
+#ifndef _WIN32
+// Linux only: a link (Windows makes links only with a privilege).
+TEST_F(SourceFileChoiceTest, TheFileItselfThroughALinkIsNeverEmptied)
+{
+    t.driveC.write("FS2000/pilots/TORMEL.FLT", crlf(kFlight));
+    browse("C:\\FS2000\\pilots");
     fs::create_symlink(pilots("TORMEL.FLT"), pilots("linked.flt"));
     click("linked.flt");
     EXPECT_EQ(ok(), SourceFileConfirmed::FlightFileInPlace);
     EXPECT_EQ(fileText(pilots("TORMEL.FLT")), crlf(retitled(kFlight)));
 }
+#endif
 
 TEST_F(SourceFileChoiceTest, AClickThenAnotherFolderCopiesThereAndKeepsTheWeatherPathOfTheClick)
 {
