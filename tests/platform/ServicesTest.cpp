@@ -9,6 +9,18 @@
 #include <array>
 
 #include <set>
+#include <string>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <cstdlib>
+#include <ctime>
+#endif
 
 using namespace Platform;
 
@@ -76,6 +88,35 @@ TEST(Clock, FixedClockAndDayOfYear)
     EXPECT_GE(now.secondsSinceMidnight, 0.0);
     EXPECT_LT(now.secondsSinceMidnight, 86401.0);
 }
+
+#ifdef _WIN32
+// Windows: the local time is Windows' own, as the simulator shows it, whatever time zone
+// the C runtime takes from a TZ variable (here one five hours east of Windows' own).
+TEST(Clock, SystemClockIsWindowsLocalTime)
+{
+    TIME_ZONE_INFORMATION zone{};
+    const DWORD kind = ::GetTimeZoneInformation(&zone);
+    const LONG bias = zone.Bias + (kind == TIME_ZONE_ID_DAYLIGHT ? zone.DaylightBias : zone.StandardBias);
+    const LONG otherBias = bias - 300;
+    const std::string tz = "TST" + std::to_string(otherBias / 60);
+    ASSERT_EQ(_putenv_s("TZ", tz.c_str()), 0);
+    _tzset();
+    SYSTEMTIME before{};
+    ::GetLocalTime(&before);
+    const LocalDateTime now = SystemClock().now();
+    SYSTEMTIME after{};
+    ::GetLocalTime(&after);
+    _putenv_s("TZ", "");
+    _tzset();
+    const auto minuteOfDay = [](int hour, int minute) { return hour * 60 + minute; };
+    const int clock = minuteOfDay(now.hour, now.minute);
+    EXPECT_TRUE(clock == minuteOfDay(before.wHour, before.wMinute) || clock == minuteOfDay(after.wHour, after.wMinute))
+        << now.hour << ":" << now.minute << " against " << before.wHour << ":" << before.wMinute;
+    EXPECT_TRUE(now.day == before.wDay || now.day == after.wDay);
+    EXPECT_GE(now.secondsSinceMidnight, minuteOfDay(before.wHour, before.wMinute) * 60.0 + before.wSecond);
+    EXPECT_LT(now.secondsSinceMidnight, minuteOfDay(after.wHour, after.wMinute) * 60.0 + after.wSecond + 1.0);
+}
+#endif
 
 TEST(Messages, RecordsWhatWasShownAndAnswersFromScript)
 {
