@@ -1,12 +1,15 @@
 #include "platform/AppExit.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Random.h"
 #include "tests/common/PlatformFakes.h"
+#include "tests/common/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 
 #include <set>
 #include <string>
@@ -23,6 +26,7 @@
 #endif
 
 using namespace Platform;
+namespace fs = std::filesystem;
 
 TEST(Random, DrawIsFloorOfScaledR)
 {
@@ -117,6 +121,25 @@ TEST(Clock, SystemClockIsWindowsLocalTime)
     EXPECT_LT(now.secondsSinceMidnight, minuteOfDay(after.wHour, after.wMinute) * 60.0 + after.wSecond + 1.0);
 }
 #endif
+
+// The program folder is the folder of the running executable (this test program), never
+// the working folder it was started from.
+TEST(ProgramFolder, IsTheFolderOfTheExecutable)
+{
+    TestSupport::TempDir elsewhere;
+    const fs::path started = fs::current_path();
+    fs::current_path(elsewhere.path());
+    const ProgramFolder folder = ProgramFolder::ofExecutable();
+    fs::current_path(started);
+#ifdef _WIN32
+    const char* const kExecutable = "platform_tests.exe";
+#else
+    const char* const kExecutable = "platform_tests";
+#endif
+    EXPECT_TRUE(fs::is_regular_file(folder.file(kExecutable))) << folder.path();
+    EXPECT_TRUE(folder.path().is_absolute()) << folder.path();
+    EXPECT_EQ(folder.file("tormel2k.cfg"), folder.path() / "tormel2k.cfg");
+}
 
 TEST(Messages, RecordsWhatWasShownAndAnswersFromScript)
 {
