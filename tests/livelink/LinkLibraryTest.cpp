@@ -18,6 +18,7 @@ using Live::LinkLibrary;
 using Live::LinkUnavailable;
 using ::testing::AllOf;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 TEST(LinkLibrary, NothingIsLoadedBeforeTheFirstCall)
 {
@@ -83,6 +84,22 @@ TEST(LinkLibrary, MissingLibraryFailsEveryCallWithItsName)
     }
     EXPECT_FALSE(link.isLoaded());
     EXPECT_THROW(link.sleep_secs(3), LinkUnavailable);
+}
+
+// The message names the file in Windows text, also where the folder's name is outside
+// ASCII, and outside the Windows code page ("Ω").
+TEST(LinkLibrary, MissingLibraryInAFolderNamedOutsideAscii)
+{
+    TestSupport::TempDir folder;
+    const std::filesystem::path named = folder.makeFolder("Fl\xC3\xBCge \xCE\xA9");
+    LinkLibrary link(LinkLibrary::fileIn(Platform::ProgramFolder(named)));
+    try {
+        link.get_TAS();
+        FAIL() << "no library, yet the call went through";
+    } catch (const LinkUnavailable& error) {
+        EXPECT_THAT(error.what(), AllOf(HasSubstr("ORVALINK"), HasSubstr("Fl\xFCge ")));
+        EXPECT_THAT(error.what(), Not(HasSubstr("\xC3\xBC")));
+    }
 }
 
 TEST(LinkLibrary, MissingFunctionIsNamed)
