@@ -331,6 +331,14 @@ bool RewrittenFile::openIfGone()
 bool RewrittenFile::replace(std::span<const std::uint8_t> bytes)
 {
     std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
+    if (!out && isRegularFile(m_path)) {
+        // A file that cannot be written in place (read-only) is deleted and made anew, as on
+        // Linux. Windows deletes no read-only file, so it is made writable first.
+        std::error_code ignored;
+        fs::permissions(m_path, fs::perms::owner_write, fs::perm_options::add, ignored);
+        static_cast<void>(removeFileIfExists(m_path));
+        out.open(m_path, std::ios::binary | std::ios::trunc);
+    }
     if (!out)
         return false;
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
