@@ -104,6 +104,22 @@ fs::path WinPath::resolve(std::string_view text) const
     if (rest.size() >= 2 && isDriveLetter(rest[0]) && rest[1] == ':') {
         current = driveRoot(rest[0]);
         rest.remove_prefix(2);
+#ifdef _WIN32
+    } else if (rest.size() >= 2 && isSeparator(rest[0]) && isSeparator(rest[1])) {
+        // A network path, \\server\share: the share is its root.
+        std::string root = "\\\\";
+        std::size_t end = 2;
+        for (int part = 0; part < 2; ++part) {
+            while (end < rest.size() && isSeparator(rest[end]))
+                ++end;
+            const std::size_t start = end;
+            while (end < rest.size() && !isSeparator(rest[end]))
+                ++end;
+            root.append(rest.substr(start, end - start)).append("\\");
+        }
+        current = fromAnsi(root);
+        rest.remove_prefix(end);
+#endif
     } else if (!rest.empty() && isSeparator(rest[0])) {
         current = driveRoot(m_config.currentDrive != 0 ? m_config.currentDrive : workingDrive());
     } else {

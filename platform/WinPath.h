@@ -2,7 +2,8 @@
 // Windows path text, as the settings hold it ("C:\FS2000\pilots\tormel.flt"), mapped to a
 // real path. Backslashes (and slashes) separate folders; a drive letter maps to a root
 // folder (on Windows, a letter not configured is that drive); a text that begins with a
-// separator starts at the root of the current drive; ".." never climbs above a root. On
+// separator starts at the root of the current drive (on Windows, one that begins with two
+// is a network path, whose share is its root); ".." never climbs above a root. On
 // Linux every existing component is matched without regard to case, because a simulator
 // folder copied from Windows keeps its own capitalisation ("Pilots", "WEATHER"); Windows
 // matches names so itself. A component that does not exist keeps its given name, so a new

@@ -205,4 +205,5 @@ TEST(OpenFiles, FileStampTellsASameSizedRewriteWithItsOldTime)
     EXPECT_EQ(after->changed, before->changed);
     EXPECT_NE(*after, *before);
     EXPECT_FALSE(fileStamp(dir / "missing.bin"));
+    EXPECT_FALSE(fileStamp(dir.path()));  // a folder is no file
 }

@@ -105,6 +105,9 @@ TEST(WinPathDefault, UnconfiguredDrivesAreTheRealDrives)
     EXPECT_EQ(paths.resolve("E:\\FS2000\\..\\..\\Weather"), fs::path("E:\\Weather"));
     std::error_code ec;
     EXPECT_EQ(paths.resolve("\\FS2000"), fs::current_path(ec).root_path() / "FS2000");
+    // A network path keeps its server and share.
+    EXPECT_EQ(paths.resolve("\\\\server\\share\\FS2000\\..\\..\\pilots"), fs::path("\\\\server\\share\\pilots"));
+    EXPECT_EQ(paths.resolve("//server/share/FS2000"), fs::path("\\\\server\\share\\FS2000"));
 }
 #endif
 
