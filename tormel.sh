@@ -4,11 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# What the program needs to build; the tests also cross-build the link library for
-# Windows and run it under Wine (32-bit, on a virtual display), and fuzz the report
-# decoders and every reader of outside files with clang.
+# What the program needs to build; the tests also cross-build the link library and the
+# core with its tests for Windows (GoogleTest from its sources) and run them under Wine
+# (32-bit, on a virtual display), and fuzz the report decoders and every reader of outside
+# files with clang.
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
-test_packages=(g++-mingw-w64-i686 clang libclang-rt-14-dev wine wine32 xvfb xauth openbox)
+test_packages=(g++-mingw-w64-i686 googletest clang libclang-rt-14-dev wine wine32 xvfb xauth openbox)
 
 install_missing() {
     local missing=()
@@ -60,9 +61,11 @@ reader_fuzz_runs() {
     echo "Reader fuzz runs (runs each):${summary%,}; no fault."
 }
 
-# The 32-bit Windows link library under Wine: the Windows test program loads
+# The 32-bit Windows build under Wine: the Windows test program loads
 # build/win32/program/ORVALINK.dll by its full path and calls every export against the
-# Windows stand-in simulator, which it starts and ends itself. Wine gets a prefix of its
+# Windows stand-in simulator, which it starts and ends itself; then each core test
+# executable (build/win32/tests/core-tests.txt) runs as one Wine process of its own, all at
+# once, and its closing line must say that every test passed. Wine gets a prefix of its
 # own in the build folder and a virtual display; Wine's server, and with it anything left
 # running in the prefix, is ended whatever the result.
 wine_tests() {
@@ -92,6 +95,35 @@ wine_tests() {
         exit 1
     fi
     echo "Windows link library under Wine: $closing ($((SECONDS - started)) s)."
+
+    # The core tests need no display. Each makes its fixtures in its own temporary folders.
+    started=$SECONDS
+    local dir=build/win32/tests name names
+    names=$(cat "$dir/core-tests.txt")
+    for name in $names; do
+        rm -f "$dir/$name.rc"
+        ( rc=0
+          cd "$dir" && timeout 600 wine "$name.exe" > "$name.log" 2>&1 || rc=$?
+          echo "$rc" > "$name.rc" ) &
+    done
+    wait
+    wineserver -k >/dev/null 2>&1 || true
+    local failed=0 summary=""
+    for name in $names; do
+        rc=$(cat "$dir/$name.rc" 2>/dev/null || echo 1)
+        # The closing line: "[  PASSED  ] N tests." only when all of them passed.
+        closing=$(tr -d '\r' < "$dir/$name.log" | grep -a -v '^[[:space:]]*$' | tail -n 1 || true)
+        if [ "$rc" = "0" ] && [[ "$closing" =~ ^\[\ \ PASSED\ \ \]\ ([0-9]+)\ tests?\.$ ]] &&
+           [ "${BASH_REMATCH[1]}" -gt 0 ]; then
+            summary="$summary $name ${BASH_REMATCH[1]},"
+        else
+            tr -d '\r' < "$dir/$name.log" | grep -a -E -A 12 '^\[ RUN|Failure' | grep -a -v '^\[       OK' | tail -n 40 || true
+            echo "$name failed under Wine (exit $rc, closing line \"$closing\", $dir/$name.log)." >&2
+            failed=1
+        fi
+    done
+    [ "$failed" = 0 ] || exit 1
+    echo "Windows core tests under Wine (tests passed each):${summary%,} ($((SECONDS - started)) s)."
 }
 
 case "${1:-}" in
@@ -146,10 +178,11 @@ test)
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORMEL_SANITIZE=ON -DTORMEL_WERROR=$werror
     cmake --build build/test -j "$jobs"
     # The link library as the 32-bit Windows DLL that the pilots fly with, the Windows
-    # stand-in simulator and the Windows test program, which runs the DLL under Wine.
+    # stand-in simulator and the Windows test program, which runs the DLL under Wine, and
+    # the core with every test that needs no Qt, each run under Wine too.
     cmake -S . -B build/win32 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release \
         -DTORMEL_BUILD_UI=OFF -DTORMEL_BUILD_TESTS=ON -DTORMEL_WERROR=$werror
-    cmake --build build/win32 -j "$jobs" --target ORVALINK standin-simulator orvalink-wintest
+    cmake --build build/win32 -j "$jobs" --target ORVALINK standin-simulator orvalink-wintest core_tests
     wine_tests
     # The report decoders under libFuzzer (clang), run for a few seconds from a fixed seed.
     CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORMEL_SANITIZE=ON \

@@ -33,20 +33,29 @@ if(TORMEL_SANITIZE)
   target_link_options(tormel_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# Test executables: one per subsystem, discovered by CTest.
+# Test executables: one per subsystem, discovered by CTest. A cross build (Windows) links
+# every runtime into them and leaves them to the test command, which runs each one itself:
+# the target core_tests builds them all, and tests/core-tests.txt names them.
 function(tormel_add_test name)
   cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} tormel_test_support GTest::gtest GTest::gmock tormel_options)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   if(T_QT)
     target_link_libraries(${name} PRIVATE tormel_qt_test_main)
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  if(CMAKE_CROSSCOMPILING)
+    target_link_options(${name} PRIVATE -static-libgcc -static-libstdc++ -static)
+    add_dependencies(core_tests ${name})
+    set_property(GLOBAL APPEND PROPERTY TORMEL_CORE_TESTS ${name})
+  elseif(T_QT)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   else()
-    target_link_libraries(${name} PRIVATE GTest::gtest_main)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
   endif()
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 endfunction()
 
 # Window tests on a real X display, which the test command starts with xvfb-run: one CTest
@@ -62,14 +71,4 @@ function(tormel_add_display_test name)
   set_tests_properties(${name} PROPERTIES LABELS display RESOURCE_LOCK display
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;DBUS_SESSION_BUS_ADDRESS=disabled:")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-endfunction()
-
-# Adds every subfolder of the current folder that has its own CMakeLists.txt.
-function(tormel_add_subfolders)
-  file(GLOB parts LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
-  foreach(part IN LISTS parts)
-    if(IS_DIRECTORY ${part} AND EXISTS ${part}/CMakeLists.txt)
-      add_subdirectory(${part})
-    endif()
-  endforeach()
 endfunction()

@@ -1,6 +1,7 @@
 #include "livelink/LinkLibrary.h"
 
 #include "platform/ProgramFolder.h"
+#include "platform/Text.h"
 #include "simlink/Orvalink.h"
 
 #if defined(_WIN32)
@@ -21,9 +22,11 @@ using VisibFn = int(ORVALINK_CALL*)(double);
 using Wind0Fn = int(ORVALINK_CALL*)(int, int, double, double, int);
 using WindFn = int(ORVALINK_CALL*)(int, double, int, double, double, int);
 
+// Messages are Windows text: the path's name in the Windows code page, on both systems.
 std::string libraryText(const std::filesystem::path& file)
 {
-    return "the link library ORVALINK (" + file.string() + ")";
+    const std::u8string name = file.u8string();
+    return "the link library ORVALINK (" + Platform::utf8ToAnsi(std::string(name.begin(), name.end())) + ")";
 }
 
 void* openLibrary(const std::filesystem::path& file, std::string& error)
@@ -38,7 +41,7 @@ void* openLibrary(const std::filesystem::path& file, std::string& error)
     void* library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
         const char* reason = ::dlerror();
-        error = reason ? reason : "unknown error";
+        error = reason ? Platform::utf8ToAnsi(reason) : "unknown error";
     }
     return library;
 #endif

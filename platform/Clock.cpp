@@ -3,6 +3,14 @@
 #include <chrono>
 #include <ctime>
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace Platform {
 
 int LocalDateTime::dayOfYear() const
@@ -13,6 +21,26 @@ int LocalDateTime::dayOfYear() const
     return kBefore[m - 1] + day + ((leap && m > 2) ? 1 : 0);
 }
 
+#ifdef _WIN32
+// Windows' own local time, as the simulator and the taskbar show it. The C runtime's local
+// time follows a TZ variable instead where one is set, read in the runtime's own way (a
+// zone name such as "Europe/Berlin" gives universal time).
+LocalDateTime SystemClock::now() const
+{
+    SYSTEMTIME local{};
+    ::GetLocalTime(&local);
+    LocalDateTime out;
+    out.year = local.wYear;
+    out.month = local.wMonth;
+    out.day = local.wDay;
+    out.hour = local.wHour;
+    out.minute = local.wMinute;
+    out.second = local.wSecond;
+    out.secondsSinceMidnight =
+        local.wHour * 3600.0 + local.wMinute * 60.0 + local.wSecond + local.wMilliseconds / 1000.0;
+    return out;
+}
+#else
 LocalDateTime SystemClock::now() const
 {
     using namespace std::chrono;
@@ -23,11 +51,7 @@ LocalDateTime SystemClock::now() const
     thread_local std::time_t cachedSecond = -1;
     thread_local std::tm cachedLocal{};
     if (t != cachedSecond) {
-#ifdef _WIN32
-        localtime_s(&cachedLocal, &t);
-#else
         localtime_r(&t, &cachedLocal);
-#endif
         cachedSecond = t;
     }
     const std::tm& local = cachedLocal;
@@ -43,5 +67,6 @@ LocalDateTime SystemClock::now() const
                                static_cast<double>(sinceSecond.count()) / 1e6;
     return out;
 }
+#endif
 
 } // namespace Platform

@@ -11,6 +11,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#else
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 #endif
 
 namespace Platform {
@@ -259,14 +265,34 @@ void RewrittenFile::close()
 
 #else  // Windows: the file is opened for each write; correct, if not as quick.
 
+// The file's length, its times of change (the time of the last change of the file or its
+// name too, which no copy sets back) and which file of which volume it is, asked of the
+// file itself, as on Linux.
 std::optional<FileStamp> fileStamp(const fs::path& path)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec))
+    const HANDLE file = ::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
         return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info{};
+    FILE_BASIC_INFO basic{};
+    const bool known = ::GetFileInformationByHandle(file, &info) != 0 &&
+                       ::GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic) != 0;
+    ::CloseHandle(file);
+    if (!known || (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0)
+        return std::nullopt;
+    // Ticks of 100 ns since 1601, as nanoseconds since 1970 (as on Linux; they fit).
+    const auto nanoseconds = [](LARGE_INTEGER ticks) {
+        constexpr std::int64_t kTicksTo1970 = 116'444'736'000'000'000;
+        return (ticks.QuadPart - kTicksTo1970) * 100;
+    };
     FileStamp stamp;
-    stamp.size = fs::file_size(path, ec);
-    stamp.changed = fs::last_write_time(path, ec).time_since_epoch().count();
+    stamp.size = (static_cast<std::uintmax_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    stamp.changed = nanoseconds(basic.LastWriteTime);
+    stamp.statusChanged = nanoseconds(basic.ChangeTime);
+    stamp.identity = (static_cast<std::uint64_t>(info.dwVolumeSerialNumber) << 40) ^
+                     ((static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow);
     return stamp;
 }
 
@@ -305,6 +331,14 @@ bool RewrittenFile::openIfGone()
 bool RewrittenFile::replace(std::span<const std::uint8_t> bytes)
 {
     std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
+    if (!out && isRegularFile(m_path)) {
+        // A file that cannot be written in place (read-only) is deleted and made anew, as on
+        // Linux. Windows deletes no read-only file, so it is made writable first.
+        std::error_code ignored;
+        fs::permissions(m_path, fs::perms::owner_write, fs::perm_options::add, ignored);
+        static_cast<void>(removeFileIfExists(m_path));
+        out.open(m_path, std::ios::binary | std::ios::trunc);
+    }
     if (!out)
         return false;
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

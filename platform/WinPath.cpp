@@ -19,7 +19,15 @@ fs::path WinPath::driveRoot(char letter) const
 {
     const char upper = toUpperAnsi(letter);
     const auto it = m_config.drives.find(upper);
-    return it != m_config.drives.end() ? it->second : m_config.unmappedDriveRoot;
+    if (it != m_config.drives.end())
+        return it->second;
+    if (m_config.unmappedDriveRoot)
+        return *m_config.unmappedDriveRoot;
+#ifdef _WIN32
+    return fs::path(std::string{upper, ':', '\\'});
+#else
+    return "/";
+#endif
 }
 
 namespace {
@@ -30,7 +38,6 @@ fs::path fromAnsi(std::string_view ansi)
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-#ifndef _WIN32
 bool isSeparator(char c)
 {
     return c == '\\' || c == '/';
@@ -41,17 +48,35 @@ bool isDriveLetter(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// The drive of a text that begins with a separator when none is configured.
+char workingDrive()
+{
+#ifdef _WIN32
+    std::error_code ec;
+    const std::wstring name = fs::current_path(ec).root_name().wstring();
+    if (name.size() == 2 && name[1] == L':' && name[0] < 0x80 && isDriveLetter(static_cast<char>(name[0])))
+        return static_cast<char>(name[0]);
+#endif
+    return 'C';
+}
+
+#ifndef _WIN32
 std::string toAnsi(const fs::path& name)
 {
     const std::u8string u8 = name.u8string();
     return utf8ToAnsi(std::string(u8.begin(), u8.end()));
 }
+#endif
 
 // The entry of `folder` whose name equals `component` without regard to case: the exact
-// name when it exists, else the first such entry in name order.
-fs::path matchComponent(const fs::path& folder, std::string_view component)
+// name when it exists, else the first such entry in name order. Windows matches names so
+// itself: there the given name is the one.
+fs::path matchComponent([[maybe_unused]] const fs::path& folder, std::string_view component)
 {
     const fs::path given = fromAnsi(component);
+#ifdef _WIN32
+    return given;
+#else
     std::error_code ec;
     if (fs::exists(folder / given, ec))
         return given;
@@ -67,23 +92,36 @@ fs::path matchComponent(const fs::path& folder, std::string_view component)
         return given;
     std::sort(matches.begin(), matches.end());
     return matches.front();
-}
 #endif
+}
 
 } // namespace
 
 fs::path WinPath::resolve(std::string_view text) const
 {
-#ifdef _WIN32
-    return fromAnsi(text);
-#else
     fs::path current;
     std::string_view rest = text;
     if (rest.size() >= 2 && isDriveLetter(rest[0]) && rest[1] == ':') {
         current = driveRoot(rest[0]);
         rest.remove_prefix(2);
+#ifdef _WIN32
+    } else if (rest.size() >= 2 && isSeparator(rest[0]) && isSeparator(rest[1])) {
+        // A network path, \\server\share: the share is its root.
+        std::string root = "\\\\";
+        std::size_t end = 2;
+        for (int part = 0; part < 2; ++part) {
+            while (end < rest.size() && isSeparator(rest[end]))
+                ++end;
+            const std::size_t start = end;
+            while (end < rest.size() && !isSeparator(rest[end]))
+                ++end;
+            root.append(rest.substr(start, end - start)).append("\\");
+        }
+        current = fromAnsi(root);
+        rest.remove_prefix(end);
+#endif
     } else if (!rest.empty() && isSeparator(rest[0])) {
-        current = driveRoot(m_config.currentDrive);
+        current = driveRoot(m_config.currentDrive != 0 ? m_config.currentDrive : workingDrive());
     } else {
         std::error_code ec;
         current = fs::current_path(ec);
@@ -112,7 +150,6 @@ fs::path WinPath::resolve(std::string_view text) const
         ++depth;
     }
     return current;
-#endif
 }
 
 std::string_view WinPath::folderOf(std::string_view text)

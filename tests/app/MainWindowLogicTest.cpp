@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 
@@ -286,9 +287,10 @@ TEST_F(MainWindowLogicTest, EmergencyYesReportsClearedOnlyWhenNoWeatherFileIsLef
     }
 }
 
+#ifndef _WIN32
+// Linux only: /proc holds files that nobody may delete, also not the super-user.
 TEST_F(MainWindowLogicTest, EmergencyYesWithAnUndeletableFileSaysSo)
 {
-    // A file that nobody may delete, also not the super-user.
     if (!std::filesystem::is_regular_file("/proc/version"))
         GTEST_SKIP() << "no /proc here";
     Platform::WinPath winPath{Platform::WinPath::Config{{{'C', t.driveC.path()}, {'P', "/proc"}}, t.driveC.path(), 'C'}};
@@ -302,6 +304,21 @@ TEST_F(MainWindowLogicTest, EmergencyYesWithAnUndeletableFileSaysSo)
               std::string::npos);
     EXPECT_TRUE(std::filesystem::exists("/proc/version"));
 }
+#else
+// Windows: a weather file that the simulator holds open cannot be deleted.
+TEST_F(MainWindowLogicTest, EmergencyYesWithAWeatherFileHeldOpenSaysSo)
+{
+    storeSettings("b");
+    const auto weather = t.driveC.write("FS2000/pilots/tormel.wx", "records");
+    std::ifstream simulator(weather, std::ios::binary);
+    ASSERT_TRUE(simulator);
+    clearAllWeather(state, t);
+    ASSERT_EQ(t.messages.shown().size(), 2u);
+    EXPECT_NE(t.messages.last().text.find("could not be deleted, so the weather has not been cleared!"),
+              std::string::npos);
+    EXPECT_EQ(TestSupport::fileText(weather), "records");
+}
+#endif
 
 TEST_F(MainWindowLogicTest, ExitEndsTheProgramAtOnce)
 {

@@ -35,9 +35,14 @@ TempDir::~TempDir()
     fs::remove_all(m_path, ec);
 }
 
+fs::path TempDir::operator/(std::string_view relative) const
+{
+    return m_path / fs::path(std::u8string(relative.begin(), relative.end()));
+}
+
 fs::path TempDir::write(std::string_view relative, std::string_view contents) const
 {
-    const fs::path target = m_path / std::string(relative);
+    const fs::path target = *this / relative;
     fs::create_directories(target.parent_path());
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
     out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
@@ -51,7 +56,7 @@ fs::path TempDir::write(std::string_view relative, const Platform::Bytes& conten
 
 fs::path TempDir::makeFolder(std::string_view relative) const
 {
-    const fs::path target = m_path / std::string(relative);
+    const fs::path target = *this / relative;
     fs::create_directories(target);
     return target;
 }

@@ -17,7 +17,8 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& path() const { return m_path; }
-    std::filesystem::path operator/(std::string_view relative) const { return m_path / std::string(relative); }
+    // `relative` is UTF-8 text, on Windows too.
+    std::filesystem::path operator/(std::string_view relative) const;
 
     // Writes a file below the folder (creating its folders) and gives its path.
     std::filesystem::path write(std::string_view relative, std::string_view contents) const;

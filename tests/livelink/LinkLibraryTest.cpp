@@ -2,13 +2,14 @@
 
 #include "platform/ProgramFolder.h"
 #include "simlink/Orvalink.h"
+#include "tests/common/TempDir.h"
+#ifndef _WIN32
 #include "standin/simulator/Simulator.h"
 #include "tests/simlink/IpcFolder.h"
+#endif
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 namespace {
 
@@ -16,6 +17,7 @@ using Live::LinkLibrary;
 using Live::LinkUnavailable;
 using ::testing::AllOf;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 TEST(LinkLibrary, NothingIsLoadedBeforeTheFirstCall)
 {
@@ -25,16 +27,28 @@ TEST(LinkLibrary, NothingIsLoadedBeforeTheFirstCall)
     EXPECT_EQ(link.file(), folder.path() / ORVALINK_FILE_NAME);
 }
 
-TEST(LinkLibrary, LoadsTheBuiltLibraryAtTheFirstCallAndReachesTheSimulator)
+// The built library by its full path, with no simulator window: the library's own answers.
+TEST(LinkLibrary, LoadsTheBuiltLibraryAtTheFirstCall)
 {
+#ifndef _WIN32
     SimlinkTests::IpcFolder ipc;
+#endif
     LinkLibrary link(TORMEL_LINK_LIBRARY);
     EXPECT_FALSE(link.isLoaded());
-    // No simulator window: the library's own answers.
     EXPECT_EQ(link.get_TAS(), 1.0);
     EXPECT_TRUE(link.isLoaded());
     EXPECT_EQ(link.upd_visib(10.0), 1);
     EXPECT_EQ(link.sleep_secs(0), 0);
+}
+
+#ifndef _WIN32
+// Linux only: the POSIX stand-in simulator runs in this process. (On Windows the test
+// program of the library, orvalink-wintest, calls every export against the Windows one.)
+TEST(LinkLibrary, ReachesTheSimulatorThroughTheBuiltLibrary)
+{
+    SimlinkTests::IpcFolder ipc;
+    LinkLibrary link(TORMEL_LINK_LIBRARY);
+    EXPECT_EQ(link.get_TAS(), 1.0);
 
     Standin::Simulator simulator({true, false});
     ASSERT_TRUE(simulator.ok());
@@ -55,6 +69,7 @@ TEST(LinkLibrary, LoadsTheBuiltLibraryAtTheFirstCallAndReachesTheSimulator)
     EXPECT_EQ(link.get_curr_lon(), 0.0);
     EXPECT_EQ(simulator.log().size(), 11u);
 }
+#endif
 
 TEST(LinkLibrary, MissingLibraryFailsEveryCallWithItsName)
 {
@@ -68,6 +83,22 @@ TEST(LinkLibrary, MissingLibraryFailsEveryCallWithItsName)
     }
     EXPECT_FALSE(link.isLoaded());
     EXPECT_THROW(link.sleep_secs(3), LinkUnavailable);
+}
+
+// The message names the file in Windows text, also where the folder's name is outside
+// ASCII, and outside the Windows code page ("Ω").
+TEST(LinkLibrary, MissingLibraryInAFolderNamedOutsideAscii)
+{
+    TestSupport::TempDir folder;
+    const std::filesystem::path named = folder.makeFolder("Fl\xC3\xBCge \xCE\xA9");
+    LinkLibrary link(LinkLibrary::fileIn(Platform::ProgramFolder(named)));
+    try {
+        link.get_TAS();
+        FAIL() << "no library, yet the call went through";
+    } catch (const LinkUnavailable& error) {
+        EXPECT_THAT(error.what(), AllOf(HasSubstr("ORVALINK"), HasSubstr("Fl\xFCge ")));
+        EXPECT_THAT(error.what(), Not(HasSubstr("\xC3\xBC")));
+    }
 }
 
 TEST(LinkLibrary, MissingFunctionIsNamed)

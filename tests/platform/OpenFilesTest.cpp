@@ -82,29 +82,36 @@ void writeInPlace(const fs::path& file, const Bytes& bytes)
 
 } // namespace
 
-// A file that lives on under another name is no longer the file at the path: the link the
-// settings name deleted, one of two names deleted, or the file renamed away by another
-// program and a new one made in its place. Each append goes to the file the path names,
-// and the file left under the other name keeps its bytes.
+#ifndef _WIN32
+// Linux only: a link (Windows makes links only with a privilege). The link the settings
+// name deleted: the next append goes to a file of its own at the path, and the file the
+// link led to keeps its bytes.
+TEST(OpenFiles, AppendingFileLeavesTheFileALinkLedTo)
+{
+    TestSupport::TempDir dir;
+    const fs::path file = dir / "tormel.wx";
+    const fs::path other = dir / "elsewhere.wx";
+    ASSERT_TRUE(replaceFile(other, Bytes{1}));
+    fs::create_symlink(other, file);
+    AppendingFile weather(file);
+    ASSERT_TRUE(weather.append(Bytes{2}));
+    ASSERT_TRUE(removeFileIfExists(file));
+    ASSERT_TRUE(weather.append(Bytes{3}));
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_EQ(readFileBytes(file).value(), Bytes{3});
+    EXPECT_EQ(readFileBytes(other).value(), (Bytes{1, 2}));
+}
+#endif
+
+// A file that lives on under another name is no longer the file at the path: one of two
+// names deleted, or the file renamed away by another program and a new one made in its
+// place. Each append goes to the file the path names, and the file left under the other
+// name keeps its bytes.
 TEST(OpenFiles, AppendingFileLeavesAFileThatLivesOnUnderAnotherName)
 {
     TestSupport::TempDir dir;
     const fs::path file = dir / "tormel.wx";
     const fs::path other = dir / "elsewhere.wx";
-
-    {  // the path is a link to the file
-        ASSERT_TRUE(replaceFile(other, Bytes{1}));
-        fs::create_symlink(other, file);
-        AppendingFile weather(file);
-        ASSERT_TRUE(weather.append(Bytes{2}));
-        ASSERT_TRUE(removeFileIfExists(file));
-        ASSERT_TRUE(weather.append(Bytes{3}));
-        EXPECT_FALSE(fs::is_symlink(file));
-        EXPECT_EQ(readFileBytes(file).value(), Bytes{3});
-        EXPECT_EQ(readFileBytes(other).value(), (Bytes{1, 2}));
-    }
-    ASSERT_TRUE(removeFileIfExists(file));
-    ASSERT_TRUE(removeFileIfExists(other));
 
     {  // the file has a second name
         AppendingFile weather(file);
@@ -152,9 +159,20 @@ TEST(OpenFiles, RewrittenFileFollowsTheFileAtItsPath)
     ASSERT_TRUE(scratch.replace(Bytes(2, 4)));
     EXPECT_EQ(readFileBytes(file).value(), Bytes(2, 4));
     EXPECT_EQ(readFileBytes(other).value(), Bytes(5, 3));
+}
 
-    // A link in its place is replaced by a file of its own, as a file written whole
-    // through a temporary file would be; the file the link led to keeps its bytes.
+#ifndef _WIN32
+// Linux only: a link. A link in the rewritten file's place is replaced by a file of its
+// own, as a file written whole through a temporary file would be; the file the link led to
+// keeps its bytes.
+TEST(OpenFiles, RewrittenFileReplacesALinkInItsPlace)
+{
+    TestSupport::TempDir dir;
+    const fs::path file = dir / "wtemp.tmp";
+    const fs::path other = dir / "wtemp.old";
+    ASSERT_TRUE(replaceFile(other, Bytes(5, 3)));
+    RewrittenFile scratch(file);
+    ASSERT_TRUE(scratch.replace(Bytes(2, 4)));
     scratch.close();
     ASSERT_TRUE(removeFileIfExists(file));
     fs::create_symlink(other, file);
@@ -163,6 +181,7 @@ TEST(OpenFiles, RewrittenFileFollowsTheFileAtItsPath)
     EXPECT_EQ(readFileBytes(file).value(), Bytes(3, 6));
     EXPECT_EQ(readFileBytes(other).value(), Bytes(5, 3));
 }
+#endif
 
 // A file rewritten in place with the same length and given back its old time of change
 // (as a copy that keeps times does) is told apart from what it was.
@@ -171,9 +190,12 @@ TEST(OpenFiles, FileStampTellsASameSizedRewriteWithItsOldTime)
     TestSupport::TempDir dir;
     const fs::path file = dir / "ICAO POS.BIN";
     ASSERT_TRUE(replaceFile(file, Bytes(64, 1)));
+    // A whole second, which every system sets back exactly (the C runtime of Windows sets
+    // times in seconds).
+    const auto time = std::chrono::floor<std::chrono::seconds>(fs::last_write_time(file));
+    fs::last_write_time(file, time);
     const auto before = fileStamp(file);
     ASSERT_TRUE(before);
-    const auto time = fs::last_write_time(file);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     writeInPlace(file, Bytes(64, 2));
     fs::last_write_time(file, time);
@@ -183,4 +205,5 @@ TEST(OpenFiles, FileStampTellsASameSizedRewriteWithItsOldTime)
     EXPECT_EQ(after->changed, before->changed);
     EXPECT_NE(*after, *before);
     EXPECT_FALSE(fileStamp(dir / "missing.bin"));
+    EXPECT_FALSE(fileStamp(dir.path()));  // a folder is no file
 }

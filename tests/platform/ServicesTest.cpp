@@ -1,16 +1,32 @@
 #include "platform/AppExit.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Random.h"
 #include "tests/common/PlatformFakes.h"
+#include "tests/common/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 
 #include <set>
+#include <string>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <cstdlib>
+#include <ctime>
+#endif
 
 using namespace Platform;
+namespace fs = std::filesystem;
 
 TEST(Random, DrawIsFloorOfScaledR)
 {
@@ -75,6 +91,54 @@ TEST(Clock, FixedClockAndDayOfYear)
     const LocalDateTime now = SystemClock().now();
     EXPECT_GE(now.secondsSinceMidnight, 0.0);
     EXPECT_LT(now.secondsSinceMidnight, 86401.0);
+}
+
+#ifdef _WIN32
+// Windows: the local time is Windows' own, as the simulator shows it, whatever time zone
+// the C runtime takes from a TZ variable (here one five hours east of Windows' own).
+TEST(Clock, SystemClockIsWindowsLocalTime)
+{
+    TIME_ZONE_INFORMATION zone{};
+    const DWORD kind = ::GetTimeZoneInformation(&zone);
+    const LONG bias = zone.Bias + (kind == TIME_ZONE_ID_DAYLIGHT ? zone.DaylightBias : zone.StandardBias);
+    const LONG otherBias = bias - 300;
+    const std::string tz = "TST" + std::to_string(otherBias / 60);
+    ASSERT_EQ(_putenv_s("TZ", tz.c_str()), 0);
+    _tzset();
+    SYSTEMTIME before{};
+    ::GetLocalTime(&before);
+    const LocalDateTime now = SystemClock().now();
+    SYSTEMTIME after{};
+    ::GetLocalTime(&after);
+    _putenv_s("TZ", "");
+    _tzset();
+    const auto minuteOfDay = [](int hour, int minute) { return hour * 60 + minute; };
+    const int clock = minuteOfDay(now.hour, now.minute);
+    EXPECT_TRUE(clock == minuteOfDay(before.wHour, before.wMinute) || clock == minuteOfDay(after.wHour, after.wMinute))
+        << now.hour << ":" << now.minute << " against " << before.wHour << ":" << before.wMinute;
+    EXPECT_TRUE(now.day == before.wDay || now.day == after.wDay);
+    EXPECT_GE(now.secondsSinceMidnight, minuteOfDay(before.wHour, before.wMinute) * 60.0 + before.wSecond);
+    EXPECT_LT(now.secondsSinceMidnight, minuteOfDay(after.wHour, after.wMinute) * 60.0 + after.wSecond + 1.0);
+}
+#endif
+
+// The program folder is the folder of the running executable (this test program), never
+// the working folder it was started from.
+TEST(ProgramFolder, IsTheFolderOfTheExecutable)
+{
+    TestSupport::TempDir elsewhere;
+    const fs::path started = fs::current_path();
+    fs::current_path(elsewhere.path());
+    const ProgramFolder folder = ProgramFolder::ofExecutable();
+    fs::current_path(started);
+#ifdef _WIN32
+    const char* const kExecutable = "platform_tests.exe";
+#else
+    const char* const kExecutable = "platform_tests";
+#endif
+    EXPECT_TRUE(fs::is_regular_file(folder.file(kExecutable))) << folder.path();
+    EXPECT_TRUE(folder.path().is_absolute()) << folder.path();
+    EXPECT_EQ(folder.file("tormel2k.cfg"), folder.path() / "tormel2k.cfg");
 }
 
 TEST(Messages, RecordsWhatWasShownAndAnswersFromScript)

@@ -98,6 +98,25 @@ TEST_F(SourceFileChoiceTest, BrowsingIntoPilotsCopiesRetitlesAndSaves)
     EXPECT_TRUE(t.messages.shown().empty());
 }
 
+// Folder and file names outside ASCII: Windows-1252 text in the dialog and the settings,
+// the names themselves on disk (UTF-8 on Linux, Unicode on Windows).
+TEST_F(SourceFileChoiceTest, NamesOutsideAsciiAreWindowsText)
+{
+    t.driveC.write("Fl\xC3\xBCge/FS2000/fs2000.exe", "program");
+    const fs::path source =
+        t.driveC.write("Fl\xC3\xBCge/FS2000/pilots/M\xC3\xBCller \xC3\xA9t\xC3\xA9.flt", crlf(kFlight));
+    browse("C:\\Fl\xFCge\\FS2000");
+    browse("C:\\Fl\xFCge\\FS2000\\pilots");
+    EXPECT_EQ(state.settings.simulatorFolder, "C:\\Fl\xFCge\\FS2000");
+    click("M\xFCller \xE9t\xE9.flt");
+    EXPECT_EQ(state.fileSelection.sourceFlightFile, "C:\\Fl\xFCge\\FS2000\\pilots\\M\xFCller \xE9t\xE9.flt");
+    EXPECT_EQ(ok(), SourceFileConfirmed::FlightFileInPlace);
+    EXPECT_EQ(fileText(t.driveC / "Fl\xC3\xBCge/FS2000/pilots/tormel.flt"), crlf(retitled(kFlight)));
+    EXPECT_EQ(fileText(source), crlf(kFlight));
+    EXPECT_EQ(savedSettings().weatherFilePath, "C:\\Fl\xFCge\\FS2000\\pilots\\tormel.wx");
+    EXPECT_TRUE(t.messages.shown().empty());
+}
+
 TEST_F(SourceFileChoiceTest, ClickingTheFlightFileItselfOnlyRetitlesItAndLeavesTormel1)
 {
     t.driveC.write("FS2000/pilots/tormel.flt", crlf(kFlight));
@@ -109,7 +128,7 @@ TEST_F(SourceFileChoiceTest, ClickingTheFlightFileItselfOnlyRetitlesItAndLeavesT
     EXPECT_EQ(fileText(pilots("tormel1.flt")), crlf(kFlight));
 }
 
-TEST_F(SourceFileChoiceTest, TheFileItselfUnderAnotherSpellingOrALinkIsNeverEmptied)
+TEST_F(SourceFileChoiceTest, TheFileItselfUnderAnotherSpellingIsNeverEmptied)
 {
     t.driveC.write("FS2000/pilots/TORMEL.FLT", crlf(kFlight));
     browse("C:\\FS2000\\pilots");
@@ -117,12 +136,20 @@ TEST_F(SourceFileChoiceTest, TheFileItselfUnderAnotherSpellingOrALinkIsNeverEmpt
     EXPECT_EQ(ok(), SourceFileConfirmed::FlightFileInPlace);
     EXPECT_EQ(fileText(pilots("TORMEL.FLT")), crlf(retitled(kFlight)));
     EXPECT_FALSE(fs::exists(pilots("tormel1.flt")));
+}
 
+#ifndef _WIN32
+// Linux only: a link (Windows makes links only with a privilege).
+TEST_F(SourceFileChoiceTest, TheFileItselfThroughALinkIsNeverEmptied)
+{
+    t.driveC.write("FS2000/pilots/TORMEL.FLT", crlf(kFlight));
+    browse("C:\\FS2000\\pilots");
     fs::create_symlink(pilots("TORMEL.FLT"), pilots("linked.flt"));
     click("linked.flt");
     EXPECT_EQ(ok(), SourceFileConfirmed::FlightFileInPlace);
     EXPECT_EQ(fileText(pilots("TORMEL.FLT")), crlf(retitled(kFlight)));
 }
+#endif
 
 TEST_F(SourceFileChoiceTest, AClickThenAnotherFolderCopiesThereAndKeepsTheWeatherPathOfTheClick)
 {

@@ -211,7 +211,9 @@ TEST_F(SetupStepsTest, FailedCopiesAndWritesEndWithoutSuccess)
 
         EXPECT_THROW(Setup::installSystem(s, folders.services), ProgramEnded);
         ASSERT_EQ(folders.messages.shown().size(), 1u);
-        EXPECT_NE(folders.messages.last().text.find(c.named), std::string::npos) << folders.messages.last().text;
+        // The path as the system writes it, with its own separators.
+        const std::string named = std::filesystem::path(c.named).make_preferred().string();
+        EXPECT_NE(folders.messages.last().text.find(named), std::string::npos) << folders.messages.last().text;
         EXPECT_EQ(folders.messages.last().title, "ERROR!");
         EXPECT_EQ(folders.messages.last().icon, MessageIcon::Critical);
         EXPECT_TRUE(folders.appExit.ended());
