@@ -182,6 +182,28 @@ TEST_F(RealWeatherRunTest, SelectAllKeepsTheCaptionOfTheSecondSelection)
     EXPECT_EQ(window.heading(), "Real weather for other airports");
 }
 
+// The list position decides the writer, not the count of airports selected before: after a
+// single selection of LSGG, "Select &all airports" starts a new weather file with the world
+// record of its first entry (EDDF), then the second entry's copy and records. The flight
+// file stays as the first airport of the road patched it.
+TEST_F(RealWeatherRunTest, SelectAllAfterASelectionStartsANewWeatherFileFromItsFirstEntry)
+{
+    picked({kEddf, kLsgg});
+    click(1);
+    select();
+    ASSERT_EQ(stationsOf(records()), (std::vector<std::int32_t>{-1}));
+    const auto lsggWorld = records()[0].bytes;
+
+    selectAll();
+    const int lsgg = demoStation("LSGG");
+    const auto written = records();
+    EXPECT_EQ(stationsOf(written), (std::vector<std::int32_t>{-1, lsgg, lsgg, lsgg}));
+    ASSERT_FALSE(written.empty());
+    EXPECT_NE(written[0].bytes, lsggWorld);
+    EXPECT_NE(flightLine("Description=").find("LSGG"), std::string::npos);
+    EXPECT_EQ(state.decodedReport.airportsSelected, 3);
+}
+
 // A file as downloaded today: LF line ends, date lines, trends, remarks, AUTO, NIL and a
 // report with its groups missing, through the import, the picks and "Select &all airports".
 TEST_F(RealWeatherRunTest, AnOddLfOnlyMetarFileAllTheWay)
