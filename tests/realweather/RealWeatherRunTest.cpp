@@ -204,6 +204,26 @@ TEST_F(RealWeatherRunTest, SelectAllAfterASelectionStartsANewWeatherFileFromItsF
     EXPECT_EQ(state.decodedReport.airportsSelected, 3);
 }
 
+// The first airport of a road starts a new run of records: with the random season setting
+// a report without a temperature gets the season drawn for this run, not the one that an
+// earlier run of the program left.
+TEST_F(RealWeatherRunTest, TheFirstAirportDrawsTheSeasonOfItsOwnRun)
+{
+    state.settings.seasonSetting = "e";
+    state.flightPlanLeg.weatherRecordCount = 3;  // as a route before left it
+    state.placeWeather.seasonCode = 0;           // winter, drawn for that route
+    Platform::ScriptedRandom late({0.99});       // every draw at the top of its range: autumn
+    const App::Services services{s.t.messages, late, s.t.clock, s.t.appExit, s.t.programFolder, s.t.winPath};
+    picked({"EDDF 191250Z 24012KT 9999 FEW030 Q1012"});
+    window.click(0);
+    RealWeather::decodeSelectedReport(state, services, window, window);
+    ASSERT_EQ(state.decodedReport.temperatureReported, 0);
+    RealWeather::selectAirportWeather(state, services, window);
+    EXPECT_EQ(stationsOf(records()), (std::vector<std::int32_t>{-1}));
+    EXPECT_EQ(state.placeWeather.seasonCode, 3);
+    EXPECT_EQ(state.flightPlanLeg.weatherRecordCount, 0);
+}
+
 // A file as downloaded today: LF line ends, date lines, trends, remarks, AUTO, NIL and a
 // report with its groups missing, through the import, the picks and "Select &all airports".
 TEST_F(RealWeatherRunTest, AnOddLfOnlyMetarFileAllTheWay)
