@@ -212,6 +212,11 @@ TEST_F(LiveRegenerationTest, CoverAndPressureDrift)
     EXPECT_EQ(fromFour, (std::set<int>{64, 96, 128, 160}));
     EXPECT_EQ(fromEight, (std::set<int>{160, 192, 224, 256}));
     EXPECT_EQ(nearTop, (std::set<int>{16744, 16760, 16776, 16792}));
+    // Near the bottom: 939 mb goes back up from 942, 940 mb itself is still in range.
+    std::set<int> nearBottom;
+    for (int i = 0; i < 300; ++i)
+        nearBottom.insert(driftFrom(4, 942, 10).seaLevelPressure);
+    EXPECT_EQ(nearBottom, (std::set<int>{15040, 15056, 15072, 15088, 15104}));
 
     state.runState.changeStrength = 1;
     std::set<int> significant;
@@ -311,6 +316,23 @@ TEST_F(LiveRegenerationTest, TimeOfDayFromTheClockAndARandomSeasonKeptForTheRun)
     const int season = state.placeWeather.seasonCode;
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(driftFrom(4, 1013, 10).seasonCode, season);
+}
+
+// The first temperature layer stands 3000 to 3999 m high, or with small weather areas ("a",
+// "b") at the destination's elevation.
+TEST_F(LiveRegenerationTest, FirstTemperatureLayerAltitude)
+{
+    state.runState.storeForChangingWeather = 0;
+    state.routeAirports.destinationElevation = "1234";
+    for (const auto& [areas, r, altitude] :
+         std::vector<std::tuple<const char*, double, int>>{{"c", 0.0, 3000}, {"c", 0.9999, 3999}, {"b", 0.5, 1234},
+                                                           {"a", 0.0, 1234}}) {
+        state.settings.weatherAreasSetting = areas;
+        Platform::ScriptedRandom constant({r});
+        const App::Services services{s.t.messages, constant, s.t.clock, s.t.appExit, s.t.programFolder, s.t.winPath};
+        regenerateLiveWeather(state, services, link);
+        EXPECT_EQ(state.placeWeather.tempLayer1Alt, altitude) << areas << " " << r;
+    }
 }
 
 TEST_F(LiveRegenerationTest, AMissingLinkLibraryPassesUp)
