@@ -212,10 +212,13 @@ TEST_F(LiveRegenerationTest, CoverAndPressureDrift)
     EXPECT_EQ(fromFour, (std::set<int>{64, 96, 128, 160}));
     EXPECT_EQ(fromEight, (std::set<int>{160, 192, 224, 256}));
     EXPECT_EQ(nearTop, (std::set<int>{16744, 16760, 16776, 16792}));
-    // Near the bottom: 939 mb goes back up from 942, 940 mb itself is still in range.
-    std::set<int> nearBottom;
-    for (int i = 0; i < 300; ++i)
+    // The edges themselves are in range: 1050 mb from 1048, 940 mb from 942 (939 goes back up).
+    std::set<int> toTop, nearBottom;
+    for (int i = 0; i < 300; ++i) {
+        toTop.insert(driftFrom(4, 1048, 10).seaLevelPressure);
         nearBottom.insert(driftFrom(4, 942, 10).seaLevelPressure);
+    }
+    EXPECT_EQ(toTop, (std::set<int>{16720, 16736, 16752, 16768, 16784, 16800}));
     EXPECT_EQ(nearBottom, (std::set<int>{15040, 15056, 15072, 15088, 15104}));
 
     state.runState.changeStrength = 1;
