@@ -170,6 +170,18 @@ TEST(RouteStepping, EqualDegreesArriveAtOnceAndEachRunGetsItsOwnSpans)
     EXPECT_FLOAT_EQ(state.stationSearch.departureLatDecimal, 10.0f);
     EXPECT_FLOAT_EQ(state.stationSearch.departureLonDecimal, 11.0f);
 
+    // Due south on one longitude degree: the code is 20, which steps as "other" (+, +) and
+    // arrives at once, a step to the north.
+    App::ProgramState south = routeFrom("N500000", "E0100000", "N480000", "E0100000");
+    south.routeGeometry = state.routeGeometry;  // the spans and code of the route before
+    ipentfernungsberechnung(south);
+    south.routeGeometry.routeDistance = 200;
+    south.routeGeometry.routeStepStarted = 0;
+    EXPECT_TRUE(advanceRoutePoint(south));
+    EXPECT_EQ(south.routeGeometry.routeDirection, 20);
+    EXPECT_FLOAT_EQ(south.stationSearch.departureLatDecimal, 51.0f);
+    EXPECT_FLOAT_EQ(south.stationSearch.departureLonDecimal, 10.0f);
+
     // A route without length arrives where it stands.
     App::ProgramState none = routeFrom("N470000", "E0080000", "N510000", "E0120000");
     none.routeGeometry.routeDistance = 0;

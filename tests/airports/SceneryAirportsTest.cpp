@@ -36,6 +36,8 @@ TEST(SceneryUnits, PositionTextsFromTwentyFourBitValues)
     EXPECT_EQ(sceneryLongitudeText(16377216), "W0083459");               // magnitude 400000: 8.5830690
     EXPECT_EQ(sceneryLatitudeText(8388608, 111130.554), "N752903");      // exactly the split is north
     EXPECT_EQ(sceneryLatitudeText(16777216 - 111131, 111130.554), "S010000");
+    EXPECT_EQ(sceneryLongitudeText(8388608), "E1800000");                // exactly the split is east
+    EXPECT_EQ(sceneryLongitudeText(8388609).substr(0, 1), "W");
 }
 
 TEST(GenericScenery, DecodesPositionElevationHeadingAndAtis)
@@ -69,6 +71,11 @@ TEST(GenericScenery, RecordLimitsAndTheChainEnd)
                                          generic("Three", 1, 1, 0, 0, 0)};
     chain[1].type = 9;
     EXPECT_EQ(readGenericScenery(Fixtures::genericSceneryFile(chain), {}).lines.size(), 3u);
+    auto ended = Fixtures::genericSceneryFile(chain);
+    const std::size_t second = 128 - 1 + 2 + 28 + 3;  // the fixture's pointer 128 and gap of 2; "One" is 31 bytes
+    ASSERT_EQ(ended.at(second), 9);
+    ended[second] = 0;
+    EXPECT_EQ(readGenericScenery(ended, {}).lines, (Lines{"One,N000000,E0000000,0,100.00,0"}));
 }
 
 TEST(GenericScenery, BadFilesEndCleanly)

@@ -65,6 +65,8 @@ TEST_F(WorldWeatherWindowTest, Opening)
     for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) {
         EXPECT_EQ(shown(box), "") << box;
         EXPECT_FALSE(enabled(box)) << box;
+        EXPECT_TRUE(control<QLineEdit>(box)->font().bold()) << box;
+        EXPECT_EQ(control<QLineEdit>(box)->alignment(), Qt::AlignCenter) << box;
     }
     const std::pair<const char*, int> ranges[] = {{"HScroll1", 88}, {"HScroll2", 89}, {"HScroll3", 178}, {"HScroll4", 179}};
     for (const auto& [bar, maximum] : ranges) {

@@ -146,12 +146,14 @@ TEST(LiveEndToEnd, StartThreePassesStopAgainstTheStandIn)
     std::snprintf(visibility, sizeof visibility, "visibility %.2f mi", simulator.u16At(offsets[37]) / 100.0);
     EXPECT_EQ(Standin::weatherReadout(simulator, "FS98MAIN").rfind(visibility, 0), 0u)
         << Standin::weatherReadout(simulator, "FS98MAIN");
-    // The visibility of passes 1 and 2 is the first weather's.
+    // The visibility of passes 1 and 2 is the first weather's, written once in each pass.
     for (std::size_t pass = 0; pass < 2; ++pass) {
-        for (const auto& record : passes[pass]) {
-            if (record.offset == offsets[37]) {
-                EXPECT_EQ(u16(record), Simlink::visibilityValue(state.weatherAreaTable.areaVisibilities[0]));
-            }
-        }
+        std::vector<std::uint16_t> visibilities;
+        for (const auto& record : passes[pass])
+            if (record.offset == offsets[37])
+                visibilities.push_back(u16(record));
+        EXPECT_EQ(visibilities, (std::vector<std::uint16_t>{
+                                    Simlink::visibilityValue(state.weatherAreaTable.areaVisibilities[0])}))
+            << "pass " << pass + 1;
     }
 }

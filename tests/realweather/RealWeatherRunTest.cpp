@@ -182,6 +182,48 @@ TEST_F(RealWeatherRunTest, SelectAllKeepsTheCaptionOfTheSecondSelection)
     EXPECT_EQ(window.heading(), "Real weather for other airports");
 }
 
+// The list position decides the writer, not the count of airports selected before: after a
+// single selection of LSGG, "Select &all airports" starts a new weather file with the world
+// record of its first entry (EDDF), then the second entry's copy and records. The flight
+// file stays as the first airport of the road patched it.
+TEST_F(RealWeatherRunTest, SelectAllAfterASelectionStartsANewWeatherFileFromItsFirstEntry)
+{
+    picked({kEddf, kLsgg});
+    click(1);
+    select();
+    ASSERT_EQ(stationsOf(records()), (std::vector<std::int32_t>{-1}));
+    const auto lsggWorld = records()[0].bytes;
+
+    selectAll();
+    const int lsgg = demoStation("LSGG");
+    const auto written = records();
+    EXPECT_EQ(stationsOf(written), (std::vector<std::int32_t>{-1, lsgg, lsgg, lsgg}));
+    ASSERT_FALSE(written.empty());
+    EXPECT_NE(written[0].bytes, lsggWorld);
+    EXPECT_NE(flightLine("Description=").find("LSGG"), std::string::npos);
+    EXPECT_EQ(state.decodedReport.airportsSelected, 3);
+}
+
+// The first airport of a road starts a new run of records: with the random season setting
+// a report without a temperature gets the season drawn for this run, not the one that an
+// earlier run of the program left.
+TEST_F(RealWeatherRunTest, TheFirstAirportDrawsTheSeasonOfItsOwnRun)
+{
+    state.settings.seasonSetting = "e";
+    state.flightPlanLeg.weatherRecordCount = 3;  // as a route before left it
+    state.placeWeather.seasonCode = 0;           // winter, drawn for that route
+    Platform::ScriptedRandom late({0.99});       // every draw at the top of its range: autumn
+    const App::Services services{s.t.messages, late, s.t.clock, s.t.appExit, s.t.programFolder, s.t.winPath};
+    picked({"EDDF 191250Z 24012KT 9999 FEW030 Q1012"});
+    window.click(0);
+    RealWeather::decodeSelectedReport(state, services, window, window);
+    ASSERT_EQ(state.decodedReport.temperatureReported, 0);
+    RealWeather::selectAirportWeather(state, services, window);
+    EXPECT_EQ(stationsOf(records()), (std::vector<std::int32_t>{-1}));
+    EXPECT_EQ(state.placeWeather.seasonCode, 3);
+    EXPECT_EQ(state.flightPlanLeg.weatherRecordCount, 0);
+}
+
 // A file as downloaded today: LF line ends, date lines, trends, remarks, AUTO, NIL and a
 // report with its groups missing, through the import, the picks and "Select &all airports".
 TEST_F(RealWeatherRunTest, AnOddLfOnlyMetarFileAllTheWay)

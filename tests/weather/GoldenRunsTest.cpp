@@ -1,5 +1,11 @@
 // Whole weather runs leave the same files, byte for byte, as the build that made the golden
 // files in tests/weather/golden (see GoldenRuns.h).
+//
+// The golden files are files that this code made itself, not files worked out by hand: the
+// test detects a change in what the runs write, not a fault that was already there when the
+// files were made. Each behaviour the files show has its own tests beside this one; a
+// difference here says that something changed, and where, so that the change can be judged
+// (and the files made again by make_weather_golden when it was meant).
 #include "tests/weather/GoldenRuns.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -192,7 +193,7 @@ TEST_F(LiveRegenerationTest, NewWindsOnlyAtTwoHundredKnotsAndAbove)
 {
     regenerateLiveWeather(state, s, link);
     for (const auto& [airspeed, newWinds] :
-         std::vector<std::pair<double, bool>>{{150, false}, {1.0, false}, {199.9, false}, {250, true}, {9992, true}}) {
+         std::vector<std::pair<double, bool>>{{150, false}, {1.0, false}, {199.9, false}, {200, true}, {250, true}, {9992, true}}) {
         const auto before = winds();
         laterCall(airspeed);
         EXPECT_EQ(winds() != before, newWinds) << airspeed;
@@ -212,6 +213,14 @@ TEST_F(LiveRegenerationTest, CoverAndPressureDrift)
     EXPECT_EQ(fromFour, (std::set<int>{64, 96, 128, 160}));
     EXPECT_EQ(fromEight, (std::set<int>{160, 192, 224, 256}));
     EXPECT_EQ(nearTop, (std::set<int>{16744, 16760, 16776, 16792}));
+    // The edges themselves are in range: 1050 mb from 1048, 940 mb from 942 (939 goes back up).
+    std::set<int> toTop, nearBottom;
+    for (int i = 0; i < 300; ++i) {
+        toTop.insert(driftFrom(4, 1048, 10).seaLevelPressure);
+        nearBottom.insert(driftFrom(4, 942, 10).seaLevelPressure);
+    }
+    EXPECT_EQ(toTop, (std::set<int>{16720, 16736, 16752, 16768, 16784, 16800}));
+    EXPECT_EQ(nearBottom, (std::set<int>{15040, 15056, 15072, 15088, 15104}));
 
     state.runState.changeStrength = 1;
     std::set<int> significant;
@@ -229,12 +238,22 @@ TEST_F(LiveRegenerationTest, VisibilityDriftAndMinimum)
         double lo = 1e9, hi = -1e9;
         void add(double v) { lo = std::min(lo, v), hi = std::max(hi, v); }
     };
-    Range fromHalf, fromForty, fromTwenty;
+    Range fromHalf, fromForty, fromTwenty, fromOne, fromTen, fromEleven;
     for (int i = 0; i < 300; ++i) {
         fromHalf.add(driftFrom(4, 1013, 0.5).visibility);
         fromForty.add(driftFrom(4, 1013, 40).visibility);
         fromTwenty.add(driftFrom(4, 1013, 20).visibility);
+        fromOne.add(driftFrom(4, 1013, 1).visibility);
+        fromTen.add(driftFrom(4, 1013, 10).visibility);
+        fromEleven.add(driftFrom(4, 1013, 11).visibility);
     }
+    // 1 and 10 miles are the bounds of the normal drift, -3 to +2; above 10, -5 to +4.
+    EXPECT_DOUBLE_EQ(fromOne.lo, 1);  // 0 miles and less are drawn again
+    EXPECT_DOUBLE_EQ(fromOne.hi, 3);
+    EXPECT_DOUBLE_EQ(fromTen.lo, 7);
+    EXPECT_DOUBLE_EQ(fromTen.hi, 12);
+    EXPECT_DOUBLE_EQ(fromEleven.lo, 6);
+    EXPECT_DOUBLE_EQ(fromEleven.hi, 15);
     EXPECT_DOUBLE_EQ(fromHalf.lo, 0.5);
     EXPECT_DOUBLE_EQ(fromHalf.hi, 9.5);
     EXPECT_DOUBLE_EQ(fromForty.lo, 35);
@@ -311,6 +330,60 @@ TEST_F(LiveRegenerationTest, TimeOfDayFromTheClockAndARandomSeasonKeptForTheRun)
     const int season = state.placeWeather.seasonCode;
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(driftFrom(4, 1013, 10).seasonCode, season);
+}
+
+// The first temperature layer stands 3000 to 3999 m high, or with small weather areas ("a",
+// "b") at the destination's elevation.
+TEST_F(LiveRegenerationTest, FirstTemperatureLayerAltitude)
+{
+    state.runState.storeForChangingWeather = 0;
+    state.routeAirports.destinationElevation = "1234";
+    for (const auto& [areas, r, altitude] :
+         std::vector<std::tuple<const char*, double, int>>{{"c", 0.0, 3000}, {"c", 0.9999, 3999}, {"b", 0.5, 1234},
+                                                           {"a", 0.0, 1234}}) {
+        state.settings.weatherAreasSetting = areas;
+        Platform::ScriptedRandom constant({r});
+        const App::Services services{s.t.messages, constant, s.t.clock, s.t.appExit, s.t.programFolder, s.t.winPath};
+        regenerateLiveWeather(state, services, link);
+        EXPECT_EQ(state.placeWeather.tempLayer1Alt, altitude) << areas << " " << r;
+    }
+}
+
+// The live turbulence of the four wind layers: a first draw (layers 2 and 3 from their
+// directions), then the turbulence setting, then the weather conditions, each replacing the
+// value before. Every draw here is r = 0.5.
+TEST_F(LiveRegenerationTest, TurbulenceBySettingAndConditions)
+{
+    state.runState.storeForChangingWeather = 0;
+    Platform::ScriptedRandom half({0.5});
+    const App::Services services{s.t.messages, half, s.t.clock, s.t.appExit, s.t.programFolder, s.t.winPath};
+    struct Case {
+        const char* turbulence;
+        const char* conditions;
+        std::array<int, 4> expected;  // surface, layers 1 to 3; -1: from the layer's direction
+    };
+    const Case cases[] = {
+        {"a", "a", {0, 0, 0, 0}},
+        {"b", "a", {36, 54, 54, 54}},     // surface r x 36 + 18, aloft r x 36 + 36
+        {"c", "a", {63, 90, 90, 90}},     // surface r x 54 + 36, aloft r x 72 + 54
+        {"d", "a", {27, 27, -1, -1}},     // the first draw stays: r x 54, direction / 4.7 and / 5
+        {"a", "c", {36, 36, 36, 36}},     // r x 36 + 18 on every layer
+        {"b", "d", {63, 117, 117, 117}},  // surface r x 54 + 36, aloft r x 90 + 72
+    };
+    for (const Case& c : cases) {
+        state.settings.turbulenceSetting = c.turbulence;
+        state.settings.weatherConditionsSetting = c.conditions;
+        regenerateLiveWeather(state, services, link);
+        const auto& w = state.placeWeather;
+        const std::array<int, 4> expected = {
+            c.expected[0], c.expected[1],
+            c.expected[2] < 0 ? static_cast<int>(std::floor(w.layer2WindDir / 4.7)) : c.expected[2],
+            c.expected[3] < 0 ? static_cast<int>(std::floor(w.layer3WindDir / 5.0)) : c.expected[3]};
+        EXPECT_EQ((std::array<int, 4>{w.surfaceTurbulence, w.layer1Turbulence, w.layer2Turbulence,
+                                      w.layer3Turbulence}),
+                  expected)
+            << c.turbulence << " " << c.conditions;
+    }
 }
 
 TEST_F(LiveRegenerationTest, AMissingLinkLibraryPassesUp)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace Weather;
 
 namespace {
@@ -92,6 +94,15 @@ TEST(RandomWeatherProperties, EveryFieldStaysInItsRangeOverManySeeds)
                             EXPECT_GE(w.cloudBase1, 432 + 80);
                             EXPECT_LE(w.cloudBase1, 432 + 579);
                             EXPECT_GE(w.cloudCover1, 2 + 2);
+                        }
+                        // The low ceilings of the conditions stand on the ground: "c" 80 to
+                        // 579 m above it, "d" 50 to 149 m, "e" 60 to 159 m.
+                        const std::map<char, std::pair<int, int>> ceilings{{'c', {80, 579}}, {'d', {50, 149}},
+                                                                           {'e', {60, 159}}};
+                        if (const auto ceiling = ceilings.find(conditions[0]);
+                            ceiling != ceilings.end() && w.cloudBase1 != 0) {
+                            EXPECT_GE(w.cloudBase1, 432 + ceiling->second.first);
+                            EXPECT_LE(w.cloudBase1, 432 + ceiling->second.second);
                         }
 
                         // Severe conditions and a low ceiling replace every type by 6..8; before

@@ -126,19 +126,28 @@ TEST_F(RandomWeatherRunTest, AirportSettingDecidesTheFirstRecords)
 TEST_F(RandomWeatherRunTest, ThirtyKilometresIsOneRecordAndThirtyOneAStep)
 {
     const int eddf = demoStation("EDDF");
-    for (const auto& [routeKm, expected] : std::vector<std::pair<int, std::vector<std::int32_t>>>{
+    struct Case {
+        int routeKm;
+        int spreadBefore;  // as an earlier request left it
+        std::vector<std::int32_t> expected;
+        int spreadAfter;
+    };
+    for (const Case& c : {
              // world, departure copy, destination record, then the route records
-             {30, {-1, eddf, eddf, eddf}},
+             Case{30, 0, {-1, eddf, eddf, eddf}, 0},
              // the first record copied to Frankfurt around the departure, then the arrived point
-             {31, {-1, eddf, eddf, eddf, eddf, eddf}}}) {
-        SCOPED_TRACE(routeKm);
-        state.stationSearch.spreadToNearbyStations = 0;
+             Case{31, 0, {-1, eddf, eddf, eddf, eddf, eddf}, 0},
+             // exactly 30 km leaves the copies on but takes no step: the destination record
+             // and the one route record, each with its copy, and the flag stays
+             Case{30, 1, {-1, eddf, eddf, eddf, eddf, eddf}, 1}}) {
+        SCOPED_TRACE(std::to_string(c.routeKm) + " km, flag " + std::to_string(c.spreadBefore));
         chooseDeparture(kFrankfurt);
         chooseDestination("Near Frankfurt,N500500,E0083414,100,,");
-        state.routeGeometry.routeDistance = routeKm;
+        state.stationSearch.spreadToNearbyStations = c.spreadBefore;
+        state.routeGeometry.routeDistance = c.routeKm;
         ASSERT_TRUE(createWeather());
-        EXPECT_EQ(stationsOf(records()), expected);
-        EXPECT_EQ(state.stationSearch.spreadToNearbyStations, 0);
+        EXPECT_EQ(stationsOf(records()), c.expected);
+        EXPECT_EQ(state.stationSearch.spreadToNearbyStations, c.spreadAfter);
     }
 }
 

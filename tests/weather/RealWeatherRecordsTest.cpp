@@ -218,6 +218,10 @@ TEST_F(RealWeatherRecordsTest, ReportedLayersPressureAndPrecipitation)
          with(report(0, 0), [](auto& r) { r.rainLevel = 3; r.reportTemperature = -10; }), 2, 0, 0, 0, 0, 1, 3, 1014},
         {"rain and snow: snow",
          with(report(0, 0), [](auto& r) { r.rainLevel = 4; r.snowLevel = 5; }), 2, 0, 0, 0, 0, 2, 5, 1014},
+        {"light snow over light rain",
+         with(report(0, 0), [](auto& r) { r.rainLevel = 1; r.snowLevel = 1; }), 2, 0, 0, 0, 0, 2, 1, 1014},
+        // A second layer reported at 0: no upper base, its cover kept; the haze stays on the lower base.
+        {"second layer at 0", report(300, 3, 0, 8), 2, 432 + 300, 3, 0, 8, 0, 0, 1014},
         {"thunderstorm with snow",
          with(report(600, 6), [](auto& r) { r.thunderstormReported = 1; r.snowLevel = 5; }), 2, 432 + 600, 6, 0, 0, 2,
          5, 1014},
@@ -245,8 +249,32 @@ TEST_F(RealWeatherRecordsTest, ReportedLayersPressureAndPrecipitation)
         EXPECT_TRUE(surfaceExtra >= 0 && surfaceExtra <= 4);
         // With the haze top tied to the layers it stands at the lower base (0 without one).
         if (o) {
-            EXPECT_EQ(floatAt(b, 148), c.upperCover > 0 ? c.upperBase : c.lowerBase);
+            EXPECT_EQ(floatAt(b, 148), c.upperBase > 0 && c.upperCover > 0 ? c.upperBase : c.lowerBase);
         }
+    }
+}
+
+// The layers aloft at the ends of their draws: the first 3000 to 3999 m above the airport,
+// each next one 2000 to 3999 m above the one below; the visibility of the lowest class.
+TEST_F(RealWeatherRecordsTest, TemperatureLayersAtTheEndsOfTheirDrawsAndTheLowestVisibility)
+{
+    for (const auto& [r, layer1, layer2, layer3] :
+         std::vector<std::tuple<double, int, int, int>>{{0.0, 432 + 3000, 432 + 5000, 432 + 7000},
+                                                        {0.99999, 432 + 3999, 432 + 7998, 432 + 11997}}) {
+        Platform::ScriptedRandom constant({r});
+        const App::Services services{s.t.messages, constant, s.t.clock, s.t.appExit, s.t.programFolder, s.t.winPath};
+        auto low = report(600, 6);
+        low.reportVisibility = 50;
+        low.reportVisibilityClass = 18;
+        decode("LSZH", low);
+        const auto record = buildRealWeatherRecord(state, services, false);
+        const auto& w = state.placeWeather;
+        EXPECT_EQ((std::tuple{w.tempLayer1Alt, w.tempLayer2Alt, w.tempLayer3Alt}), (std::tuple{layer1, layer2, layer3}))
+            << r;
+        EXPECT_EQ(w.visibilityClass, 18);
+        EXPECT_EQ(w.visibility, 100.0);
+        EXPECT_EQ(w.visibilityText, "Visibility 100 m (1/16 mi)");
+        EXPECT_EQ(floatAt(record.bytes(), 140), 50.0f);
     }
 }
 
