@@ -9,22 +9,19 @@
 #include "weather/LiveRegeneration.h"
 
 #include <filesystem>
-#include <system_error>
 
 namespace Live {
 
 namespace {
 
-// The weather file goes before the first live weather; what cannot go stays, unwritten.
+// The weather file goes before the first live weather; what cannot go (a folder in its
+// place, a file in use) stays, unwritten, and the live run starts all the same.
 void deleteWeatherFile(const App::ProgramState& state, const App::Services& services)
 {
     const std::string& text = state.settings.weatherFilePath;
     if (text.empty())
         return;
-    const auto file = services.resolve(text);
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec) || std::filesystem::is_symlink(file, ec))
-        (void)Platform::removeFileIfExists(file);
+    static_cast<void>(Platform::removeFileOrLink(services.resolve(text)));
 }
 
 } // namespace

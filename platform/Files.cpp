@@ -144,6 +144,21 @@ bool removeFileIfExists(const fs::path& path)
     return !ec;
 }
 
+bool removeFileOrLink(const fs::path& path)
+{
+    std::error_code ec;
+    const auto status = fs::symlink_status(path, ec);
+    if (status.type() == fs::file_type::not_found)
+        return true;
+    if (ec)
+        return false;
+    if (status.type() != fs::file_type::regular && status.type() != fs::file_type::symlink)
+        return false;
+    countChange();
+    fs::remove(path, ec);
+    return !ec;
+}
+
 bool isRegularFile(const fs::path& path)
 {
     std::error_code ec;

@@ -68,7 +68,7 @@ void applySizeGuard(RunFiles& files, const App::Services& services)
     files.weather().close();
     files.forgetScratch();
     // The program ends whether or not the file could go.
-    static_cast<void>(Platform::removeFileIfExists(files.weatherFile()));
+    static_cast<void>(Platform::removeFileOrLink(files.weatherFile()));
     services.appExit.endNow();
 }
 
@@ -220,7 +220,7 @@ std::filesystem::path scratchRecordPath(const App::Settings& settings, const App
 
 bool deleteWeatherFile(const App::Settings& settings, const App::Services& services)
 {
-    return Platform::removeFileIfExists(weatherFilePath(settings, services));
+    return Platform::removeFileOrLink(weatherFilePath(settings, services));
 }
 
 bool writeWorldRecord(const App::Settings& settings, const App::Services& services, const WeatherRecord& record)
@@ -251,7 +251,7 @@ bool startNewWeatherFile(App::ProgramState& state, const App::Services& services
 {
     auto& files = RunFiles::of(state, services);
     files.startRun();
-    if (Platform::removeFileIfExists(files.weatherFile()))
+    if (Platform::removeFileOrLink(files.weatherFile()))
         return true;
     services.messages.show("TORMEL cannot delete the weather file " + weatherFileText(state.settings) +
                                ". TORMEL has stopped writing weather.",

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 
 using namespace Platform;
@@ -40,4 +42,54 @@ TEST(Files, ReadAppendAndRemove)
     EXPECT_TRUE(removeFileIfExists(file));  // already gone: no error
     dir.write("t.txt", "a\r\nb");
     EXPECT_EQ(readTextLines(dir / "t.txt").value(), (std::vector<std::string>{"a", "b"}));
+}
+
+// The weather file's rule: a file or a link goes (the file a link leads to stays); a folder,
+// empty or not, stays and gives false; nothing at the path is no error.
+TEST(Files, RemoveFileOrLinkDeletesNoFolder)
+{
+    TestSupport::TempDir dir;
+    const fs::path target = dir.write("target.wx", "kept");
+    const fs::path folderTarget = dir.makeFolder("folder-target");
+    struct Case {
+        const char* name;
+        std::function<fs::path()> arrange;
+        bool removed;
+        bool gone;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [&] { return dir / "missing.wx"; }, true, true},
+        {"a file", [&] { return dir.write("file.wx", "records"); }, true, true},
+        {"a link to a file",
+         [&] {
+             fs::create_symlink(target, dir / "link.wx");
+             return dir / "link.wx";
+         },
+         true, true},
+        {"a link to a folder",
+         [&] {
+             fs::create_symlink(folderTarget, dir / "folder-link.wx");
+             return dir / "folder-link.wx";
+         },
+         true, true},
+        {"a link that leads nowhere",
+         [&] {
+             fs::create_symlink(dir / "nowhere", dir / "dangling.wx");
+             return dir / "dangling.wx";
+         },
+         true, true},
+        {"an empty folder", [&] { return dir.makeFolder("empty.wx"); }, false, false},
+        {"a folder with a file", [&] { return dir.write("full.wx/inside", "x").parent_path(); }, false, false},
+        {"below a file", [&] { return dir.write("plain", "x") / "under.wx"; }, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = c.arrange();
+        EXPECT_EQ(removeFileOrLink(path), c.removed);
+        std::error_code ec;
+        EXPECT_EQ(!fs::exists(fs::symlink_status(path, ec)), c.gone);
+    }
+    EXPECT_EQ(TestSupport::fileText(target), "kept");
+    EXPECT_TRUE(fs::is_directory(folderTarget));
+    EXPECT_TRUE(fs::is_directory(dir / "empty.wx"));
 }

@@ -274,17 +274,25 @@ TEST_F(RandomWeatherRunTest, SecondRequestReplacesTheFirstAndStepsAlongItsOwnRou
     EXPECT_EQ(stations[2], demoStation("LSGG"));
 }
 
-TEST_F(RandomWeatherRunTest, AWeatherFileThatCannotBeDeletedStopsTheRunWithOneMessage)
+TEST_F(RandomWeatherRunTest, AFolderInThePlaceOfTheWeatherFileStopsTheRunWithOneMessage)
 {
     chooseDeparture(kFrankfurt);
     chooseDestination(kHeathrow);
-    // A folder in the place of the weather file cannot be deleted as a file.
-    s.t.driveC.makeFolder("FS2000/pilots/tormel.wx/inside");
-    EXPECT_FALSE(createWeather());
-    ASSERT_EQ(s.t.messages.shown().size(), 1u);
-    EXPECT_NE(s.t.messages.shown()[0].text.find("cannot delete the weather file"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(pilots("wtemp.tmp")));
-    EXPECT_FALSE(notice.visible());
+    // A folder is never deleted as the weather file, empty or not.
+    for (const char* folder : {"FS2000/pilots/tormel.wx/inside", "FS2000/pilots/tormel.wx"}) {
+        SCOPED_TRACE(folder);
+        std::filesystem::remove_all(weatherFile());
+        s.t.driveC.makeFolder(folder);
+        s.t.messages.clear();
+        notice.show();
+        EXPECT_FALSE(createWeather());
+        ASSERT_EQ(s.t.messages.shown().size(), 1u);
+        EXPECT_EQ(s.t.messages.shown()[0].text,
+                  "TORMEL cannot delete the weather file C:\\FS2000\\pilots\\tormel.wx. TORMEL has stopped writing weather.");
+        EXPECT_TRUE(std::filesystem::is_directory(s.t.driveC / folder));
+        EXPECT_FALSE(std::filesystem::exists(pilots("wtemp.tmp")));
+        EXPECT_FALSE(notice.visible());
+    }
 }
 
 TEST_F(RandomWeatherRunTest, AScratchRecordThatCannotBeCreatedStopsTheRun)
