@@ -6,6 +6,7 @@
 #include "platform/Binary.h"
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Airports {
@@ -23,6 +24,40 @@ const StationRecord* StationList::station(int number) const
     if (number < 1 || number > size())
         return nullptr;
     return &m_records[static_cast<std::size_t>(number - 1)];
+}
+
+const StationRecord* StationList::firstWithCode(const std::string& code) const
+{
+    if (!m_firstByCode) {
+        m_firstByCode.emplace();
+        m_firstByCode->reserve(m_records.size());
+        for (const StationRecord& r : m_records)
+            if (r.hasPosition())
+                m_firstByCode->try_emplace(r.code, r.number);
+    }
+    const auto found = m_firstByCode->find(code);
+    return found == m_firstByCode->end() ? nullptr : station(found->second);
+}
+
+std::span<const StationList::LatitudeEntry> StationList::latitudesBetween(float low, float high) const
+{
+    if (!m_byLatitude) {
+        m_byLatitude.emplace();
+        m_byLatitude->reserve(m_records.size());
+        for (const StationRecord& r : m_records)
+            if (r.hasPosition())
+                m_byLatitude->push_back({r.latitude, r.number});
+        std::sort(m_byLatitude->begin(), m_byLatitude->end(),
+                  [](const LatitudeEntry& a, const LatitudeEntry& b) { return a.latitude < b.latitude; });
+    }
+    const auto& sorted = *m_byLatitude;
+    const auto first = std::upper_bound(sorted.begin(), sorted.end(), low,
+                                        [](float value, const LatitudeEntry& e) { return value < e.latitude; });
+    const auto last = std::lower_bound(first, sorted.end(), high,
+                                       [](const LatitudeEntry& e, float value) { return e.latitude < value; });
+    if (first >= last)
+        return {};
+    return {&*first, static_cast<std::size_t>(last - first)};
 }
 
 Platform::Result<StationList> parseStationList(std::span<const std::uint8_t> bytes)
@@ -104,10 +139,11 @@ std::vector<int> stationsInBox(const StationList& list, float centreLatitude, fl
 {
     const Box box(centreLatitude, centreLongitude, halfWidth);
     std::vector<int> found;
-    for (const StationRecord& r : list.records()) {
-        if (box.holds(r))
-            found.push_back(r.number);
+    for (const auto& entry : list.latitudesBetween(box.latLow, box.latHigh)) {
+        if (box.holds(*list.station(entry.number)))
+            found.push_back(entry.number);
     }
+    std::sort(found.begin(), found.end());
     return found;
 }
 
@@ -119,10 +155,13 @@ std::optional<int> findStationInGrowingBox(const StationList& list, float centre
         h += 0.1;
         tolerance = h;
         const Box box(centreLatitude, centreLongitude, static_cast<float>(h));
-        for (const StationRecord& r : list.records()) {
-            if (box.holds(r))
-                return r.number;
+        std::optional<int> first;
+        for (const auto& entry : list.latitudesBetween(box.latLow, box.latHigh)) {
+            if ((!first || entry.number < *first) && box.holds(*list.station(entry.number)))
+                first = entry.number;
         }
+        if (first)
+            return first;
     } while (h < 8.0);
     return std::nullopt;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The simulator's weather-station list, read once per operation into memory, and the box
-// scans over it. Positions are raw single-precision degrees of the list: latitude south
+// The simulator's weather-station list, read into memory once per operation or run, and
+// the box scans over it. Positions are raw single-precision degrees of the list: latitude south
 // negative, longitude 0 to 360 east (west w as 360 - w).
 #include "platform/Result.h"
 
@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace App {
@@ -44,8 +45,22 @@ public:
     const StationRecord* station(int number) const;
     int size() const { return static_cast<int>(m_records.size()); }
 
+    // The first station in record order with a position whose code is `code`, or nothing.
+    const StationRecord* firstWithCode(const std::string& code) const;
+
+    // The stations with a position whose latitude lies strictly between `low` and `high`,
+    // in no particular order. The searches of a run ask the list many times, so the list
+    // keeps its stations sorted by latitude and its codes in a table, made at first need.
+    struct LatitudeEntry {
+        float latitude;
+        int number;
+    };
+    std::span<const LatitudeEntry> latitudesBetween(float low, float high) const;
+
 private:
     std::vector<StationRecord> m_records;
+    mutable std::optional<std::vector<LatitudeEntry>> m_byLatitude;
+    mutable std::optional<std::unordered_map<std::string, int>> m_firstByCode;
 };
 
 // The 5852 records from the bytes of the whole file. A file too short for them is refused

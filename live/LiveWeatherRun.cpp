@@ -7,6 +7,7 @@
 #include "state/ProgramState.h"
 #include "state/Services.h"
 #include "weather/LiveRegeneration.h"
+#include "weather/WeatherFile.h"
 
 #include <filesystem>
 
@@ -16,12 +17,12 @@ namespace {
 
 // The weather file goes before the first live weather; what cannot go (a folder in its
 // place, a file in use) stays, unwritten, and the live run starts all the same.
-void deleteWeatherFile(const App::ProgramState& state, const App::Services& services)
+void deleteWeatherFile(App::ProgramState& state, const App::Services& services)
 {
-    const std::string& text = state.settings.weatherFilePath;
-    if (text.empty())
+    if (state.settings.weatherFilePath.empty())
         return;
-    static_cast<void>(Platform::removeFileOrLink(services.resolve(text)));
+    Weather::WeatherFileWriter writer(state, services);
+    static_cast<void>(writer.deleteWeatherFile());
 }
 
 } // namespace

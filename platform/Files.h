@@ -38,9 +38,4 @@ namespace Platform {
 
 bool isRegularFile(const std::filesystem::path& path);
 
-// How many files this program has written, replaced or deleted by their paths through the
-// functions above. A file held open elsewhere can tell by it that nothing in the program
-// changed a file since it last looked.
-std::uint64_t pathChangeCount();
-
 } // namespace Platform

@@ -292,7 +292,7 @@ WeatherRecord buildRealWeatherRecord(App::ProgramState& state, const App::Servic
     return RealWeatherBuilder(state, services, firstAirport).build();
 }
 
-bool writeRealWeatherFirstAirport(App::ProgramState& state, const App::Services& services)
+bool writeRealWeatherFirstAirport(App::ProgramState& state, const App::Services& services, WeatherFileWriter& writer)
 {
     state.flightPlanLeg.weatherRecordCount = 0;
     const bool fromFlightFile = state.settings.airportSourceSetting == "c";
@@ -303,15 +303,15 @@ bool writeRealWeatherFirstAirport(App::ProgramState& state, const App::Services&
 
     // Always a new file: a record written over the first one would damage the next record
     // when the clouds setting changed its length.
-    if (!startNewWeatherFile(state, services))
+    if (!writer.startNewWeatherFile())
         return false;
-    return writeWorldRecord(state, services, buildRealWeatherRecord(state, services, true));
+    return writer.writeWorldRecord(buildRealWeatherRecord(state, services, true));
 }
 
-bool writeRealWeatherAreaRecord(App::ProgramState& state, const App::Services& services)
+bool writeRealWeatherAreaRecord(App::ProgramState& state, const App::Services& services, WeatherFileWriter& writer)
 {
     takeAirportFields(state.routeAirports);
-    return appendNewRecordForFirstStation(state, services, buildRealWeatherRecord(state, services, false));
+    return writer.appendNewRecordForFirstStation(buildRealWeatherRecord(state, services, false));
 }
 
 } // namespace Weather
