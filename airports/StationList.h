@@ -9,7 +9,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace App {
@@ -48,19 +47,22 @@ public:
     // The first station in record order with a position whose code is `code`, or nothing.
     const StationRecord* firstWithCode(const std::string& code) const;
 
-    // The stations with a position whose latitude lies strictly between `low` and `high`,
-    // in no particular order. The searches of a run ask the list many times, so the list
-    // keeps its stations sorted by latitude and its codes in a table, made at first need.
-    struct LatitudeEntry {
-        float latitude;
-        int number;
-    };
-    std::span<const LatitudeEntry> latitudesBetween(float low, float high) const;
+    // The numbers of the stations with a position that may lie between the latitudes `low`
+    // and `high`: every one that does, and some near it; in no particular order, each once.
+    // The searches of a run ask the list many times, so the list keeps its stations by
+    // whole degree of latitude and its codes in a table, each made at its first need.
+    std::span<const int> stationsNearLatitudes(float low, float high) const;
 
 private:
+    struct LatitudeBands {
+        std::vector<int> numbers;     // by band, in record order within a band
+        std::vector<std::size_t> starts;  // band b (whole degree b - 90) from starts[b] to starts[b + 1]
+    };
     std::vector<StationRecord> m_records;
-    mutable std::optional<std::vector<LatitudeEntry>> m_byLatitude;
-    mutable std::optional<std::unordered_map<std::string, int>> m_firstByCode;
+    mutable std::optional<LatitudeBands> m_bands;
+    // (code's four bytes << 32 | number) of every station with a position, ascending: the
+    // first of a code is the first in record order.
+    mutable std::optional<std::vector<std::uint64_t>> m_byCode;
 };
 
 // The 5852 records from the bytes of the whole file. A file too short for them is refused

@@ -307,6 +307,8 @@ void FlightPlanWaypoints(benchmark::State& bench)
     PlanPicker picker("C:\\FS2000\\pilots\\athens.pln");
     SideBySide times;
     for (auto _ : bench) {
+        // A plan's run ends the program: each iteration is the first run of a program run.
+        run.state.worldRegion.progressShown = 0;
         const auto start = Clock::now();
         const auto outcome = FlightSetup::createWeatherFromFlightPlan(run.state, run.services, picker, run.notice);
         times.addRun(start, bench);

@@ -49,12 +49,31 @@ void addStamped(Platform::Bytes& out, const Platform::Bytes& record, int station
         out[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-// The scratch record as a file of its own: a link in its place is replaced, not written
-// through. What cannot be replaced (an empty folder, say) is deleted and made anew.
-bool replaceScratchFile(const std::filesystem::path& path, const Platform::Bytes& bytes)
+// The scratch record written over its old bytes in place, as a file of its own: a link in
+// its place is not written through, and what cannot be written in place (a link, a file
+// that may not be written, an empty folder) is deleted and made anew. It is scratch: a
+// failed write may leave it damaged, and is reported. A file is cut short only when it was
+// longer, and never replaced by renaming: on some file systems either makes the system
+// write the file out at once, which costs more than the record.
+bool writeScratchFile(const std::filesystem::path& path, const Platform::Bytes& bytes)
 {
-    return Platform::replaceFile(path, bytes) ||
-           (Platform::removeFileIfExists(path) && Platform::replaceFile(path, bytes));
+    namespace fs = std::filesystem;
+    const auto write = [&](std::ios::openmode mode) {
+        std::fstream out(path, mode | std::ios::out | std::ios::binary);
+        if (!out)
+            return false;
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        return !out.fail();
+    };
+    std::error_code ec;
+    if (fs::symlink_status(path, ec).type() == fs::file_type::regular && write(std::ios::in)) {
+        const auto size = fs::file_size(path, ec);
+        if (!ec && size > bytes.size())
+            fs::resize_file(path, bytes.size(), ec);
+        return !ec;
+    }
+    return Platform::removeFileIfExists(path) && write(std::ios::trunc);
 }
 
 } // namespace
@@ -137,7 +156,7 @@ bool WeatherFileWriter::writeScratch(const Platform::Bytes& bytes)
         m_scratchHeld = bytes;
         return true;
     }
-    if (!replaceScratchFile(scratchPath(), bytes))
+    if (!writeScratchFile(scratchPath(), bytes))
         return false;
     m_scratchWritten = true;
     m_scratchHeld.reset();
@@ -148,7 +167,7 @@ bool WeatherFileWriter::flushScratch()
 {
     if (!m_scratchHeld)
         return true;
-    const bool written = replaceScratchFile(scratchPath(), *m_scratchHeld);
+    const bool written = writeScratchFile(scratchPath(), *m_scratchHeld);
     m_scratchHeld.reset();
     return written;
 }
@@ -329,13 +348,8 @@ bool WeatherFileWriter::appendRecord(const Platform::Bytes& record, double stati
         reportStop("TORMEL cannot write the weather record " + m_scratchText + ".");
         return false;
     }
-    Platform::Bytes appendix;
-    std::optional<int> lastStamp;
-    if (station) {
+    if (station)
         applySizeGuard();
-        addStamped(appendix, record, *station);
-        lastStamp = station;
-    }
     std::vector<int> nearby;
     if (copies) {
         const auto& list = stationList();
@@ -344,19 +358,28 @@ bool WeatherFileWriter::appendRecord(const Platform::Bytes& record, double stati
             return false;
         }
         nearby = Airports::stationsInBox(*list, copies->centreLatitude, copies->centreLongitude, copies->halfWidth);
-        appendix.reserve(appendix.size() + nearby.size() * record.size());
-        for (const int each : nearby)
-            addStamped(appendix, record, each);
-        if (!nearby.empty())
-            lastStamp = nearby.back();
     }
+    const std::optional<int> lastStamp = !nearby.empty() ? std::optional<int>(nearby.back()) : station;
     if (!finalAtOnce && lastStamp && !writeScratch(stampedRecord(record, *lastStamp))) {
         reportStop("TORMEL cannot write the weather record " + m_scratchText + ".");
         return false;
     }
-    if (!appendix.empty() && !appendWeather(appendix)) {
-        reportStop("TORMEL cannot write the weather file " + m_weatherText + ".");
-        return false;
+    if (lastStamp) {
+        if (!openWeather()) {
+            reportStop("TORMEL cannot write the weather file " + m_weatherText + ".");
+            return false;
+        }
+        // Straight into what the run holds for the weather file.
+        const std::size_t count = (station ? 1 : 0) + nearby.size();
+        if (station)
+            addStamped(m_weatherHeld, record, *station);
+        for (const int each : nearby)
+            addStamped(m_weatherHeld, record, each);
+        m_weatherSize += count * record.size();
+        if (m_weatherHeld.size() >= kWeatherPiece && !flushWeather()) {
+            reportStop("TORMEL cannot write the weather file " + m_weatherText + ".");
+            return false;
+        }
     }
     if (copies && !nearby.empty())
         *copies->stationField = nearby.back();
