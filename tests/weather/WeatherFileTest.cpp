@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 using namespace Weather;
 using namespace WeatherTest;
@@ -420,4 +423,54 @@ TEST_F(WeatherFileTest, ARouteWeatherFileFromTheGeneratorByteByByte)
                                   thunderstormRecord(40).bytes(), thunderstormRecord(50).bytes()});
     EXPECT_EQ(bytes(weatherFile()), expected);
     EXPECT_EQ(bytes(scratch()), thunderstormRecord(50).bytes());
+}
+
+// Whatever stands at the scratch record's path, the run leaves a file of its own there that
+// holds exactly the last record: a link is not written through (the file it leads to stays
+// as it was), a longer file is cut short, a file that may not be written and an empty
+// folder are made anew.
+TEST_F(WeatherFileTest, TheScratchRecordIsAFileOfItsOwnHoldingTheLastRecord)
+{
+    namespace fs = std::filesystem;
+    const auto record = sampleRecord(1, 1005);
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+    };
+    const fs::path elsewhere = t.driveC / "elsewhere.tmp";
+    const std::vector<Case> cases = {
+        {"nothing", [] {}},
+        {"a link to another file",
+         [&] {
+             t.driveC.write("elsewhere.tmp", "not a record");
+             fs::create_symlink(elsewhere, scratch());
+         }},
+        {"a longer file", [&] { t.driveC.write("FS2000/Pilots/wtemp.tmp", Platform::Bytes(5000, 7)); }},
+        {"a shorter file", [&] { t.driveC.write("FS2000/Pilots/wtemp.tmp", Platform::Bytes(10, 7)); }},
+        {"a file that may not be written",
+         [&] {
+             t.driveC.write("FS2000/Pilots/wtemp.tmp", Platform::Bytes(400, 7));
+             fs::permissions(scratch(), fs::perms::owner_read | fs::perms::group_read);
+         }},
+        {"an empty folder", [&] { t.driveC.makeFolder("FS2000/Pilots/wtemp.tmp"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ec;
+        fs::remove_all(scratch(), ec);
+        c.arrange();
+        state.worldRegion.destinationStationIndex = 20;
+        {
+            WeatherFileWriter run(state, t);
+            ASSERT_TRUE(run.appendNewRecordForOwnStation(record));
+            state.worldRegion.destinationStationIndex = 11;
+            ASSERT_TRUE(run.appendNewRecordForOwnStation(record));
+        }
+        EXPECT_EQ(fs::symlink_status(scratch()).type(), fs::file_type::regular);
+        EXPECT_EQ(bytes(scratch()), stampedRecord(record.bytes(), 11));
+        if (std::string(c.name) == "a link to another file") {
+            EXPECT_EQ(TestSupport::fileText(elsewhere), "not a record");
+        }
+    }
+    EXPECT_TRUE(t.messages.shown().empty());
 }
