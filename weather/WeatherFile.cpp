@@ -229,9 +229,8 @@ void WeatherFileWriter::closeWeather()
 
 bool WeatherFileWriter::close()
 {
-    if (m_closed)
+    if (m_ended)
         return true;
-    m_closed = true;
     const bool weatherWritten = flushWeather();
     closeWeather();
     const bool scratchWritten = flushScratch();
@@ -252,7 +251,7 @@ void WeatherFileWriter::applySizeGuard()
         "Oops! There must be an error with the weather file. Please choose another destination airport next time.",
         "", Platform::MessageIcon::Exclamation, Platform::MessageButtons::Ok);
     // Every file closed with what it holds; the program ends whether or not the file could go.
-    m_closed = true;
+    m_ended = true;
     static_cast<void>(flushWeather());
     closeWeather();
     static_cast<void>(flushScratch());

@@ -86,8 +86,8 @@ public:
     const Platform::Result<Airports::StationList>& stationList();
 
     // Writes what the run holds (the weather file's last bytes, the scratch record) and
-    // closes the files; false after the message of the file that could not be written. A
-    // second call does nothing.
+    // closes the files; false after the message of the file that could not be written. With
+    // nothing held, nothing happens; after the size guard ended the program, nothing either.
     bool close();
 
 private:
@@ -124,7 +124,7 @@ private:
     std::optional<Platform::Bytes> m_scratchHeld;  // its content, when not yet written
 
     std::optional<Platform::Result<Airports::StationList>> m_stations;
-    bool m_closed = false;
+    bool m_ended = false;  // the size guard ended the program: nothing more is written
 };
 
 } // namespace Weather
