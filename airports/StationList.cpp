@@ -73,7 +73,7 @@ int latitudeBand(float latitude)
 
 } // namespace
 
-std::span<const int> StationList::stationsNearLatitudes(float low, float high) const
+std::span<const StationList::Position> StationList::stationsNearLatitudes(float low, float high) const
 {
     if (!m_bands) {
         LatitudeBands bands;
@@ -83,11 +83,12 @@ std::span<const int> StationList::stationsNearLatitudes(float low, float high) c
                 ++bands.starts[static_cast<std::size_t>(latitudeBand(r.latitude)) + 1];
         for (std::size_t b = 1; b < bands.starts.size(); ++b)
             bands.starts[b] += bands.starts[b - 1];
-        bands.numbers.resize(bands.starts.back());
+        bands.stations.resize(bands.starts.back());
         std::vector<std::size_t> next(bands.starts.begin(), bands.starts.end() - 1);
         for (const StationRecord& r : m_records)
             if (r.hasPosition())
-                bands.numbers[next[static_cast<std::size_t>(latitudeBand(r.latitude))]++] = r.number;
+                bands.stations[next[static_cast<std::size_t>(latitudeBand(r.latitude))]++] = {r.latitude, r.longitude,
+                                                                                           r.number};
         m_bands = std::move(bands);
     }
     // Bounds beyond the poles, or no bounds at all (not numbers), hold no station.
@@ -95,7 +96,7 @@ std::span<const int> StationList::stationsNearLatitudes(float low, float high) c
         return {};
     const auto first = m_bands->starts[static_cast<std::size_t>(latitudeBand(std::max(low, -90.0f)))];
     const auto last = m_bands->starts[static_cast<std::size_t>(latitudeBand(std::min(high, 90.0f))) + 1];
-    return std::span<const int>(m_bands->numbers).subspan(first, last - first);
+    return std::span<const Position>(m_bands->stations).subspan(first, last - first);
 }
 
 namespace {
@@ -175,9 +176,10 @@ struct Box {
           lonLow(centreLongitude - halfWidth), lonHigh(centreLongitude + halfWidth)
     {
     }
-    bool holds(const StationRecord& r) const
+    // A station with a position: the list keeps only those by latitude.
+    bool holds(const StationList::Position& p) const
     {
-        return r.hasPosition() && latLow < r.latitude && r.latitude < latHigh && lonLow < r.longitude && r.longitude < lonHigh;
+        return latLow < p.latitude && p.latitude < latHigh && lonLow < p.longitude && p.longitude < lonHigh;
     }
     float latLow, latHigh, lonLow, lonHigh;
 };
@@ -188,9 +190,9 @@ std::vector<int> stationsInBox(const StationList& list, float centreLatitude, fl
 {
     const Box box(centreLatitude, centreLongitude, halfWidth);
     std::vector<int> found;
-    for (const int number : list.stationsNearLatitudes(box.latLow, box.latHigh)) {
-        if (box.holds(*list.station(number)))
-            found.push_back(number);
+    for (const auto& station : list.stationsNearLatitudes(box.latLow, box.latHigh)) {
+        if (box.holds(station))
+            found.push_back(station.number);
     }
     std::sort(found.begin(), found.end());
     return found;
@@ -205,9 +207,9 @@ std::optional<int> findStationInGrowingBox(const StationList& list, float centre
         tolerance = h;
         const Box box(centreLatitude, centreLongitude, static_cast<float>(h));
         std::optional<int> first;
-        for (const int number : list.stationsNearLatitudes(box.latLow, box.latHigh)) {
-            if ((!first || number < *first) && box.holds(*list.station(number)))
-                first = number;
+        for (const auto& station : list.stationsNearLatitudes(box.latLow, box.latHigh)) {
+            if ((!first || station.number < *first) && box.holds(station))
+                first = station.number;
         }
         if (first)
             return first;

@@ -47,15 +47,20 @@ public:
     // The first station in record order with a position whose code is `code`, or nothing.
     const StationRecord* firstWithCode(const std::string& code) const;
 
-    // The numbers of the stations with a position that may lie between the latitudes `low`
-    // and `high`: every one that does, and some near it; in no particular order, each once.
-    // The searches of a run ask the list many times, so the list keeps its stations by
-    // whole degree of latitude and its codes in a table, each made at its first need.
-    std::span<const int> stationsNearLatitudes(float low, float high) const;
+    // The stations with a position that may lie between the latitudes `low` and `high`:
+    // every one that does, and some near it; in no particular order, each once. The
+    // searches of a run ask the list many times, so the list keeps its stations by whole
+    // degree of latitude and its codes in a table, each made at its first need.
+    struct Position {
+        float latitude;
+        float longitude;
+        int number;
+    };
+    std::span<const Position> stationsNearLatitudes(float low, float high) const;
 
 private:
     struct LatitudeBands {
-        std::vector<int> numbers;     // by band, in record order within a band
+        std::vector<Position> stations;   // by band, in record order within a band
         std::vector<std::size_t> starts;  // band b (whole degree b - 90) from starts[b] to starts[b + 1]
     };
     std::vector<StationRecord> m_records;
