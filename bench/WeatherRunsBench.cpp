@@ -385,6 +385,6 @@ BENCHMARK(CopyingAsManyBytes)->Arg(1'850'000)->Unit(benchmark::kMillisecond)->Us
 BENCHMARK(CreateWeatherFrankfurtToAthens)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(WorldRegionStations)->Arg(500)->Arg(5800)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(FlightPlanWaypoints)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(AllAirportsReports)->Arg(35)->Arg(350)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(AllAirportsReports)->Arg(350)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 BENCHMARK_MAIN();
