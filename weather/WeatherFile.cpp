@@ -279,16 +279,34 @@ bool WeatherFileWriter::startNewWeatherFile()
 
 bool WeatherFileWriter::writeWorldRecord(const WeatherRecord& record)
 {
-    // A new file in its place: the next append opens it.
     const bool written = flushWeather();
     closeWeather();
     m_worldRecord.reset();
-    if (written && Platform::replaceFile(weatherPath(), record.bytes())) {
+    if (written && startWeatherFile(record.bytes())) {
         m_worldRecord = record.bytes();
         return true;
     }
     reportStop("TORMEL cannot write the weather file " + m_weatherText + ".");
     return false;
+}
+
+// The weather file made anew with the world record. Where the run has just deleted it, the
+// file is created and kept open for the records that follow; whatever else stands at its
+// path is replaced whole, a link by a file of its own.
+bool WeatherFileWriter::startWeatherFile(const Platform::Bytes& world)
+{
+    std::error_code ec;
+    if (std::filesystem::symlink_status(weatherPath(), ec).type() != std::filesystem::file_type::not_found)
+        return Platform::replaceFile(weatherPath(), world);
+    m_weather.open(weatherPath(), std::ios::binary | std::ios::trunc);
+    if (!m_weather) {
+        m_weather.clear();
+        return false;
+    }
+    m_weatherOpen = true;
+    m_weatherSize = world.size();
+    m_weatherHeld = world;
+    return true;
 }
 
 bool WeatherFileWriter::duplicateRecordForFirstStation()

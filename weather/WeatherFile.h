@@ -97,6 +97,7 @@ private:
     bool writeScratch(const Platform::Bytes& bytes);
     bool flushScratch();
     std::optional<std::uintmax_t> openWeather();
+    bool startWeatherFile(const Platform::Bytes& world);
     bool appendWeather(const Platform::Bytes& bytes);
     bool flushWeather();
     void closeWeather();
