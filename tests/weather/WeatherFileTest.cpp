@@ -474,3 +474,42 @@ TEST_F(WeatherFileTest, TheScratchRecordIsAFileOfItsOwnHoldingTheLastRecord)
     }
     EXPECT_TRUE(t.messages.shown().empty());
 }
+
+// The weather file may lie in another folder than the simulator's pilots folder; without
+// that folder the scratch record cannot be made, and the run stops before it appends.
+TEST_F(WeatherFileTest, AScratchRecordWithoutItsFolderStopsTheRun)
+{
+    state.settings.weatherFilePath = "C:\\Flights\\tormel.wx";
+    t.driveC.makeFolder("Flights");
+    std::filesystem::remove_all(t.driveC / "FS2000/Pilots");
+    state.worldRegion.destinationStationIndex = 20;
+    {
+        WeatherFileWriter run(state, t);
+        EXPECT_FALSE(run.appendNewRecordForOwnStation(sampleRecord(1, 990)));
+    }
+    ASSERT_EQ(t.messages.shown().size(), 1u);
+    EXPECT_EQ(t.messages.last().text,
+              "TORMEL cannot write the weather record C:\\FS2000\\pilots\\wtemp.tmp. TORMEL has stopped writing weather.");
+    EXPECT_FALSE(std::filesystem::exists(t.driveC / "Flights/tormel.wx"));
+}
+
+// What the run holds is written when it closes; a scratch record that cannot be written
+// then (another program put a folder in its place) is said at the close.
+TEST_F(WeatherFileTest, AScratchRecordThatCannotBeWrittenAtTheCloseIsSaid)
+{
+    const auto record = sampleRecord(1, 990);
+    WeatherFileWriter run(state, t);
+    state.worldRegion.destinationStationIndex = 20;
+    ASSERT_TRUE(run.appendNewRecordForOwnStation(record));
+    state.worldRegion.destinationStationIndex = 11;
+    ASSERT_TRUE(run.appendNewRecordForOwnStation(record));
+    std::filesystem::remove(scratch());
+    t.driveC.write("FS2000/Pilots/wtemp.tmp/inside", "x");
+    EXPECT_FALSE(run.close());
+    ASSERT_EQ(t.messages.shown().size(), 1u);
+    EXPECT_EQ(t.messages.last().text,
+              "TORMEL cannot write the weather record C:\\FS2000\\pilots\\wtemp.tmp. TORMEL has stopped writing weather.");
+    // The weather file holds both records all the same.
+    EXPECT_EQ(bytes(weatherFile()), concat({stampedRecord(record.bytes(), 20), stampedRecord(record.bytes(), 11)}));
+    EXPECT_TRUE(run.close());  // nothing held any more
+}
