@@ -1,6 +1,6 @@
 #pragma once
-// The simulator's weather-station list, read once per operation into memory, and the box
-// scans over it. Positions are raw single-precision degrees of the list: latitude south
+// The simulator's weather-station list, read into memory once per operation or run, and
+// the box scans over it. Positions are raw single-precision degrees of the list: latitude south
 // negative, longitude 0 to 360 east (west w as 360 - w).
 #include "platform/Result.h"
 
@@ -44,8 +44,30 @@ public:
     const StationRecord* station(int number) const;
     int size() const { return static_cast<int>(m_records.size()); }
 
+    // The first station in record order with a position whose code is `code`, or nothing.
+    const StationRecord* firstWithCode(const std::string& code) const;
+
+    // The stations with a position that may lie between the latitudes `low` and `high`:
+    // every one that does, and some near it; in no particular order, each once. The
+    // searches of a run ask the list many times, so the list keeps its stations by whole
+    // degree of latitude and its codes in a table, each made at its first need.
+    struct Position {
+        float latitude;
+        float longitude;
+        int number;
+    };
+    std::span<const Position> stationsNearLatitudes(float low, float high) const;
+
 private:
+    struct LatitudeBands {
+        std::vector<Position> stations;   // by band, in record order within a band
+        std::vector<std::size_t> starts;  // band b (whole degree b - 90) from starts[b] to starts[b + 1]
+    };
     std::vector<StationRecord> m_records;
+    mutable std::optional<LatitudeBands> m_bands;
+    // (code's four bytes << 32 | number) of every station with a position, ascending: the
+    // first of a code is the first in record order.
+    mutable std::optional<std::vector<std::uint64_t>> m_byCode;
 };
 
 // The 5852 records from the bytes of the whole file. A file too short for them is refused

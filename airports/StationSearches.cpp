@@ -52,21 +52,25 @@ struct IdentifierRules {
     std::string nameListCode;  // c: the code in parentheses of a name-list line
     std::string listCode;      // d: first four characters of the airport-list line
 
-    bool matches(const std::string& code) const
-    {
-        auto is = [&code](const std::string& candidate) { return !candidate.empty() && candidate == code; };
-        return is(reportKCode) || is(reportCode) || is(nameListCode) || is(listCode);
-    }
 };
 
+// The first record in record order that one of the rules names, whichever rule it is;
+// foundIcao is left at the code of the last record compared (the match, else the list's last).
 const StationRecord* firstMatch(const StationList& list, const IdentifierRules& rules, std::string& foundIcao)
 {
-    for (const StationRecord& r : list.records()) {
-        foundIcao = r.code;
-        if (r.hasPosition() && rules.matches(r.code))
-            return &r;
+    const StationRecord* first = nullptr;
+    for (const std::string* code : {&rules.reportKCode, &rules.reportCode, &rules.nameListCode, &rules.listCode}) {
+        if (code->empty())
+            continue;
+        const StationRecord* named = list.firstWithCode(*code);
+        if (named && (!first || named->number < first->number))
+            first = named;
     }
-    return nullptr;
+    if (first)
+        foundIcao = first->code;
+    else if (!list.records().empty())
+        foundIcao = list.records().back().code;
+    return first;
 }
 
 IdentifierRules airportListRules(const App::ProgramState& state, const std::string& line)
@@ -108,6 +112,12 @@ void findStationNearRoutePoint(App::ProgramState& state)
 SearchOutcome findStationNearDeparture(App::ProgramState& state, const App::Services& services,
                                        TextFieldPort* departureCode)
 {
+    return findStationNearDeparture(state, services, readStationList(state.settings, services), departureCode);
+}
+
+SearchOutcome findStationNearDeparture(App::ProgramState& state, const App::Services& services,
+                                       const Platform::Result<StationList>& list, TextFieldPort* departureCode)
+{
     findStationNearRoutePoint(state);
     App::StationSearch& search = state.stationSearch;
     const bool flightPlanRun = state.flightPlanLeg.waypointCounter > 0;
@@ -119,7 +129,6 @@ SearchOutcome findStationNearDeparture(App::ProgramState& state, const App::Serv
     if (flightPlanRun)
         search.waypointStationIcao.clear();
 
-    const auto list = readStationList(state.settings, services);
     if (!list) {
         reportStationListProblem(services, state.settings, list.error());
         return SearchOutcome::ListUnreadable;
@@ -139,17 +148,19 @@ SearchOutcome findStationNearDeparture(App::ProgramState& state, const App::Serv
     }
     // A waypoint's record belongs to the first station carrying the code found.
     search.waypointStationIcao = station.code;
-    for (const StationRecord& r : list->records()) {
-        if (r.hasPosition() && r.code == search.waypointStationIcao) {
-            stationField = r.number;
-            break;
-        }
-    }
+    if (const StationRecord* first = list->firstWithCode(search.waypointStationIcao))
+        stationField = first->number;
     return SearchOutcome::Found;
 }
 
 SearchOutcome findStationNearDestination(App::ProgramState& state, const App::Services& services,
                                          DestinationRowFields* row)
+{
+    return findStationNearDestination(state, services, readStationList(state.settings, services), row);
+}
+
+SearchOutcome findStationNearDestination(App::ProgramState& state, const App::Services& services,
+                                         const Platform::Result<StationList>& list, DestinationRowFields* row)
 {
     const App::RouteAirports& r = state.routeAirports;
     const std::string& latText = r.destinationLatitudeText;
@@ -170,7 +181,6 @@ SearchOutcome findStationNearDestination(App::ProgramState& state, const App::Se
     if (!flightPlanRun)
         state.worldRegion.destinationStationIndex = kNoStation;
 
-    const auto list = readStationList(state.settings, services);
     if (!list) {
         reportStationListProblem(services, state.settings, list.error());
         return SearchOutcome::ListUnreadable;
@@ -190,6 +200,13 @@ SearchOutcome findStationNearDestination(App::ProgramState& state, const App::Se
 SearchOutcome lookupDepartureByIcao(App::ProgramState& state, const App::Services& services,
                                     const AirportListPort* airportList, const ReportListPort* reportList)
 {
+    return lookupDepartureByIcao(state, services, readStationList(state.settings, services), airportList, reportList);
+}
+
+SearchOutcome lookupDepartureByIcao(App::ProgramState& state, const App::Services& services,
+                                    const Platform::Result<StationList>& list, const AirportListPort* airportList,
+                                    const ReportListPort* reportList)
+{
     state.flightPlanLeg.stationUnknown = 0;
     const bool realWeather = state.runState.realWeatherMode == 1;
     const std::string reportLine = realWeather ? selectedLine(reportList) : std::string();
@@ -204,7 +221,6 @@ SearchOutcome lookupDepartureByIcao(App::ProgramState& state, const App::Service
 
     // When the lookup fails the departure stays the one before, whole: its record line,
     // position, elevation and station number, as the airport window goes on showing it.
-    const auto list = readStationList(state.settings, services);
     if (!list) {
         reportStationListProblem(services, state.settings, list.error());
         state.flightPlanLeg.stationUnknown = 1;

@@ -1,6 +1,8 @@
 #pragma once
 // Weather stations by nearness and by identifier. Each operation reads the station list of
-// the simulator folder once and searches it in memory. A window that is not open is passed
+// the simulator folder once and searches it in memory; the searches of a weather run take
+// the list that the run read once (the forms with a list), and give the same messages when
+// it could not be read. A window that is not open is passed
 // as nullptr: its selected line reads empty and nothing is written into it.
 #include "airports/AirportPorts.h"
 #include "airports/PositionText.h"
@@ -38,6 +40,8 @@ void findStationNearRoutePoint(App::ProgramState& state);
 // record is left out, whatever an earlier search found.
 SearchOutcome findStationNearDeparture(App::ProgramState& state, const App::Services& services,
                                        TextFieldPort* departureCode);
+SearchOutcome findStationNearDeparture(App::ProgramState& state, const App::Services& services,
+                                       const Platform::Result<StationList>& list, TextFieldPort* departureCode);
 
 // Shows the destination latitude in the destination row, sets placeLatHemisphere and the
 // destination's decimal position from its position texts, then searches the growing box.
@@ -45,6 +49,8 @@ SearchOutcome findStationNearDeparture(App::ProgramState& state, const App::Serv
 // hit's number becomes destinationStationIndex; without one it holds kNoStation.
 SearchOutcome findStationNearDestination(App::ProgramState& state, const App::Services& services,
                                          DestinationRowFields* row);
+SearchOutcome findStationNearDestination(App::ProgramState& state, const App::Services& services,
+                                         const Platform::Result<StationList>& list, DestinationRowFields* row);
 
 // The departure station named by the selected line (of the report list in real-weather
 // mode, else of the airport list, by the list source). Found: station number, decimal
@@ -54,6 +60,9 @@ SearchOutcome findStationNearDestination(App::ProgramState& state, const App::Se
 // position, elevation and station number).
 SearchOutcome lookupDepartureByIcao(App::ProgramState& state, const App::Services& services,
                                     const AirportListPort* airportList, const ReportListPort* reportList);
+SearchOutcome lookupDepartureByIcao(App::ProgramState& state, const App::Services& services,
+                                    const Platform::Result<StationList>& list, const AirportListPort* airportList,
+                                    const ReportListPort* reportList);
 
 // The destination station named by the selected airport-list line: station number, decimal
 // position and destinationRecord; destinationRecord is emptied when no station matches.

@@ -10,7 +10,6 @@
 #include <exception>
 #include <fstream>
 #include <string>
-#include <system_error>
 
 namespace App {
 
@@ -123,12 +122,8 @@ void clearAllWeather(ProgramState& state, const Services& services)
     std::filesystem::path file;
     if (!state.settings.weatherFilePath.empty()) {
         file = services.resolve(state.settings.weatherFilePath);
-        std::error_code ec;
         // A folder is never a weather file: it is left alone, and the weather is not cleared.
-        if (std::filesystem::is_directory(file, ec))
-            cleared = false;
-        else
-            cleared = Platform::removeFileIfExists(file);
+        cleared = Platform::removeFileOrLink(file);
     }
     if (cleared)
         showExclamation(services, kWeatherClearedMessage);

@@ -70,15 +70,15 @@ void RouteWithNearbyCopies(benchmark::State& bench)
 
     const int points = static_cast<int>(bench.range(0));
     for (auto _ : bench) {
-        if (!Weather::deleteWeatherFile(s, services))
+        Weather::WeatherFileWriter writer(state, services);
+        if (!writer.deleteWeatherFile())
             throw std::runtime_error("cannot delete the weather file");
         for (int p = 0; p < points; ++p) {
             state.stationSearch.departureLatDecimal = 47.0f - 7.0f * static_cast<float>(p) / static_cast<float>(points);
             state.stationSearch.departureLonDecimal = 8.0f + 12.0f * static_cast<float>(p) / static_cast<float>(points);
             auto record = Weather::WeatherRecord::forCloudsSetting(s.cloudsSetting);
             Weather::generateRandomPlaceWeather(state, services, record);
-            if (!Weather::writeScratchRecord(s, services, record) ||
-                !Weather::appendScratchRecordForSecondStation(state, services))
+            if (!writer.appendNewRecordForSecondStation(record))
                 bench.SkipWithError("append failed");
             ++state.flightPlanLeg.weatherRecordCount;
         }

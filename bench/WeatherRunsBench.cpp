@@ -1,7 +1,9 @@
-// The weather runs end to end: a "&Create Weather " request over a long route with the
-// copies for the stations along it, read from a full station list, a world region of many
-// stations, each appended under the size guard, and the scan of "Europe" over a list whose
-// stations nearly all lie in it, beside a plain copy of as many bytes as it writes.
+// The weather runs end to end, each through the entry point that the program runs: a
+// "&Create Weather " request over a long route with the copies for the stations along it,
+// read from a full station list, a world region of many stations, each appended under the
+// size guard, the scan of "Europe" over a list whose stations nearly all lie in it, a
+// flight plan of many waypoints and "Select &all airports" over many reports, beside a
+// plain copy of as many bytes to a new file.
 //
 // Each run's iteration also times the yardstick: writing the bytes that the run left in the
 // weather file to a new file in the same folder, record by record through one buffered
@@ -9,17 +11,23 @@
 // same iterations.
 #include "airports/RouteDistance.h"
 #include "airports/StationSearches.h"
+#include "flightsetup/ConfirmAirports.h"
+#include "flightsetup/FlightPlan.h"
 #include "flightsetup/WorldWeather.h"
+#include "realweather/RealWeatherRun.h"
+#include "realweather/ReportImport.h"
 #include "state/NoticePorts.h"
 #include "state/ProgramState.h"
 #include "state/Services.h"
 #include "platform/Files.h"
 #include "standin/fixtures/FlightFileFixture.h"
+#include "standin/fixtures/FlightPlanFixture.h"
 #include "standin/fixtures/StationListFixture.h"
 #include "weather/RandomWeatherRun.h"
 #include "weather/RealWeatherRecords.h"
 #include "tests/common/TestServices.h"
 #include "tests/common/NoticeFakes.h"
+#include "tests/common/RealWeatherFakes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,24 +42,51 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A simulator folder with the demo flight file and a full station list: the demo airports,
-// then stations every 0.05 degree along the line from Frankfurt to Athens, then padding.
+// The stations of a full station list: the demo airports, then stations every 0.05 degree
+// along the line from Frankfurt to Athens, again and again.
+std::vector<Fixtures::StationEntry> routeStations()
+{
+    std::vector<Fixtures::StationEntry> stations;
+    for (const auto& a : Fixtures::demoAirports())
+        stations.push_back({a.code, static_cast<float>(a.latitude), Fixtures::listLongitude(a.longitude),
+                            static_cast<float>(a.elevation)});
+    for (int i = 0; stations.size() < static_cast<std::size_t>(Fixtures::kFullStationCount); ++i) {
+        const float f = static_cast<float>(i % 240) / 240.0f;
+        stations.push_back({"R" + std::to_string(i), 50.03f - 12.13f * f, 8.57f + 15.16f * f, 300.0f});
+    }
+    return stations;
+}
+
+// A full station list over the whole Earth, one station every 3 degrees, each with a code
+// of four letters: a report names one station, and no other lies near it.
+std::string gridCode(int i)
+{
+    std::string code(4, 'A');
+    for (int k = 3; k >= 0; --k, i /= 26)
+        code[static_cast<std::size_t>(k)] = static_cast<char>('A' + i % 26);
+    return code;
+}
+
+std::vector<Fixtures::StationEntry> gridStations()
+{
+    std::vector<Fixtures::StationEntry> stations;
+    for (int i = 0; i < Fixtures::kFullStationCount; ++i) {
+        const float latitude = -78.0f + 3.0f * static_cast<float>(i / 120);
+        const float longitude = 1.5f + 3.0f * static_cast<float>(i % 120);
+        stations.push_back({gridCode(i), latitude, longitude, 100.0f});
+    }
+    return stations;
+}
+
+// A simulator folder with the demo flight file and a full station list.
 struct SimulatorFolder {
     fs::path root;
 
-    SimulatorFolder()
+    explicit SimulatorFolder(const std::vector<Fixtures::StationEntry>& stations = routeStations())
     {
         root = fs::temp_directory_path() / ("tormel-runs-bench-" + std::to_string(std::random_device{}()));
         fs::create_directories(root / "FS2000" / "weather");
         Fixtures::writeDemoFlightFile(root / "FS2000");
-        std::vector<Fixtures::StationEntry> stations;
-        for (const auto& a : Fixtures::demoAirports())
-            stations.push_back({a.code, static_cast<float>(a.latitude), Fixtures::listLongitude(a.longitude),
-                                static_cast<float>(a.elevation)});
-        for (int i = 0; stations.size() < static_cast<std::size_t>(Fixtures::kFullStationCount); ++i) {
-            const float f = static_cast<float>(i % 240) / 240.0f;
-            stations.push_back({"R" + std::to_string(i), 50.03f - 12.13f * f, 8.57f + 15.16f * f, 300.0f});
-        }
         if (!Platform::replaceFile(root / "FS2000" / "weather" / "ICAO POS.BIN", Fixtures::stationListBytes(stations)))
             throw std::runtime_error("cannot write the benchmark\'s simulator folder");
     }
@@ -71,7 +106,7 @@ struct Run {
     App::RecordingProgressNotice notice;
     App::ProgramState state;
 
-    Run()
+    explicit Run(const std::vector<Fixtures::StationEntry>& stations = routeStations()) : folder(stations)
     {
         auto& s = state.settings;
         s.simulatorFolder = "C:\\FS2000";
@@ -174,10 +209,10 @@ void CreateWeatherFrankfurtToAthens(benchmark::State& bench)
         run.departure("Frankfurt Main,N500200,E0083414,111,,");
         run.destination("N375337", "E0234334");
         const auto start = Clock::now();
-        if (!Weather::writeRandomWeather(run.state, run.services, run.notice) ||
-            !Weather::appendRandomWeatherAreas(run.state, run.services, run.notice))
-            bench.SkipWithError("run failed");
+        FlightSetup::runRandomWeatherWriters(run.state, run.services, run.notice);
         times.addRun(start, bench);
+        if (!run.fakes.messages.shown().empty())
+            bench.SkipWithError("run failed");
         times.measureYardstick(weatherFile, bench);
     }
     times.report(bench);
@@ -195,20 +230,25 @@ void WorldRegionStations(benchmark::State& bench)
     SideBySide times;
     for (auto _ : bench) {
         const auto start = Clock::now();
-        // As the world-weather window's buttons do before each scan.
+        // As the world-weather window's buttons do before each scan, and as the scan hands
+        // each station found to the writers, through the one writer of the run.
         region.progressShown = 0;
         region.worldStationsFound = 0;
         run.state.flightPlanLeg.waypointCounter = 1;
         run.state.flightPlanLeg.weatherRecordCount = 0;
-        for (int n = 1; n <= stations; ++n) {
-            ++region.worldStationsFound;
-            region.departureStationIndex = region.destinationStationIndex = n;
-            region.stationLat = 45.0f + static_cast<float>(n % 100) * 0.1f;
-            region.stationLon = 10.0f + static_cast<float>(n % 70) * 0.1f;
-            const bool written = n == 1 ? Weather::writeRandomWeather(run.state, run.services, run.notice)
-                                        : Weather::appendRandomWeatherAreas(run.state, run.services, run.notice);
-            if (!written)
-                bench.SkipWithError("run failed");
+        {
+            Weather::WeatherFileWriter writer(run.state, run.services);
+            for (int n = 1; n <= stations; ++n) {
+                ++region.worldStationsFound;
+                region.departureStationIndex = region.destinationStationIndex = n;
+                region.stationLat = 45.0f + static_cast<float>(n % 100) * 0.1f;
+                region.stationLon = 10.0f + static_cast<float>(n % 70) * 0.1f;
+                const bool written =
+                    n == 1 ? Weather::writeRandomWeather(run.state, run.services, writer, run.notice)
+                           : Weather::appendRandomWeatherAreas(run.state, run.services, writer, run.notice);
+                if (!written)
+                    bench.SkipWithError("run failed");
+            }
         }
         times.addRun(start, bench);
         times.measureYardstick(run.folder.root / "FS2000/pilots/tormel.wx", bench);
@@ -238,7 +278,86 @@ void WorldRegionEuropeUpToTheGuard(benchmark::State& bench)
     bench.counters["stations"] = run.state.worldRegion.worldStationsFound;
 }
 
-// What the same number of bytes costs when it is only copied from file to file.
+// The plan picker of the flight-plan run: the plan's path in its text box.
+class PlanPicker final : public FlightSetup::FlightPlanPickerPort {
+public:
+    explicit PlanPicker(std::string path) : m_path(std::move(path)) {}
+    void closeMainWindow() override {}
+    std::string planText() const override { return m_path; }
+    void closePicker() override {}
+
+private:
+    std::string m_path;
+};
+
+// "Select highlighted flight plan" for a plan of many waypoints spread from Frankfurt to
+// Athens, each searching the full station list for its station.
+void FlightPlanWaypoints(benchmark::State& bench)
+{
+    Run run;
+    run.state.settings.cloudsSetting = "c";
+    const int waypoints = static_cast<int>(bench.range(0));
+    Fixtures::FlightPlanFixture plan("Frankfurt to Athens");
+    for (int i = 0; i < waypoints; ++i) {
+        const double f = static_cast<double>(i) / static_cast<double>(waypoints - 1);
+        plan.add({"WP" + std::to_string(i), 50.03 - 12.13 * f, 8.57 + 15.16 * f, 30000.0, 'I'});
+    }
+    if (!plan.writeTo(run.folder.root / "FS2000/pilots/athens.pln"))
+        bench.SkipWithError("cannot write the plan");
+    PlanPicker picker("C:\\FS2000\\pilots\\athens.pln");
+    SideBySide times;
+    for (auto _ : bench) {
+        // A plan's run ends the program: each iteration is the first run of a program run.
+        run.state.worldRegion.progressShown = 0;
+        const auto start = Clock::now();
+        const auto outcome = FlightSetup::createWeatherFromFlightPlan(run.state, run.services, picker, run.notice);
+        times.addRun(start, bench);
+        if (outcome != FlightSetup::PlanRun::Finished || !run.fakes.messages.shown().empty())
+            bench.SkipWithError("run failed");
+        times.measureYardstick(run.folder.root / "FS2000/pilots/tormel.wx", bench);
+    }
+    times.report(bench);
+    bench.counters["records"] = static_cast<double>(run.state.flightPlanLeg.weatherRecordCount);
+    bench.SetItemsProcessed(bench.iterations() * waypoints);
+}
+
+// "Select &all airports" over many METAR reports, each naming a station of a full list;
+// every report gets its record and the copy for its own station.
+void AllAirportsReports(benchmark::State& bench)
+{
+    Run run(gridStations());
+    auto& state = run.state;
+    state.runState.realWeatherMode = 1;
+    state.settings.cloudsSetting = "c";
+    state.fileSelection.reportKind = 3;
+    const int reports = static_cast<int>(bench.range(0));
+    std::vector<std::string> lines;
+    for (int i = 0; i < reports; ++i) {
+        const int station = (i * 16 + 5) % Fixtures::kFullStationCount;
+        lines.push_back(gridCode(station) + " 191250Z 24012KT 9999 FEW030 BKN045 06/02 Q1012 NOSIG");
+    }
+    RealWeather::FakeRealWeatherWindow window;
+    SideBySide times;
+    for (auto _ : bench) {
+        // "That's all..." of the report picker, then the window's button.
+        if (!Platform::replaceTextLines(run.folder.root / "temp2.rwx", lines))
+            bench.SkipWithError("no reports");
+        RealWeather::openRealWeatherWindow(window);
+        RealWeather::finishReportChoice(state, run.services, window);
+        state.decodedReport.airportsSelected = 0;
+        state.decodedReport.firstAirportWritten = 0;
+        const auto start = Clock::now();
+        RealWeather::decodeAllReports(state, run.services, window);
+        times.addRun(start, bench);
+        if (!run.fakes.messages.shown().empty() || state.decodedReport.airportsSelected != reports)
+            bench.SkipWithError("run failed");
+        times.measureYardstick(run.folder.root / "FS2000/pilots/tormel.wx", bench);
+    }
+    times.report(bench);
+    bench.SetItemsProcessed(bench.iterations() * reports);
+}
+
+// What the same number of bytes costs when it is only copied to a new file.
 void CopyingAsManyBytes(benchmark::State& bench)
 {
     Run run;
@@ -249,7 +368,10 @@ void CopyingAsManyBytes(benchmark::State& bench)
         bench.SkipWithError("cannot write the file to copy");
     for (auto _ : bench) {
         std::error_code ec;
-        fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+        fs::remove(to, ec);
+        const auto start = Clock::now();
+        fs::copy_file(from, to, ec);
+        bench.SetIterationTime(secondsSince(start));
         if (ec)
             bench.SkipWithError("copy failed");
     }
@@ -259,8 +381,10 @@ void CopyingAsManyBytes(benchmark::State& bench)
 } // namespace
 
 BENCHMARK(WorldRegionEuropeUpToTheGuard)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(CopyingAsManyBytes)->Arg(1'850'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyingAsManyBytes)->Arg(1'850'000)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(CreateWeatherFrankfurtToAthens)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(WorldRegionStations)->Arg(500)->Arg(5800)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(FlightPlanWaypoints)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(AllAirportsReports)->Arg(350)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 BENCHMARK_MAIN();

@@ -38,8 +38,9 @@ void runRandomWeatherWriters(App::ProgramState& state, const App::Services& serv
 {
     // A writer that stops has shown its message; the next one would only add to a broken file.
     // The last writer's own stop needs nothing more from here.
-    if (Weather::writeRandomWeather(state, services, progressNotice))
-        static_cast<void>(Weather::appendRandomWeatherAreas(state, services, progressNotice));
+    Weather::WeatherFileWriter writer(state, services);
+    if (Weather::writeRandomWeather(state, services, writer, progressNotice))
+        static_cast<void>(Weather::appendRandomWeatherAreas(state, services, writer, progressNotice));
 }
 
 } // namespace FlightSetup

@@ -172,23 +172,29 @@ PlanRun createWeatherFromFlightPlan(App::ProgramState& state, const App::Service
     }
     state.fileSelection.flightPlanFile = path;
     const std::vector<WaypointFields> waypoints = readFlightPlanWaypoints(*text);
-    if (!waypoints.empty()) {
-        // Every waypoint searches the list; one that cannot be read is said once, here.
-        if (const auto list = Airports::readStationList(state.settings, services); !list) {
-            Airports::reportStationListProblem(services, state.settings, list.error());
-            return PlanRun::Refused;
+    {
+        Weather::WeatherFileWriter writer(state, services);
+        if (!waypoints.empty()) {
+            // Every waypoint searches the list, read once for the run; one that cannot be
+            // read is said once, here.
+            if (const auto& list = writer.stationList(); !list) {
+                Airports::reportStationListProblem(services, state.settings, list.error());
+                return PlanRun::Refused;
+            }
+        }
+        picker.closePicker();
+
+        for (const WaypointFields& waypoint : waypoints) {
+            takeWaypoint(state, waypoint);
+            if (Airports::findStationNearDeparture(state, services, writer.stationList(), nullptr) ==
+                Airports::SearchOutcome::ListUnreadable)
+                break;
+            ++state.flightPlanLeg.waypointCounter;
+            if (!Weather::generateWaypointWeather(state, services, writer, notice))
+                break;
         }
     }
-    picker.closePicker();
-
-    for (const WaypointFields& waypoint : waypoints) {
-        takeWaypoint(state, waypoint);
-        if (Airports::findStationNearDeparture(state, services, nullptr) == Airports::SearchOutcome::ListUnreadable)
-            break;
-        ++state.flightPlanLeg.waypointCounter;
-        if (!Weather::generateWaypointWeather(state, services, notice))
-            break;
-    }
+    // The weather file is whole before the notice tells the pilot to start the simulator.
     App::finishProgressNotice(notice);
     return PlanRun::Finished;
 }

@@ -70,8 +70,8 @@ bool moveToSecondBox(App::WorldRegion& region)
 }
 
 // One pass over the list; false when a writer stopped the run.
-bool scanBox(App::ProgramState& state, const App::Services& services, App::ProgressNoticePort& notice,
-             const std::vector<StationPosition>& positions)
+bool scanBox(App::ProgramState& state, const App::Services& services, Weather::WeatherFileWriter& writer,
+             App::ProgressNoticePort& notice, const std::vector<StationPosition>& positions)
 {
     App::WorldRegion& region = state.worldRegion;
     for (std::size_t i = 0; i < positions.size(); ++i) {
@@ -89,8 +89,8 @@ bool scanBox(App::ProgramState& state, const App::Services& services, App::Progr
         region.departureStationIndex = region.stationRecord;
         region.destinationStationIndex = region.stationRecord;
         const bool written = region.worldStationsFound == 1
-                                 ? Weather::writeRandomWeather(state, services, notice)
-                                 : Weather::appendRandomWeatherAreas(state, services, notice);
+                                 ? Weather::writeRandomWeather(state, services, writer, notice)
+                                 : Weather::appendRandomWeatherAreas(state, services, writer, notice);
         if (!written)
             return false;
     }
@@ -140,7 +140,8 @@ void generateRegionWeather(App::ProgramState& state, const App::Services& servic
             Platform::ParseError{0, "station list " + Airports::stationListPath(state.settings), "a readable file",
                                  Platform::ParseError::Code::Unreadable});
     } else {
-        while (scanBox(state, services, notice, *positions) && moveToSecondBox(region)) {
+        Weather::WeatherFileWriter writer(state, services);
+        while (scanBox(state, services, writer, notice, *positions) && moveToSecondBox(region)) {
         }
     }
     // The second box belongs to this region's run alone: a run that stopped before it (a

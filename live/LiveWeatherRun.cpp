@@ -7,24 +7,22 @@
 #include "state/ProgramState.h"
 #include "state/Services.h"
 #include "weather/LiveRegeneration.h"
+#include "weather/WeatherFile.h"
 
 #include <filesystem>
-#include <system_error>
 
 namespace Live {
 
 namespace {
 
-// The weather file goes before the first live weather; what cannot go stays, unwritten.
-void deleteWeatherFile(const App::ProgramState& state, const App::Services& services)
+// The weather file goes before the first live weather; what cannot go (a folder in its
+// place, a file in use) stays, unwritten, and the live run starts all the same.
+void deleteWeatherFile(App::ProgramState& state, const App::Services& services)
 {
-    const std::string& text = state.settings.weatherFilePath;
-    if (text.empty())
+    if (state.settings.weatherFilePath.empty())
         return;
-    const auto file = services.resolve(text);
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec) || std::filesystem::is_symlink(file, ec))
-        (void)Platform::removeFileIfExists(file);
+    Weather::WeatherFileWriter writer(state, services);
+    static_cast<void>(writer.deleteWeatherFile());
 }
 
 } // namespace

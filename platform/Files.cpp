@@ -17,22 +17,6 @@ namespace Platform {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::atomic<std::uint64_t> changes{0};
-
-void countChange()
-{
-    changes.fetch_add(1, std::memory_order_relaxed);
-}
-
-} // namespace
-
-std::uint64_t pathChangeCount()
-{
-    return changes.load(std::memory_order_relaxed);
-}
-
 std::optional<Bytes> readFileBytes(const fs::path& path)
 {
     std::error_code ec;
@@ -91,7 +75,6 @@ fs::path temporaryBeside(const fs::path& path)
 
 bool replaceFile(const fs::path& path, std::string_view contents)
 {
-    countChange();
     const fs::path temp = temporaryBeside(path);
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
@@ -128,7 +111,6 @@ bool replaceTextLines(const fs::path& path, const std::vector<std::string>& line
 
 bool appendFileBytes(const fs::path& path, const Bytes& contents)
 {
-    countChange();
     std::ofstream out(path, std::ios::binary | std::ios::app);
     if (!out)
         return false;
@@ -138,8 +120,21 @@ bool appendFileBytes(const fs::path& path, const Bytes& contents)
 
 bool removeFileIfExists(const fs::path& path)
 {
-    countChange();
     std::error_code ec;
+    fs::remove(path, ec);
+    return !ec;
+}
+
+bool removeFileOrLink(const fs::path& path)
+{
+    std::error_code ec;
+    const auto status = fs::symlink_status(path, ec);
+    if (status.type() == fs::file_type::not_found)
+        return true;
+    if (ec)
+        return false;
+    if (status.type() != fs::file_type::regular && status.type() != fs::file_type::symlink)
+        return false;
     fs::remove(path, ec);
     return !ec;
 }

@@ -27,15 +27,15 @@ namespace Platform {
 // Appends bytes at the end of the file, creating it when missing. False on failure.
 [[nodiscard]] bool appendFileBytes(const std::filesystem::path& path, const Bytes& contents);
 
-// Deletes the file; a file that does not exist is no error. False only when an existing
-// file could not be removed.
+// Deletes what the path names, when it can: a file, a link (not what it leads to) or an
+// empty folder. Nothing there is no error. False when something stays at the path.
 [[nodiscard]] bool removeFileIfExists(const std::filesystem::path& path);
 
-bool isRegularFile(const std::filesystem::path& path);
+// Deletes a regular file or a link (not what it leads to) at the path; nothing there is no
+// error. A folder, or anything else that is neither a file nor a link, is never deleted:
+// false, as when the file cannot be removed. The one rule for deleting the weather file.
+[[nodiscard]] bool removeFileOrLink(const std::filesystem::path& path);
 
-// How many files this program has written, replaced or deleted by their paths through the
-// functions above. A file held open elsewhere can tell by it that nothing in the program
-// changed a file since it last looked.
-std::uint64_t pathChangeCount();
+bool isRegularFile(const std::filesystem::path& path);
 
 } // namespace Platform

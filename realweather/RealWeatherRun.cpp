@@ -22,17 +22,18 @@ void openRealWeatherWindow(RealWeatherWindowPort& window)
     window.setSelectAllVisible(true);
 }
 
-bool handOverSelectedAirport(App::ProgramState& state, const App::Services& services, int position)
+bool handOverSelectedAirport(App::ProgramState& state, const App::Services& services,
+                             Weather::WeatherFileWriter& writer, int position)
 {
     if (position <= 1) {
-        if (!Weather::writeRealWeatherFirstAirport(state, services))
+        if (!Weather::writeRealWeatherFirstAirport(state, services, writer))
             return false;
         state.decodedReport.firstAirportWritten = 1;
         return true;
     }
-    if (position == 2 && !Weather::duplicateRecordForFirstStation(state, services))
+    if (position == 2 && !writer.duplicateRecordForFirstStation())
         return false;
-    return Weather::writeRealWeatherAreaRecord(state, services);
+    return Weather::writeRealWeatherAreaRecord(state, services, writer);
 }
 
 void selectAirportWeather(App::ProgramState& state, const App::Services& services, RealWeatherWindowPort& window)
@@ -44,7 +45,8 @@ void selectAirportWeather(App::ProgramState& state, const App::Services& service
         window.setHeading(std::string(kOtherAirportsHeading));
     // Hidden before the writers run, so that a run ended by them leaves no button to press twice.
     window.setSelectButtonVisible(false);
-    handOverSelectedAirport(state, services, selected);
+    Weather::WeatherFileWriter writer(state, services);
+    handOverSelectedAirport(state, services, writer, selected);
 }
 
 void decodeAllReports(App::ProgramState& state, const App::Services& services, RealWeatherWindowPort& window)
@@ -54,17 +56,21 @@ void decodeAllReports(App::ProgramState& state, const App::Services& services, R
     const auto records = readAirportNameRecords(airportDatabaseFile(state, services));
     const std::size_t count = std::min(lines.size(), window.stationCount());
 
-    int handedOver = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        window.selectStation(i);
-        decodeSelectedReport(state, services, window, window, lines, records);
-        window.redraw();
-        if (state.flightPlanLeg.stationUnknown == 1)
-            continue;  // the lookup left the previous station's position: nothing to hand over
-        ++state.decodedReport.airportsSelected;
-        ++handedOver;
-        if (!handOverSelectedAirport(state, services, handedOver))
-            break;
+    {
+        // One run for all the entries: the station list read once, every lookup in it.
+        Weather::WeatherFileWriter writer(state, services);
+        int handedOver = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            window.selectStation(i);
+            decodeSelectedReport(state, services, window, window, lines, records, writer.stationList());
+            window.redraw();
+            if (state.flightPlanLeg.stationUnknown == 1)
+                continue;  // the lookup left the previous station's position: nothing to hand over
+            ++state.decodedReport.airportsSelected;
+            ++handedOver;
+            if (!handOverSelectedAirport(state, services, writer, handedOver))
+                break;
+        }
     }
     // Shown with its caption as it is: "No more airports" after a second single selection.
     window.showNoMoreAirportsAsItIs();

@@ -16,6 +16,10 @@ namespace Platform {
 class Printer;
 }
 
+namespace Weather {
+class WeatherFileWriter;
+}
+
 namespace RealWeather {
 
 inline constexpr std::string_view kRealWeatherHeading = "Real weather";
@@ -32,7 +36,8 @@ void openRealWeatherWindow(RealWeatherWindowPort& window);
 // first): 1 makes the flight file and the world record (firstAirportWritten becomes 1),
 // 2 adds a copy of the world record for its station and then its own records, 3 and later
 // only its own records. False when a writer stopped the run (it has said why).
-bool handOverSelectedAirport(App::ProgramState& state, const App::Services& services, int position);
+bool handOverSelectedAirport(App::ProgramState& state, const App::Services& services,
+                             Weather::WeatherFileWriter& writer, int position);
 
 // "&Select this airport": counts the airport and hands it over at its count.
 void selectAirportWeather(App::ProgramState& state, const App::Services& services, RealWeatherWindowPort& window);

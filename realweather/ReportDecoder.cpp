@@ -50,12 +50,14 @@ void decodeSelectedReport(App::ProgramState& state, const App::Services& service
     const int kind = state.fileSelection.reportKind;
     const auto lines = readReportLines(reportWorkFile(services), kind);
     const auto records = readAirportNameRecords(airportDatabaseFile(state, services));
-    decodeSelectedReport(state, services, entries, boxes, lines.value_or(std::vector<std::string>{}), records);
+    decodeSelectedReport(state, services, entries, boxes, lines.value_or(std::vector<std::string>{}), records,
+                         Airports::readStationList(state.settings, services));
 }
 
 void decodeSelectedReport(App::ProgramState& state, const App::Services& services, const StationEntriesPort& entries,
                           ReportValuesPort& boxes, const std::vector<std::string>& reportLines,
-                          const std::vector<std::string>& nameRecords)
+                          const std::vector<std::string>& nameRecords,
+                          const Platform::Result<Airports::StationList>& stations)
 {
     auto& r = state.decodedReport;
     const int kind = state.fileSelection.reportKind;
@@ -77,7 +79,7 @@ void decodeSelectedReport(App::ProgramState& state, const App::Services& service
 
     decodeReportLine(state, services, boxes, line, kind);
 
-    Airports::lookupDepartureByIcao(state, services, nullptr, &entries);
+    Airports::lookupDepartureByIcao(state, services, stations, nullptr, &entries);
     boxes.showSelectButton();
     if (state.flightPlanLeg.stationUnknown == 1)
         boxes.setSelectButtonEnabled(false);

@@ -2,6 +2,8 @@
 // Decoding of the report picked in the real-weather window: its report line of the work
 // file, the station's name, the values of the report into DecodedReport and the value
 // boxes, and the station's lookup in the simulator's station list.
+#include "airports/StationList.h"
+#include "platform/Result.h"
 #include "realweather/RealWeatherPorts.h"
 
 #include <string>
@@ -22,11 +24,12 @@ namespace RealWeather {
 void decodeSelectedReport(App::ProgramState& state, const App::Services& services, const StationEntriesPort& entries,
                           ReportValuesPort& boxes);
 
-// The same with the work file's report lines and the name database's records read already,
-// for a run that decodes every entry.
+// The same with the work file's report lines, the name database's records and the station
+// list read already, for a run that decodes every entry.
 void decodeSelectedReport(App::ProgramState& state, const App::Services& services, const StationEntriesPort& entries,
                           ReportValuesPort& boxes, const std::vector<std::string>& reportLines,
-                          const std::vector<std::string>& nameRecords);
+                          const std::vector<std::string>& nameRecords,
+                          const Platform::Result<Airports::StationList>& stations);
 
 // Takes one report line apart (without the name and the lookup): resets the decoded values,
 // then fills DecodedReport, the visibility of PlaceWeather and the value boxes. Never fails:

@@ -9,7 +9,6 @@
 #include "state/PlaceWeather.h"
 #include "state/RouteAirports.h"
 #include "state/RouteGeometry.h"
-#include "state/RunCache.h"
 #include "state/RunState.h"
 #include "state/Settings.h"
 #include "state/StationSearch.h"
@@ -34,8 +33,6 @@ struct ProgramState {
     DecodedReport decodedReport;
     LiveWeather liveWeather;
     AircraftPosition aircraftPosition;
-    // The weather writers' open files and resolved paths of the current run.
-    RunCache weatherFiles;
 
     friend bool operator==(const ProgramState&, const ProgramState&) = default;
 };

@@ -227,6 +227,34 @@ bool prepareFlightFileForRun(App::ProgramState& state, const App::Services& serv
     });
 }
 
+bool prepareFlightFileForReport(App::ProgramState& state, const App::Services& services)
+{
+    const auto position = state.settings.airportSourceSetting == "c" ? std::nullopt : positionPatch(state);
+    const std::string description = flightDescription(state.routeAirports, services.clock.now());
+    // Without a position pass the title pass comes first and takes the description even when
+    // the file then cannot be read.
+    if (!position)
+        state.placeWeather.flightFileDescription = description;
+    const App::PlaceWeather before = state.placeWeather;
+    const bool patched = patchFlightFile(state, services, [&](std::vector<std::string>& lines) {
+        if (position)
+            (*position)(lines);
+        state.placeWeather.flightFileDescription = description;
+        titlePatch(description)(lines);
+        // Today's date whatever the season setting, the report's time whatever the time setting.
+        seasonFromSystemDate(state, services);
+        auto& w = state.placeWeather;
+        const auto& report = state.decodedReport;
+        w.flightHour = Platform::numberAtStart(report.reportHour);
+        w.flightMinute = Platform::numberAtStart(report.reportMinute);
+        dateTimePatch(state, report.reportHour)(lines);
+    });
+    // A file left as it was leaves the flight's values as the pass that failed first would.
+    if (!patched)
+        state.placeWeather = before;
+    return patched;
+}
+
 SeasonLetter seasonLetter(std::string_view setting)
 {
     static constexpr std::string_view kFixed[4] = {"a", "b", "c", "d"};

@@ -31,7 +31,7 @@ void patchSectionLines(std::vector<std::string>& lines, std::string_view header,
 // texts are not position texts ("N473000", "E0083000" with two-digit minutes and seconds).
 std::optional<std::vector<KeyLine>> departurePositionLines(const App::RouteAirports& route);
 
-// The four patch passes. Each reads the whole flight file and puts it back through a
+// The patch passes one at a time. Each reads the whole flight file and puts it back through a
 // temporary file. A missing or unreadable file is reported in a message and left as it was;
 // the pass then gives false and the caller patches no further.
 bool patchFlightPosition(App::ProgramState& state, const App::Services& services);
@@ -45,6 +45,13 @@ bool patchFlightDateTime(App::ProgramState& state, const App::Services& services
 // then season, day and time chosen and written. False when the file could not be patched
 // (reported once); the date and time are chosen all the same.
 bool prepareFlightFileForRun(App::ProgramState& state, const App::Services& services);
+
+// The flight-file steps of the first airport of a real-weather run, in their order: the
+// position (unless the airport setting is "c"), title and description, then today's date
+// and season and the time of the report in DecodedReport. Made on the lines in memory and
+// written back once; false when the file could not be patched (reported once), the file
+// and the flight's values then left as the first pass that failed would leave them.
+bool prepareFlightFileForReport(App::ProgramState& state, const App::Services& services);
 
 // The flight description of the "[Main]" section, with the clock's date and time.
 std::string flightDescription(const App::RouteAirports& route, const Platform::LocalDateTime& now);

@@ -5,7 +5,6 @@
 #include "weather/ClimateZones.h"
 #include "weather/FlightFile.h"
 #include "weather/RandomWeather.h"
-#include "weather/WeatherFile.h"
 #include "weather/WeatherRecord.h"
 
 namespace Weather {
@@ -29,30 +28,30 @@ WeatherRecord generatedRecord(App::ProgramState& state, const App::Services& ser
 
 // A record built in the scratch record and appended for destinationStationIndex; the copies
 // for nearby stations only where the run has a place of its own to copy around.
-bool appendGeneratedRecord(App::ProgramState& state, const App::Services& services, App::ProgressNoticePort& notice,
-                           bool withNearbyCopies)
+bool appendGeneratedRecord(App::ProgramState& state, const App::Services& services, WeatherFileWriter& writer,
+                           App::ProgressNoticePort& notice, bool withNearbyCopies)
 {
     const auto record = generatedRecord(state, services, notice);
-    return withNearbyCopies ? appendNewRecordForSecondStation(state, services, record)
-                            : appendNewRecordForOwnStation(state, services, record);
+    return withNearbyCopies ? writer.appendNewRecordForSecondStation(record) : writer.appendNewRecordForOwnStation(record);
 }
 
-bool writeRecords(App::ProgramState& state, const App::Services& services, App::ProgressNoticePort& notice)
+bool writeRecords(App::ProgramState& state, const App::Services& services, WeatherFileWriter& writer,
+                  App::ProgressNoticePort& notice)
 {
     auto& count = state.flightPlanLeg.weatherRecordCount;
     const std::string& airports = state.settings.airportSourceSetting;
 
-    if (!writeWorldRecord(state, services, generatedRecord(state, services, notice)))
+    if (!writer.writeWorldRecord(generatedRecord(state, services, notice)))
         return false;
     count = 1;
     if (airports != "b" && airports != "c")
         return true;
 
-    if (!duplicateRecordForFirstStation(state, services))
+    if (!writer.duplicateRecordForFirstStation())
         return false;
     count = 2;
 
-    if (!appendGeneratedRecord(state, services, notice, !worldWeatherRun(state)))
+    if (!appendGeneratedRecord(state, services, writer, notice, !worldWeatherRun(state)))
         return false;
     count = 3;
     return true;
@@ -60,19 +59,20 @@ bool writeRecords(App::ProgramState& state, const App::Services& services, App::
 
 } // namespace
 
-bool writeRandomWeather(App::ProgramState& state, const App::Services& services, App::ProgressNoticePort& notice)
+bool writeRandomWeather(App::ProgramState& state, const App::Services& services, WeatherFileWriter& writer,
+                        App::ProgressNoticePort& notice)
 {
     state.flightPlanLeg.weatherRecordCount = 0;
     // A flight file that cannot be patched has been reported; the weather is still written.
     prepareFlightFileForRun(state, services);
 
-    const bool written = startNewWeatherFile(state, services) && writeRecords(state, services, notice);
+    const bool written = writer.startNewWeatherFile() && writeRecords(state, services, writer, notice);
     if (!written && !worldWeatherRun(state))
         App::closeProgressNotice(notice);
     return written;
 }
 
-bool appendRandomWeatherAreas(App::ProgramState& state, const App::Services& services,
+bool appendRandomWeatherAreas(App::ProgramState& state, const App::Services& services, WeatherFileWriter& writer,
                               App::ProgressNoticePort& notice)
 {
     auto& geometry = state.routeGeometry;
@@ -82,7 +82,7 @@ bool appendRandomWeatherAreas(App::ProgramState& state, const App::Services& ser
     geometry.routeStepStarted = 0;
 
     if (worldWeatherRun(state)) {
-        if (!appendGeneratedRecord(state, services, notice, false))
+        if (!appendGeneratedRecord(state, services, writer, notice, false))
             return false;
         ++state.flightPlanLeg.weatherRecordCount;
         return true;
@@ -90,7 +90,7 @@ bool appendRandomWeatherAreas(App::ProgramState& state, const App::Services& ser
 
     bool written = true;
     for (int pass = 0; pass < kMaxRouteRecords; ++pass) {
-        written = appendGeneratedRecord(state, services, notice, true);
+        written = appendGeneratedRecord(state, services, writer, notice, true);
         if (!written)
             break;
         ++state.flightPlanLeg.weatherRecordCount;
@@ -102,23 +102,23 @@ bool appendRandomWeatherAreas(App::ProgramState& state, const App::Services& ser
     return written;
 }
 
-bool generateWaypointWeather(App::ProgramState& state, const App::Services& services,
+bool generateWaypointWeather(App::ProgramState& state, const App::Services& services, WeatherFileWriter& writer,
                              App::ProgressNoticePort& notice)
 {
     auto& count = state.flightPlanLeg.weatherRecordCount;
     auto& region = state.worldRegion;
-    if (state.flightPlanLeg.waypointCounter == 2 && !startNewWeatherFile(state, services))
+    if (state.flightPlanLeg.waypointCounter == 2 && !writer.startNewWeatherFile())
         return false;
 
     if (count == 0) {
-        if (!writeWorldRecord(state, services, generatedRecord(state, services, notice)))
+        if (!writer.writeWorldRecord(generatedRecord(state, services, notice)))
             return false;
         // The copy that follows belongs to the station the world record was drawn for.
         region.departureStationIndex = region.destinationStationIndex;
     } else if (count == 1) {
-        if (!duplicateRecordForFirstStation(state, services))
+        if (!writer.duplicateRecordForFirstStation())
             return false;
-    } else if (!appendGeneratedRecord(state, services, notice, false)) {
+    } else if (!appendGeneratedRecord(state, services, writer, notice, false)) {
         return false;
     }
     ++count;

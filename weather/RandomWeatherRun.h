@@ -3,12 +3,15 @@
 // the departure and destination stations, the records along the route), the stations of a
 // world-weather scan and the waypoints of a flight plan.
 //
-// Each writer gives false when the run must stop: the weather file could not be deleted, or
-// a file could not be written. One message has then been shown and nothing more is written.
+// Each writes through the run's WeatherFileWriter, which the run's entry point opened for
+// the state and services given here, and gives false when the run must stop: the weather
+// file could not be deleted, or a file could not be written. One message has then been
+// shown and nothing more is written.
 // The size guard of the appenders ends the program (Platform::ProgramEnded passes up).
 #include "state/NoticePorts.h"
 #include "state/ProgramState.h"
 #include "state/Services.h"
+#include "weather/WeatherFile.h"
 
 namespace Weather {
 
@@ -22,7 +25,8 @@ inline constexpr int kMaxRouteRecords = 500;
 // record stamped with destinationStationIndex, with its nearby copies (none in a world-weather
 // run, whose stations get their own records). weatherRecordCount is left at 1 or 3.
 // On failure on the "&Create Weather " road the progress notice is closed.
-[[nodiscard]] bool writeRandomWeather(App::ProgramState& state, const App::Services& services, App::ProgressNoticePort& notice);
+[[nodiscard]] bool writeRandomWeather(App::ProgramState& state, const App::Services& services, WeatherFileWriter& writer,
+                                      App::ProgressNoticePort& notice);
 
 // After writeRandomWeather: a record per route point, stepped towards the destination while
 // the route is longer than 30 km, stamped with destinationStationIndex and followed by its
@@ -30,13 +34,13 @@ inline constexpr int kMaxRouteRecords = 500;
 // (worldStationsFound above 0): one record for the current station, no copies, the notice
 // left open.
 [[nodiscard]] bool appendRandomWeatherAreas(App::ProgramState& state, const App::Services& services,
-                              App::ProgressNoticePort& notice);
+                                            WeatherFileWriter& writer, App::ProgressNoticePort& notice);
 
 // One waypoint of a flight plan (waypointCounter 2 for the first): the first starts a new
 // weather file with the world record, the second adds a copy of it for the first waypoint's
 // station, every later one a record stamped with its own station (destinationStationIndex),
 // without nearby copies. The flight file is not touched. weatherRecordCount grows by one.
 [[nodiscard]] bool generateWaypointWeather(App::ProgramState& state, const App::Services& services,
-                             App::ProgressNoticePort& notice);
+                                           WeatherFileWriter& writer, App::ProgressNoticePort& notice);
 
 } // namespace Weather

@@ -242,24 +242,6 @@ private:
     double m_elevation;
 };
 
-// The flight file for the first airport; a pass that fails has been reported and the
-// passes after it are left out.
-void patchFlightFileForReport(App::ProgramState& state, const App::Services& services)
-{
-    const bool fromFlightFile = state.settings.airportSourceSetting == "c";
-    if (!fromFlightFile && !patchFlightPosition(state, services))
-        return;
-    if (!patchFlightTitle(state, services))
-        return;
-    // Today's date whatever the season setting, the report's time whatever the time setting.
-    seasonFromSystemDate(state, services);
-    auto& w = state.placeWeather;
-    const auto& report = state.decodedReport;
-    w.flightHour = Platform::numberAtStart(report.reportHour);
-    w.flightMinute = Platform::numberAtStart(report.reportMinute);
-    patchFlightDateTime(state, services, report.reportHour);
-}
-
 } // namespace
 
 CloudType cloudTypeForBase(int baseMetres)
@@ -292,26 +274,26 @@ WeatherRecord buildRealWeatherRecord(App::ProgramState& state, const App::Servic
     return RealWeatherBuilder(state, services, firstAirport).build();
 }
 
-bool writeRealWeatherFirstAirport(App::ProgramState& state, const App::Services& services)
+bool writeRealWeatherFirstAirport(App::ProgramState& state, const App::Services& services, WeatherFileWriter& writer)
 {
     state.flightPlanLeg.weatherRecordCount = 0;
     const bool fromFlightFile = state.settings.airportSourceSetting == "c";
     if (!fromFlightFile)
         takeAirportFields(state.routeAirports);
     if (fromFlightFile || state.decodedReport.firstAirportWritten != 1)
-        patchFlightFileForReport(state, services);
+        static_cast<void>(prepareFlightFileForReport(state, services));
 
     // Always a new file: a record written over the first one would damage the next record
     // when the clouds setting changed its length.
-    if (!startNewWeatherFile(state, services))
+    if (!writer.startNewWeatherFile())
         return false;
-    return writeWorldRecord(state, services, buildRealWeatherRecord(state, services, true));
+    return writer.writeWorldRecord(buildRealWeatherRecord(state, services, true));
 }
 
-bool writeRealWeatherAreaRecord(App::ProgramState& state, const App::Services& services)
+bool writeRealWeatherAreaRecord(App::ProgramState& state, const App::Services& services, WeatherFileWriter& writer)
 {
     takeAirportFields(state.routeAirports);
-    return appendNewRecordForFirstStation(state, services, buildRealWeatherRecord(state, services, false));
+    return writer.appendNewRecordForFirstStation(buildRealWeatherRecord(state, services, false));
 }
 
 } // namespace Weather

@@ -5,11 +5,12 @@
 // not give (cloud tops, the thunderstorm top, upper winds, temperatures aloft, the haze top)
 // is drawn as in random weather, and so is the surface temperature of a report without one.
 //
-// Each writer gives false when the run must stop (a file that could not be deleted or
-// written): one message has been shown and nothing more is written. The size guard ends
-// the program (Platform::ProgramEnded passes up).
+// Each writes through the WeatherFileWriter of the hand-over and gives false when the run
+// must stop (a file that could not be deleted or written): one message has been shown and
+// nothing more is written. The size guard ends the program (Platform::ProgramEnded passes up).
 #include "state/ProgramState.h"
 #include "state/Services.h"
+#include "weather/WeatherFile.h"
 #include "weather/WeatherRecord.h"
 
 #include <string_view>
@@ -39,10 +40,12 @@ WeatherRecord buildRealWeatherRecord(App::ProgramState& state, const App::Servic
 // first airport was written already in this run with another setting than "c", when the
 // flight file stays as it is. The weather file is always deleted and written anew with the
 // airport's record as its world record.
-[[nodiscard]] bool writeRealWeatherFirstAirport(App::ProgramState& state, const App::Services& services);
+[[nodiscard]] bool writeRealWeatherFirstAirport(App::ProgramState& state, const App::Services& services,
+                                                WeatherFileWriter& writer);
 
 // A further airport: its record built in the scratch record and appended stamped with
 // departureStationIndex, then copied to the stations within 0.6 degree of it.
-[[nodiscard]] bool writeRealWeatherAreaRecord(App::ProgramState& state, const App::Services& services);
+[[nodiscard]] bool writeRealWeatherAreaRecord(App::ProgramState& state, const App::Services& services,
+                                              WeatherFileWriter& writer);
 
 } // namespace Weather

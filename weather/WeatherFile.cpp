@@ -1,9 +1,9 @@
 #include "WeatherFile.h"
 
 #include "airports/StationList.h"
-#include "state/ProgramTitle.h"
 #include "platform/Files.h"
-#include "weather/RunFiles.h"
+#include "state/ProgramTitle.h"
+#include "weather/WeatherRecordLayout.h"
 
 #include <cmath>
 #include <system_error>
@@ -16,21 +16,9 @@ namespace {
 constexpr std::string_view kScratchTail = "\\pilots\\wtemp.tmp";
 constexpr std::string_view kStoppedText = " TORMEL has stopped writing weather.";
 
-void reportStop(const App::Services& services, const std::string& text)
-{
-    services.messages.show(text + std::string(kStoppedText), std::string(App::kProgramTitle),
-                           Platform::MessageIcon::Exclamation);
-}
-
-void reportWeatherFileProblem(const App::Settings& settings, const App::Services& services)
-{
-    reportStop(services, "TORMEL cannot write the weather file " + weatherFileText(settings) + ".");
-}
-
-void reportScratchProblem(const App::Settings& settings, const App::Services& services)
-{
-    reportStop(services, "TORMEL cannot write the weather record " + scratchRecordText(settings) + ".");
-}
+// Bytes appended to the weather file are written in pieces of about this size, and at the
+// end of the run.
+constexpr std::size_t kWeatherPiece = 64 * 1024;
 
 // The first whole record of a file, or nothing.
 std::optional<Platform::Bytes> leadingRecord(const std::filesystem::path& path)
@@ -45,158 +33,59 @@ std::optional<Platform::Bytes> leadingRecord(const std::filesystem::path& path)
     return bytes;
 }
 
-// The scratch record as another step left it, read by its path.
-std::optional<Platform::Bytes> readScratchRecord(RunFiles& files, const App::Settings& settings,
-                                                 const App::Services& services)
+// The record stamped with the station, added at the end of `out`.
+void addStamped(Platform::Bytes& out, const Platform::Bytes& record, int station)
 {
-    files.forgetScratch();
-    auto record = leadingRecord(files.scratchRecord());
-    if (!record)
-        reportStop(services, "The weather record " + scratchRecordText(settings) + " is missing or damaged.");
-    return record;
-}
-
-// A longer weather file means a runaway run: the message, the file deleted, the program ended.
-void applySizeGuard(RunFiles& files, const App::Services& services)
-{
-    // A file that cannot be opened counts as empty here; the append then reports it.
-    if (files.weather().open().value_or(0) <= kWeatherFileSizeLimit)
-        return;
-    services.messages.show(
-        "Oops! There must be an error with the weather file. Please choose another destination airport next time.",
-        "", Platform::MessageIcon::Exclamation, Platform::MessageButtons::Ok);
-    files.weather().close();
-    files.forgetScratch();
-    // The program ends whether or not the file could go.
-    static_cast<void>(Platform::removeFileIfExists(files.weatherFile()));
-    services.appExit.endNow();
-}
-
-// What one appender adds: the records in order, and the station stamped last.
-struct Appendix {
-    Platform::Bytes bytes;
-    std::optional<int> lastStamp;
-
-    void add(const Platform::Bytes& record, int station)
-    {
+    constexpr std::size_t field = RecordLayout::kStationField;
+    if (record.size() < field + 4) {
         const auto stamped = stampedRecord(record, station);
-        bytes.insert(bytes.end(), stamped.begin(), stamped.end());
-        lastStamp = station;
+        out.insert(out.end(), stamped.begin(), stamped.end());
+        return;
     }
-};
-
-struct Copies {
-    float centreLatitude;
-    float centreLongitude;
-    float halfWidth;
-    double* stationField;  // receives each station copied
-};
-
-Copies departureCopies(App::ProgramState& state)
-{
-    return {state.stationSearch.departureLatDecimal, state.stationSearch.departureLonDecimal, kDepartureBoxHalfWidth,
-            &state.worldRegion.departureStationIndex};
+    const std::size_t at = out.size() + field;
+    out.insert(out.end(), record.begin(), record.end());
+    const auto value = static_cast<std::uint32_t>(station);
+    for (std::size_t i = 0; i < 4; ++i)
+        out[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-Copies destinationCopies(App::ProgramState& state)
+// The scratch record written over its old bytes in place, as a file of its own: a link in
+// its place is not written through, and what cannot be written in place (a link, a file
+// that may not be written, an empty folder) is deleted and made anew. It is scratch: a
+// failed write may leave it damaged, and is reported. A file is cut short only when it was
+// longer, and never replaced by renaming: on some file systems either makes the system
+// write the file out at once, which costs more than the record.
+bool writeScratchFile(const std::filesystem::path& path, const Platform::Bytes& bytes)
 {
-    return {state.stationSearch.destinationLatDecimal, state.stationSearch.destinationLonDecimal,
-            kDestinationBoxHalfWidth, &state.worldRegion.destinationStationIndex};
-}
-
-// The copies of appendScratchRecordForSecondStation: around the destination with the
-// airport setting "c", else around the route point while spreadToNearbyStations is 1.
-std::optional<Copies> secondStationCopies(App::ProgramState& state)
-{
-    if (state.settings.airportSourceSetting == "c")
-        return destinationCopies(state);
-    if (state.stationSearch.spreadToNearbyStations == 1)
-        return departureCopies(state);
-    return std::nullopt;
-}
-
-// The stations of the box, from the run's station list; nothing (after the station
-// list's message) when it cannot be read.
-std::optional<std::vector<int>> stationsFor(const Copies& copies, RunFiles& files, const App::ProgramState& state,
-                                            const App::Services& services)
-{
-    const auto list = files.stationList();
-    if (!list) {
-        Airports::reportStationListProblem(services, state.settings, list.error());
-        return std::nullopt;
-    }
-    return Airports::stationsInBox(**list, copies.centreLatitude, copies.centreLongitude, copies.halfWidth);
-}
-
-// Where the record to stamp comes from: the scratch record holds it already (another step
-// wrote it), or it is new and goes into the scratch record here.
-enum class Scratch { HoldsRecord, NewRecord };
-
-// Stamp and append with the size guard, then the copies (if any). The scratch record is
-// left holding the record with the last station stamped into it; everything is appended
-// at once, after it.
-bool appendRecord(App::ProgramState& state, const App::Services& services, RunFiles& files,
-                  const Platform::Bytes& record, Scratch scratch, double stationField,
-                  const std::optional<Copies>& copies)
-{
-    const auto& settings = state.settings;
-    // A run that found no station has nothing to stamp: that record is left out.
-    const auto station = stationNumberOf(stationField);
-    // Without copies the last stamp is known before anything is appended.
-    const bool finalAtOnce = scratch == Scratch::NewRecord && !copies;
-    if (scratch == Scratch::NewRecord &&
-        !files.scratch().replace(finalAtOnce && station ? stampedRecord(record, *station) : record)) {
-        reportScratchProblem(settings, services);
-        return false;
-    }
-    Appendix appendix;
-    if (station) {
-        applySizeGuard(files, services);
-        appendix.add(record, *station);
-    }
-    std::vector<int> nearby;
-    if (copies) {
-        const auto found = stationsFor(*copies, files, state, services);
-        if (!found)
+    namespace fs = std::filesystem;
+    const auto write = [&](std::ios::openmode mode) {
+        std::fstream out(path, mode | std::ios::out | std::ios::binary);
+        if (!out)
             return false;
-        nearby = *found;
-        for (const int each : nearby)
-            appendix.add(record, each);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        return !out.fail();
+    };
+    std::error_code ec;
+    if (fs::symlink_status(path, ec).type() == fs::file_type::regular && write(std::ios::in)) {
+        const auto size = fs::file_size(path, ec);
+        if (!ec && size > bytes.size())
+            fs::resize_file(path, bytes.size(), ec);
+        return !ec;
     }
-    if (!finalAtOnce && appendix.lastStamp &&
-        !files.scratch().replace(stampedRecord(record, *appendix.lastStamp))) {
-        reportScratchProblem(settings, services);
-        return false;
-    }
-    if (!appendix.bytes.empty() && !files.weather().append(appendix.bytes)) {
-        reportWeatherFileProblem(settings, services);
-        return false;
-    }
-    if (copies && !nearby.empty())
-        *copies->stationField = nearby.back();
-    return true;
-}
-
-bool appendScratchRecord(App::ProgramState& state, const App::Services& services, double stationField,
-                         const std::optional<Copies>& copies)
-{
-    auto& files = RunFiles::of(state, services);
-    const auto record = readScratchRecord(files, state.settings, services);
-    if (!record)
-        return false;
-    return appendRecord(state, services, files, *record, Scratch::HoldsRecord, stationField, copies);
-}
-
-bool appendNearby(App::ProgramState& state, const App::Services& services, const Copies& copies)
-{
-    auto& files = RunFiles::of(state, services);
-    const auto record = readScratchRecord(files, state.settings, services);
-    if (!record)
-        return false;
-    return appendRecord(state, services, files, *record, Scratch::HoldsRecord, 0.0, copies);
+    return Platform::removeFileIfExists(path) && write(std::ios::trunc);
 }
 
 } // namespace
+
+// The boxes of the nearby-station copies: a centre, a half-width, and the field that
+// receives each station copied.
+struct WeatherFileWriter::Copies {
+    float centreLatitude;
+    float centreLongitude;
+    float halfWidth;
+    double* stationField;
+};
 
 std::string weatherFileText(const App::Settings& settings)
 {
@@ -208,38 +97,6 @@ std::string scratchRecordText(const App::Settings& settings)
     return settings.simulatorFolder + std::string(kScratchTail);
 }
 
-std::filesystem::path weatherFilePath(const App::Settings& settings, const App::Services& services)
-{
-    return services.resolve(weatherFileText(settings));
-}
-
-std::filesystem::path scratchRecordPath(const App::Settings& settings, const App::Services& services)
-{
-    return services.resolve(scratchRecordText(settings));
-}
-
-bool deleteWeatherFile(const App::Settings& settings, const App::Services& services)
-{
-    return Platform::removeFileIfExists(weatherFilePath(settings, services));
-}
-
-bool writeWorldRecord(const App::Settings& settings, const App::Services& services, const WeatherRecord& record)
-{
-    if (Platform::replaceFile(weatherFilePath(settings, services), record.bytes()))
-        return true;
-    reportStop(services, "TORMEL cannot write the weather file " + weatherFileText(settings) + ".");
-    return false;
-}
-
-bool writeScratchRecord(const App::Settings& settings, const App::Services& services, const WeatherRecord& record)
-{
-    const auto path = scratchRecordPath(settings, services);
-    if (Platform::removeFileIfExists(path) && Platform::replaceFile(path, record.bytes()))
-        return true;
-    reportStop(services, "TORMEL cannot write the weather record " + scratchRecordText(settings) + ".");
-    return false;
-}
-
 std::optional<int> stationNumberOf(double field)
 {
     if (!(field >= kFirstStation && field <= kLastStation) || std::floor(field) != field)
@@ -247,98 +104,321 @@ std::optional<int> stationNumberOf(double field)
     return static_cast<int>(field);
 }
 
-bool startNewWeatherFile(App::ProgramState& state, const App::Services& services)
+WeatherFileWriter::WeatherFileWriter(App::ProgramState& state, const App::Services& services)
+    : m_state(state), m_services(services), m_weatherText(weatherFileText(state.settings)),
+      m_scratchText(scratchRecordText(state.settings))
 {
-    auto& files = RunFiles::of(state, services);
-    files.startRun();
-    if (Platform::removeFileIfExists(files.weatherFile()))
+}
+
+WeatherFileWriter::~WeatherFileWriter()
+{
+    try {
+        close();
+    } catch (...) {
+        // A message that could not be shown while the run ends: the files are closed all the same.
+    }
+}
+
+const std::filesystem::path& WeatherFileWriter::weatherPath()
+{
+    if (!m_weatherPath)
+        m_weatherPath = m_services.resolve(m_weatherText);
+    return *m_weatherPath;
+}
+
+const std::filesystem::path& WeatherFileWriter::scratchPath()
+{
+    if (!m_scratchPath)
+        m_scratchPath = m_services.resolve(m_scratchText);
+    return *m_scratchPath;
+}
+
+void WeatherFileWriter::reportStop(const std::string& text) const
+{
+    m_services.messages.show(text + std::string(kStoppedText), std::string(App::kProgramTitle),
+                             Platform::MessageIcon::Exclamation);
+}
+
+const Platform::Result<Airports::StationList>& WeatherFileWriter::stationList()
+{
+    if (!m_stations)
+        m_stations.emplace(Airports::readStationList(m_state.settings, m_services));
+    return *m_stations;
+}
+
+// ---- the scratch record: written at once the first time in a run, so that a run that
+// cannot write it stops before it appends anything; later contents are held and written
+// when the run closes, since nothing reads the scratch record while the run goes on.
+
+bool WeatherFileWriter::writeScratch(const Platform::Bytes& bytes)
+{
+    if (m_scratchWritten) {
+        m_scratchHeld = bytes;
         return true;
-    services.messages.show("TORMEL cannot delete the weather file " + weatherFileText(state.settings) +
-                               ". TORMEL has stopped writing weather.",
-                           std::string(App::kProgramTitle), Platform::MessageIcon::Exclamation);
+    }
+    if (!writeScratchFile(scratchPath(), bytes))
+        return false;
+    m_scratchWritten = true;
+    m_scratchHeld.reset();
+    return true;
+}
+
+bool WeatherFileWriter::flushScratch()
+{
+    if (!m_scratchHeld)
+        return true;
+    const bool written = writeScratchFile(scratchPath(), *m_scratchHeld);
+    m_scratchHeld.reset();
+    return written;
+}
+
+// ---- the weather file: opened for appending at the first append, its length asked once.
+
+std::optional<std::uintmax_t> WeatherFileWriter::openWeather()
+{
+    if (m_weatherOpen)
+        return m_weatherSize;
+    m_weather.open(weatherPath(), std::ios::binary | std::ios::app);
+    std::error_code ec;
+    if (!m_weather || !std::filesystem::is_regular_file(weatherPath(), ec)) {
+        m_weather.close();
+        m_weather.clear();
+        return std::nullopt;
+    }
+    const auto size = std::filesystem::file_size(weatherPath(), ec);
+    if (ec) {
+        m_weather.close();
+        m_weather.clear();
+        return std::nullopt;
+    }
+    m_weatherOpen = true;
+    m_weatherSize = size;
+    return m_weatherSize;
+}
+
+bool WeatherFileWriter::appendWeather(const Platform::Bytes& bytes)
+{
+    if (!openWeather())
+        return false;
+    m_weatherHeld.insert(m_weatherHeld.end(), bytes.begin(), bytes.end());
+    m_weatherSize += bytes.size();
+    return m_weatherHeld.size() < kWeatherPiece || flushWeather();
+}
+
+bool WeatherFileWriter::flushWeather()
+{
+    if (!m_weatherOpen || m_weatherHeld.empty())
+        return true;
+    m_weather.write(reinterpret_cast<const char*>(m_weatherHeld.data()),
+                    static_cast<std::streamsize>(m_weatherHeld.size()));
+    m_weather.flush();
+    m_weatherHeld.clear();
+    if (m_weather)
+        return true;
+    closeWeather();
     return false;
 }
 
-bool writeWorldRecord(App::ProgramState& state, const App::Services& services, const WeatherRecord& record)
+void WeatherFileWriter::closeWeather()
 {
-    auto& files = RunFiles::of(state, services);
-    // A new file in its place: the one kept open, if any, is opened again at the next append.
-    if (Platform::replaceFile(files.weatherFile(), record.bytes()))
+    m_weather.close();
+    m_weather.clear();
+    m_weatherOpen = false;
+    m_weatherHeld.clear();
+}
+
+bool WeatherFileWriter::close()
+{
+    if (m_ended)
         return true;
-    reportWeatherFileProblem(state.settings, services);
+    const bool weatherWritten = flushWeather();
+    closeWeather();
+    const bool scratchWritten = flushScratch();
+    if (!weatherWritten)
+        reportStop("TORMEL cannot write the weather file " + m_weatherText + ".");
+    else if (!scratchWritten)
+        reportStop("TORMEL cannot write the weather record " + m_scratchText + ".");
+    return weatherWritten && scratchWritten;
+}
+
+// A longer weather file means a runaway run: the message, the file deleted, the program ended.
+void WeatherFileWriter::applySizeGuard()
+{
+    // A file that cannot be opened counts as empty here; the append then reports it.
+    if (openWeather().value_or(0) <= kWeatherFileSizeLimit)
+        return;
+    m_services.messages.show(
+        "Oops! There must be an error with the weather file. Please choose another destination airport next time.",
+        "", Platform::MessageIcon::Exclamation, Platform::MessageButtons::Ok);
+    // Every file closed with what it holds; the program ends whether or not the file could go.
+    m_ended = true;
+    static_cast<void>(flushWeather());
+    closeWeather();
+    static_cast<void>(flushScratch());
+    static_cast<void>(Platform::removeFileOrLink(weatherPath()));
+    m_services.appExit.endNow();
+}
+
+// ---- the run's steps
+
+bool WeatherFileWriter::deleteWeatherFile()
+{
+    const bool written = flushWeather();
+    closeWeather();
+    m_worldRecord.reset();
+    return Platform::removeFileOrLink(weatherPath()) && written;
+}
+
+bool WeatherFileWriter::startNewWeatherFile()
+{
+    if (deleteWeatherFile())
+        return true;
+    reportStop("TORMEL cannot delete the weather file " + m_weatherText + ".");
     return false;
 }
 
-bool duplicateRecordForFirstStation(App::ProgramState& state, const App::Services& services)
+bool WeatherFileWriter::writeWorldRecord(const WeatherRecord& record)
 {
-    const auto& settings = state.settings;
-    auto& files = RunFiles::of(state, services);
-    // Only the first record: a file with more than one would otherwise be copied whole.
-    const auto world = leadingRecord(files.weatherFile());
-    if (!world) {
-        reportStop(services, "The weather file " + weatherFileText(settings) + " is missing or damaged.");
+    const bool written = flushWeather();
+    closeWeather();
+    m_worldRecord.reset();
+    if (written && startWeatherFile(record.bytes())) {
+        m_worldRecord = record.bytes();
+        return true;
+    }
+    reportStop("TORMEL cannot write the weather file " + m_weatherText + ".");
+    return false;
+}
+
+// The weather file made anew with the world record. Where the run has just deleted it, the
+// file is created and kept open for the records that follow; whatever else stands at its
+// path is replaced whole, a link by a file of its own.
+bool WeatherFileWriter::startWeatherFile(const Platform::Bytes& world)
+{
+    std::error_code ec;
+    if (std::filesystem::symlink_status(weatherPath(), ec).type() != std::filesystem::file_type::not_found)
+        return Platform::replaceFile(weatherPath(), world);
+    m_weather.open(weatherPath(), std::ios::binary | std::ios::trunc);
+    if (!m_weather) {
+        m_weather.clear();
         return false;
     }
-    const auto station = stationNumberOf(state.worldRegion.departureStationIndex);
+    m_weatherOpen = true;
+    m_weatherSize = world.size();
+    m_weatherHeld = world;
+    return true;
+}
+
+bool WeatherFileWriter::duplicateRecordForFirstStation()
+{
+    // Only the first record: a file with more than one would otherwise be copied whole.
+    std::optional<Platform::Bytes> world = m_worldRecord;
+    if (!world) {
+        if (!flushWeather()) {
+            reportStop("TORMEL cannot write the weather file " + m_weatherText + ".");
+            return false;
+        }
+        world = leadingRecord(weatherPath());
+    }
+    if (!world) {
+        reportStop("The weather file " + m_weatherText + " is missing or damaged.");
+        return false;
+    }
+    const auto station = stationNumberOf(m_state.worldRegion.departureStationIndex);
     if (!station)
         return true;  // no station to stamp: the copy is left out
     const auto copy = stampedRecord(*world, *station);
-    if (!files.scratch().replace(copy)) {
-        reportScratchProblem(settings, services);
+    if (!writeScratch(copy)) {
+        reportStop("TORMEL cannot write the weather record " + m_scratchText + ".");
         return false;
     }
-    if (!files.weather().append(copy)) {
-        reportWeatherFileProblem(settings, services);
+    if (!appendWeather(copy)) {
+        reportStop("TORMEL cannot write the weather file " + m_weatherText + ".");
         return false;
     }
     return true;
 }
 
-bool appendScratchRecordForFirstStation(App::ProgramState& state, const App::Services& services)
+std::optional<WeatherFileWriter::Copies> WeatherFileWriter::secondStationCopies() const
 {
-    return appendScratchRecord(state, services, state.worldRegion.departureStationIndex, departureCopies(state));
+    auto& search = m_state.stationSearch;
+    if (m_state.settings.airportSourceSetting == "c")
+        return Copies{search.destinationLatDecimal, search.destinationLonDecimal, kDestinationBoxHalfWidth,
+                      &m_state.worldRegion.destinationStationIndex};
+    if (search.spreadToNearbyStations == 1)
+        return Copies{search.departureLatDecimal, search.departureLonDecimal, kDepartureBoxHalfWidth,
+                      &m_state.worldRegion.departureStationIndex};
+    return std::nullopt;
 }
 
-bool appendScratchRecordForSecondStation(App::ProgramState& state, const App::Services& services)
+// Stamp and append with the size guard, then the copies (if any). The scratch record is
+// left holding the record with the last station stamped into it; everything is appended
+// at once, after it.
+bool WeatherFileWriter::appendRecord(const Platform::Bytes& record, double stationField,
+                                     const std::optional<Copies>& copies)
 {
-    return appendScratchRecord(state, services, state.worldRegion.destinationStationIndex,
-                               secondStationCopies(state));
+    // A run that found no station has nothing to stamp: that record is left out.
+    const auto station = stationNumberOf(stationField);
+    // Without copies the last stamp is known before anything is appended.
+    const bool finalAtOnce = !copies;
+    if (!writeScratch(finalAtOnce && station ? stampedRecord(record, *station) : record)) {
+        reportStop("TORMEL cannot write the weather record " + m_scratchText + ".");
+        return false;
+    }
+    if (station)
+        applySizeGuard();
+    std::vector<int> nearby;
+    if (copies) {
+        const auto& list = stationList();
+        if (!list) {
+            Airports::reportStationListProblem(m_services, m_state.settings, list.error());
+            return false;
+        }
+        nearby = Airports::stationsInBox(*list, copies->centreLatitude, copies->centreLongitude, copies->halfWidth);
+    }
+    const std::optional<int> lastStamp = !nearby.empty() ? std::optional<int>(nearby.back()) : station;
+    if (!finalAtOnce && lastStamp && !writeScratch(stampedRecord(record, *lastStamp))) {
+        reportStop("TORMEL cannot write the weather record " + m_scratchText + ".");
+        return false;
+    }
+    if (lastStamp) {
+        if (!openWeather()) {
+            reportStop("TORMEL cannot write the weather file " + m_weatherText + ".");
+            return false;
+        }
+        // Straight into what the run holds for the weather file.
+        const std::size_t count = (station ? 1 : 0) + nearby.size();
+        if (station)
+            addStamped(m_weatherHeld, record, *station);
+        for (const int each : nearby)
+            addStamped(m_weatherHeld, record, each);
+        m_weatherSize += count * record.size();
+        if (m_weatherHeld.size() >= kWeatherPiece && !flushWeather()) {
+            reportStop("TORMEL cannot write the weather file " + m_weatherText + ".");
+            return false;
+        }
+    }
+    if (copies && !nearby.empty())
+        *copies->stationField = nearby.back();
+    return true;
 }
 
-bool appendScratchRecordForOwnStation(App::ProgramState& state, const App::Services& services)
+bool WeatherFileWriter::appendNewRecordForFirstStation(const WeatherRecord& record)
 {
-    return appendScratchRecord(state, services, state.worldRegion.destinationStationIndex, std::nullopt);
+    auto& search = m_state.stationSearch;
+    return appendRecord(record.bytes(), m_state.worldRegion.departureStationIndex,
+                        Copies{search.departureLatDecimal, search.departureLonDecimal, kDepartureBoxHalfWidth,
+                               &m_state.worldRegion.departureStationIndex});
 }
 
-bool appendNewRecordForFirstStation(App::ProgramState& state, const App::Services& services,
-                                    const WeatherRecord& record)
+bool WeatherFileWriter::appendNewRecordForSecondStation(const WeatherRecord& record)
 {
-    return appendRecord(state, services, RunFiles::of(state, services), record.bytes(), Scratch::NewRecord,
-                        state.worldRegion.departureStationIndex, departureCopies(state));
+    return appendRecord(record.bytes(), m_state.worldRegion.destinationStationIndex, secondStationCopies());
 }
 
-bool appendNewRecordForSecondStation(App::ProgramState& state, const App::Services& services,
-                                     const WeatherRecord& record)
+bool WeatherFileWriter::appendNewRecordForOwnStation(const WeatherRecord& record)
 {
-    return appendRecord(state, services, RunFiles::of(state, services), record.bytes(), Scratch::NewRecord,
-                        state.worldRegion.destinationStationIndex, secondStationCopies(state));
-}
-
-bool appendNewRecordForOwnStation(App::ProgramState& state, const App::Services& services,
-                                  const WeatherRecord& record)
-{
-    return appendRecord(state, services, RunFiles::of(state, services), record.bytes(), Scratch::NewRecord,
-                        state.worldRegion.destinationStationIndex, std::nullopt);
-}
-
-bool appendStationsNearDeparture(App::ProgramState& state, const App::Services& services)
-{
-    return appendNearby(state, services, departureCopies(state));
-}
-
-bool appendStationsNearDestination(App::ProgramState& state, const App::Services& services)
-{
-    return appendNearby(state, services, destinationCopies(state));
+    return appendRecord(record.bytes(), m_state.worldRegion.destinationStationIndex, std::nullopt);
 }
 
 } // namespace Weather

@@ -1,18 +1,26 @@
 #pragma once
 // The weather file (records back to back, the world record first), the scratch record
-// "\pilots\wtemp.tmp" in which later records are built, and the five appenders that stamp
-// a station number into the scratch record and add it to the weather file, with copies for
-// the stations near a point.
+// "\pilots\wtemp.tmp" in which later records are built, and the one writer of a run that
+// appends to them.
 //
-// An appender gives false when the run must stop: the scratch record, the weather file or
-// the station list could not be used. It has then shown one message and appended nothing.
-// The size guard ends the program through AppExit (Platform::ProgramEnded).
+// Each run (a button press that writes weather) opens one WeatherFileWriter and closes it
+// when it returns: the paths are resolved once, the weather file is kept open and its
+// length known, the scratch record and the station list are held in memory, so that a
+// record costs about what its bytes cost. Nothing is trusted from one run to the next: the
+// next run opens the files anew and sees what another program did to them in between.
+//
+// A method gives false when the run must stop: the scratch record, the weather file or the
+// station list could not be used. It has then shown one message and appended nothing. The
+// size guard ends the program through AppExit (Platform::ProgramEnded).
+#include "airports/StationList.h"
+#include "platform/Result.h"
 #include "state/ProgramState.h"
 #include "state/Services.h"
 #include "weather/WeatherRecord.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -24,61 +32,100 @@ inline constexpr std::uintmax_t kWeatherFileSizeLimit = 2'000'000;
 inline constexpr float kDepartureBoxHalfWidth = 0.6f;
 inline constexpr float kDestinationBoxHalfWidth = 0.9f;
 
-// The settings' weather file and the simulator folder's scratch record, as Windows text
-// and as real paths.
+// The settings' weather file and the simulator folder's scratch record, as Windows text.
 std::string weatherFileText(const App::Settings& settings);
 std::string scratchRecordText(const App::Settings& settings);
-std::filesystem::path weatherFilePath(const App::Settings& settings, const App::Services& services);
-std::filesystem::path scratchRecordPath(const App::Settings& settings, const App::Services& services);
-
-// Deletes the weather file; a missing one is no error. False when it exists and stays.
-[[nodiscard]] bool deleteWeatherFile(const App::Settings& settings, const App::Services& services);
-
-// A new weather file that holds the world record, or the scratch record replaced by a
-// new one. False (after a message) when the file cannot be written.
-[[nodiscard]] bool writeWorldRecord(const App::Settings& settings, const App::Services& services, const WeatherRecord& record);
-[[nodiscard]] bool writeScratchRecord(const App::Settings& settings, const App::Services& services, const WeatherRecord& record);
-
-// The run's own forms of the steps above, on the files it keeps open (RunFiles): a run
-// that starts a new weather file resolves its files again and deletes the weather file (a
-// missing one is no error; false after the message "TORMEL cannot delete the weather file
-// ..." when it stays); the world record replaces the weather file.
-[[nodiscard]] bool startNewWeatherFile(App::ProgramState& state, const App::Services& services);
-[[nodiscard]] bool writeWorldRecord(App::ProgramState& state, const App::Services& services, const WeatherRecord& record);
 
 // The station number that a field holds: a whole number 1 to 5852, else nothing.
 std::optional<int> stationNumberOf(double field);
 
-// Copies the first record of the weather file (the world record) to the scratch record,
-// stamps departureStationIndex into it and appends it, without the size guard.
-[[nodiscard]] bool duplicateRecordForFirstStation(App::ProgramState& state, const App::Services& services);
+class WeatherFileWriter {
+public:
+    // Opens the run's files for the settings of `state`; nothing is read or written yet.
+    WeatherFileWriter(App::ProgramState& state, const App::Services& services);
+    // Closes the files (see close()).
+    ~WeatherFileWriter();
+    WeatherFileWriter(const WeatherFileWriter&) = delete;
+    WeatherFileWriter& operator=(const WeatherFileWriter&) = delete;
 
-// Stamps departureStationIndex, applies the size guard and appends the scratch record,
-// followed by the copies for the stations within 0.6 degree of the departure.
-[[nodiscard]] bool appendScratchRecordForFirstStation(App::ProgramState& state, const App::Services& services);
+    // Deletes the weather file as the weather file is deleted everywhere: a file or a link
+    // goes, a folder at its path never. Nothing there is no error. False when it stays.
+    [[nodiscard]] bool deleteWeatherFile();
 
-// Stamps destinationStationIndex, applies the size guard and appends the scratch record;
-// then the copies within 0.9 degree of the destination with the airport setting "c",
-// otherwise, while spreadToNearbyStations is 1, within 0.6 degree of the route point.
-[[nodiscard]] bool appendScratchRecordForSecondStation(App::ProgramState& state, const App::Services& services);
+    // A run that starts a new weather file deletes it first; false after the message
+    // "TORMEL cannot delete the weather file ... TORMEL has stopped writing weather." when
+    // it stays.
+    [[nodiscard]] bool startNewWeatherFile();
 
-// Stamps destinationStationIndex, applies the size guard and appends the scratch record,
-// with no copies for nearby stations (world-weather and flight-plan runs).
-[[nodiscard]] bool appendScratchRecordForOwnStation(App::ProgramState& state, const App::Services& services);
+    // A new weather file that holds the world record, in place of the old one.
+    [[nodiscard]] bool writeWorldRecord(const WeatherRecord& record);
 
-// A record just built: written into the scratch record, then stamped and appended as the
-// appender of the same name does with the scratch record (same messages, same stops).
-[[nodiscard]] bool appendNewRecordForFirstStation(App::ProgramState& state, const App::Services& services,
-                                    const WeatherRecord& record);
-[[nodiscard]] bool appendNewRecordForSecondStation(App::ProgramState& state, const App::Services& services,
-                                     const WeatherRecord& record);
-[[nodiscard]] bool appendNewRecordForOwnStation(App::ProgramState& state, const App::Services& services,
-                                  const WeatherRecord& record);
+    // Copies the first record of the weather file (the world record) to the scratch record,
+    // stamps departureStationIndex into it and appends it, without the size guard.
+    [[nodiscard]] bool duplicateRecordForFirstStation();
 
-// A copy of the scratch record for every station strictly inside the box around the
-// departure (route point) or the destination, in station-list order; the station field of
-// the operation is left at the last station copied.
-[[nodiscard]] bool appendStationsNearDeparture(App::ProgramState& state, const App::Services& services);
-[[nodiscard]] bool appendStationsNearDestination(App::ProgramState& state, const App::Services& services);
+    // A record just built goes into the scratch record, is stamped and appended under the
+    // size guard:
+    // - for the first station: stamped with departureStationIndex, followed by the copies
+    //   for the stations within 0.6 degree of the departure (departureStationIndex is left
+    //   at the last station copied);
+    // - for the second station: stamped with destinationStationIndex, then the copies within
+    //   0.9 degree of the destination with the airport setting "c" (destinationStationIndex
+    //   left at the last), otherwise, while spreadToNearbyStations is 1, within 0.6 degree of
+    //   the route point (departureStationIndex left at the last);
+    // - for its own station: stamped with destinationStationIndex, no copies (world-weather
+    //   and flight-plan runs).
+    // A field that holds no station number leaves that record out. The scratch record is
+    // left holding the record with the last station stamped into it.
+    [[nodiscard]] bool appendNewRecordForFirstStation(const WeatherRecord& record);
+    [[nodiscard]] bool appendNewRecordForSecondStation(const WeatherRecord& record);
+    [[nodiscard]] bool appendNewRecordForOwnStation(const WeatherRecord& record);
+
+    // The station list of the simulator folder, read once for the run at the first need;
+    // the reader's error when it cannot be read.
+    const Platform::Result<Airports::StationList>& stationList();
+
+    // Writes what the run holds (the weather file's last bytes, the scratch record) and
+    // closes the files; false after the message of the file that could not be written. With
+    // nothing held, nothing happens; after the size guard ended the program, nothing either.
+    bool close();
+
+private:
+    struct Copies;
+    bool appendRecord(const Platform::Bytes& record, double stationField, const std::optional<Copies>& copies);
+    std::optional<Copies> secondStationCopies() const;
+    bool writeScratch(const Platform::Bytes& bytes);
+    bool flushScratch();
+    std::optional<std::uintmax_t> openWeather();
+    bool startWeatherFile(const Platform::Bytes& world);
+    bool appendWeather(const Platform::Bytes& bytes);
+    bool flushWeather();
+    void closeWeather();
+    void applySizeGuard();
+    void reportStop(const std::string& text) const;
+
+    const std::filesystem::path& weatherPath();
+    const std::filesystem::path& scratchPath();
+
+    App::ProgramState& m_state;
+    const App::Services& m_services;
+    const std::string m_weatherText;
+    const std::string m_scratchText;
+
+    std::optional<std::filesystem::path> m_weatherPath;
+    std::optional<std::filesystem::path> m_scratchPath;
+
+    std::ofstream m_weather;
+    bool m_weatherOpen = false;
+    std::uintmax_t m_weatherSize = 0;    // length with the bytes held
+    Platform::Bytes m_weatherHeld;        // appended, not yet written
+    std::optional<Platform::Bytes> m_worldRecord;  // the world record this run wrote
+
+    bool m_scratchWritten = false;        // written once in this run: it can be written
+    std::optional<Platform::Bytes> m_scratchHeld;  // its content, when not yet written
+
+    std::optional<Platform::Result<Airports::StationList>> m_stations;
+    bool m_ended = false;  // the size guard ended the program: nothing more is written
+};
 
 } // namespace Weather

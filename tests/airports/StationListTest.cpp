@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Airports {
 namespace {
@@ -127,4 +131,78 @@ TEST(StationList, GrowingBoxMakesEightyPassesUpToEightPointOne)
 }
 
 } // namespace
+// The searches look through the list by whole degrees of latitude and by a table of codes;
+// they must find what a look at every record in record order finds: stations on whole
+// degrees, at the poles, south of the equator, codes that repeat, records without a position.
+TEST(StationList, SearchesFindWhatALookAtEveryRecordFinds)
+{
+    std::vector<StationRecord> records;
+    std::uint32_t seed = 2000;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int n = 1; n <= 3000; ++n) {
+        StationRecord r;
+        r.number = n;
+        r.code = "C" + std::to_string(next() % 400);
+        while (r.code.size() < 4)
+            r.code += "X";
+        const auto pick = next() % 20;
+        r.latitude = pick == 0   ? static_cast<float>(static_cast<int>(next() % 181) - 90)  // whole degrees, poles
+                     : pick == 1 ? std::numeric_limits<float>::quiet_NaN()
+                     : pick == 2 ? 123.0f                                                   // no position
+                                 : static_cast<float>(next() % 18000) / 100.0f - 90.0f;
+        r.longitude = static_cast<float>(next() % 36000) / 100.0f;
+        r.elevation = 10.0f;
+        records.push_back(r);
+    }
+    const StationList list(records);
+    auto inBox = [&](float lat, float lon, float h) {
+        std::vector<int> found;
+        for (const auto& r : records)
+            if (r.hasPosition() && lat - h < r.latitude && r.latitude < lat + h && lon - h < r.longitude &&
+                r.longitude < lon + h)
+                found.push_back(r.number);
+        return found;
+    };
+    for (int k = 0; k < 300; ++k) {
+        const float lat = static_cast<float>(static_cast<int>(next() % 200) - 100) + (k % 3 == 0 ? 0.0f : 0.37f);
+        const float lon = static_cast<float>(next() % 360);
+        const float h = k % 2 == 0 ? 0.6f : 2.0f;
+        SCOPED_TRACE(std::to_string(lat) + " " + std::to_string(lon));
+        EXPECT_EQ(stationsInBox(list, lat, lon, h), inBox(lat, lon, h));
+
+        double tolerance = 0;
+        std::optional<int> expected;
+        double expectedTolerance = 0.1;
+        double step = 0.1;
+        do {
+            step += 0.1;
+            expectedTolerance = step;
+            const auto found = inBox(lat, lon, static_cast<float>(step));
+            if (!found.empty()) {
+                expected = found.front();
+                break;
+            }
+        } while (step < 8.0);
+        EXPECT_EQ(findStationInGrowingBox(list, lat, lon, tolerance), expected);
+        EXPECT_EQ(tolerance, expectedTolerance);
+    }
+    for (int code = 0; code < 420; ++code) {
+        std::string text = "C" + std::to_string(code);
+        while (text.size() < 4)
+            text += "X";
+        const StationRecord* expected = nullptr;
+        for (const auto& r : records)
+            if (r.hasPosition() && r.code == text) {
+                expected = list.station(r.number);
+                break;
+            }
+        EXPECT_EQ(list.firstWithCode(text), expected) << text;
+    }
+    EXPECT_EQ(list.firstWithCode("C1X"), nullptr);
+    EXPECT_EQ(list.firstWithCode(""), nullptr);
+}
+
 } // namespace Airports

@@ -262,8 +262,16 @@ TEST_F(MainWindowLogicTest, EmergencyYesReportsClearedOnlyWhenNoWeatherFileIsLef
         {"no weather file", [](MainWindowLogicTest&) {}, true},
         {"deletable file", [](MainWindowLogicTest& f) { f.t.driveC.write("FS2000/Pilots/Tormel.WX", "records"); },
          true},
-        {"a folder in its place", [](MainWindowLogicTest& f) { f.t.driveC.makeFolder("FS2000/pilots/tormel.wx"); },
-         false},
+        {"a link in its place",
+         [](MainWindowLogicTest& f) {
+             std::filesystem::create_symlink(f.t.driveC.write("elsewhere.wx", "records"),
+                                             f.t.driveC.makeFolder("FS2000/Pilots") / "Tormel.WX");
+         },
+         true},
+        {"an empty folder in its place",
+         [](MainWindowLogicTest& f) { f.t.driveC.makeFolder("FS2000/pilots/tormel.wx"); }, false},
+        {"a folder with a file in its place",
+         [](MainWindowLogicTest& f) { f.t.driveC.write("FS2000/pilots/tormel.wx/inside", "x"); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -279,7 +287,11 @@ TEST_F(MainWindowLogicTest, EmergencyYesReportsClearedOnlyWhenNoWeatherFileIsLef
         EXPECT_EQ(report.icon, MessageIcon::Exclamation);
         if (c.clearedExpected) {
             EXPECT_EQ(report.text, cleared);
-            EXPECT_FALSE(std::filesystem::exists(f.t.driveC / "FS2000/Pilots/Tormel.WX"));
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(f.t.driveC / "FS2000/Pilots/Tormel.WX")));
+            // A link goes, not the file it leads to.
+            if (std::string(c.name) == "a link in its place") {
+                EXPECT_TRUE(std::filesystem::exists(f.t.driveC / "elsewhere.wx"));
+            }
         } else {
             EXPECT_NE(report.text.find("could not be deleted"), std::string::npos);
             EXPECT_TRUE(std::filesystem::is_directory(f.t.driveC / "FS2000/pilots/tormel.wx"));

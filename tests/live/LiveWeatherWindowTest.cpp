@@ -161,6 +161,20 @@ TEST_F(LiveWindowTest, StartRunsUntilStopAndWorksOnce)
     EXPECT_EQ(link.calls().size(), before);
 }
 
+// A folder in the place of the weather file is never deleted, even an empty one; the live
+// run, which writes no weather file, starts all the same and says nothing of it.
+TEST_F(LiveWindowTest, StartLeavesAFolderInThePlaceOfTheWeatherFile)
+{
+    std::filesystem::remove(weatherFile);
+    t.driveC.makeFolder("FS2000/pilots/tormel.wx");
+    clickAtStep(1, "Command1");
+    button("Command2")->click();
+    EXPECT_TRUE(std::filesystem::is_directory(weatherFile));
+    EXPECT_TRUE(t.messages.shown().empty());
+    EXPECT_EQ(link.callsOf("get_TAS").size(), 1u);
+    EXPECT_EQ(events.steps(), 1);
+}
+
 TEST_F(LiveWindowTest, ExitDuringTheRunEndsItAtTheEventStep)
 {
     clickAtStep(3, "Command3");

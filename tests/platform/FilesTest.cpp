@@ -1,10 +1,10 @@
 #include "platform/Files.h"
-#include "platform/OpenFiles.h"
 #include "tests/common/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 using namespace Platform;
@@ -58,17 +58,6 @@ TEST(Files, BytesAreKeptAsTheyAre)
     twice.insert(twice.end(), bytes.begin(), bytes.end());
     EXPECT_EQ(readFileBytes(file).value(), twice);
     EXPECT_EQ(readFileText(file).value(), std::string(twice.begin(), twice.end()));
-
-    AppendingFile appended(dir / "appended.wx");
-    ASSERT_TRUE(appended.append(bytes));
-    ASSERT_TRUE(appended.append(bytes));
-    appended.close();
-    EXPECT_EQ(readFileBytes(dir / "appended.wx").value(), twice);
-    RewrittenFile rewritten(dir / "rewritten.tmp");
-    ASSERT_TRUE(rewritten.replace(twice));
-    ASSERT_TRUE(rewritten.replace(bytes));
-    rewritten.close();
-    EXPECT_EQ(readFileBytes(dir / "rewritten.tmp").value(), bytes);
 }
 
 // A file that another program holds open (the simulator reading the weather file): Linux
@@ -96,4 +85,56 @@ TEST(Files, AFileHeldOpenElsewhere)
     const std::string kept((std::istreambuf_iterator<char>(reader)), std::istreambuf_iterator<char>());
     EXPECT_EQ(kept, "old");
 #endif
+}
+
+// The weather file's rule: a file or a link goes (the file a link leads to stays); a folder,
+// empty or not, stays and gives false; nothing at the path is no error.
+TEST(Files, RemoveFileOrLinkDeletesNoFolder)
+{
+    TestSupport::TempDir dir;
+    const fs::path target = dir.write("target.wx", "kept");
+    const fs::path folderTarget = dir.makeFolder("folder-target");
+    struct Case {
+        const char* name;
+        std::function<fs::path()> arrange;
+        bool removed;
+        bool gone;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [&] { return dir / "missing.wx"; }, true, true},
+        {"a file", [&] { return dir.write("file.wx", "records"); }, true, true},
+#ifndef _WIN32  // links are a Linux fact here
+        {"a link to a file",
+         [&] {
+             fs::create_symlink(target, dir / "link.wx");
+             return dir / "link.wx";
+         },
+         true, true},
+        {"a link to a folder",
+         [&] {
+             fs::create_symlink(folderTarget, dir / "folder-link.wx");
+             return dir / "folder-link.wx";
+         },
+         true, true},
+        {"a link that leads nowhere",
+         [&] {
+             fs::create_symlink(dir / "nowhere", dir / "dangling.wx");
+             return dir / "dangling.wx";
+         },
+         true, true},
+#endif
+        {"an empty folder", [&] { return dir.makeFolder("empty.wx"); }, false, false},
+        {"a folder with a file", [&] { return dir.write("full.wx/inside", "x").parent_path(); }, false, false},
+        {"below a file", [&] { return dir.write("plain", "x") / "under.wx"; }, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = c.arrange();
+        EXPECT_EQ(removeFileOrLink(path), c.removed);
+        std::error_code ec;
+        EXPECT_EQ(!fs::exists(fs::symlink_status(path, ec)), c.gone);
+    }
+    EXPECT_EQ(TestSupport::fileText(target), "kept");
+    EXPECT_TRUE(fs::is_directory(folderTarget));
+    EXPECT_TRUE(fs::is_directory(dir / "empty.wx"));
 }

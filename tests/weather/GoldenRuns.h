@@ -164,6 +164,7 @@ struct Run {
         const auto list = Airports::readStationList(state.settings, s);
         if (!check(static_cast<bool>(list), "station list"))
             return;
+        Weather::WeatherFileWriter writer(state, s);
         for (const auto& station : list->records()) {
             const float lat = std::fabs(station.latitude);
             const float lon = station.longitude > 180.0f ? 360.0f - station.longitude : station.longitude;
@@ -177,8 +178,9 @@ struct Run {
             region.departureStationIndex = region.destinationStationIndex = station.number;
             region.stationLat = lat;
             region.stationLon = lon;
-            const bool ok = region.worldStationsFound == 1 ? Weather::writeRandomWeather(state, s, notice)
-                                                           : Weather::appendRandomWeatherAreas(state, s, notice);
+            const bool ok = region.worldStationsFound == 1
+                                ? Weather::writeRandomWeather(state, s, writer, notice)
+                                : Weather::appendRandomWeatherAreas(state, s, writer, notice);
             if (!check(ok, "world station"))
                 return;
         }
@@ -201,8 +203,9 @@ struct Run {
         state.settings.cloudsSetting = airports == "c" ? "b" : "d";
         takeDeparture("Frankfurt Main,N500200,E0083414,111,,");
         takeDestination("Athens,N375337,E0234334,21,,");
-        check(Weather::writeRandomWeather(state, s, notice), "writeRandomWeather");
-        check(Weather::appendRandomWeatherAreas(state, s, notice), "appendRandomWeatherAreas");
+        Weather::WeatherFileWriter writer(state, s);
+        check(Weather::writeRandomWeather(state, s, writer, notice), "writeRandomWeather");
+        check(Weather::appendRandomWeatherAreas(state, s, writer, notice), "appendRandomWeatherAreas");
     }
 
     void plan()
@@ -223,6 +226,7 @@ struct Run {
         auto& r = state.routeAirports;
         leg.weatherRecordCount = 0;
         leg.waypointCounter = 1;
+        Weather::WeatherFileWriter writer(state, s);
         for (const Waypoint& w : waypoints) {
             state.worldRegion.regionNorthSouth = std::string(1, w.ns);
             state.worldRegion.regionEastWest = std::string(1, w.ew);
@@ -239,12 +243,14 @@ struct Run {
             r.longitudeMinutes = digits(w.lonMin, 2);
             r.longitudeSeconds = "00";
             r.departureElevation = metres;
-            check(Airports::findStationNearDeparture(state, s, nullptr) == Airports::SearchOutcome::Found,
+            check(Airports::findStationNearDeparture(state, s, writer.stationList(), nullptr) ==
+                      Airports::SearchOutcome::Found,
                   "waypoint station");
             ++leg.waypointCounter;
-            if (!check(Weather::generateWaypointWeather(state, s, notice), "generateWaypointWeather"))
+            if (!check(Weather::generateWaypointWeather(state, s, writer, notice), "generateWaypointWeather"))
                 return;
         }
+        check(writer.close(), "closing the weather file");
         App::finishProgressNotice(notice);
     }
 
@@ -300,15 +306,18 @@ struct Run {
             state.stationSearch.departureLatDecimal = station->latitude;
             state.stationSearch.departureLonDecimal = station->longitude;
             ++d.airportsSelected;
+            // Each airport is handed over in a run of its own.
+            Weather::WeatherFileWriter writer(state, s);
             bool ok = true;
             if (d.airportsSelected == 1) {
-                ok = Weather::writeRealWeatherFirstAirport(state, s);
+                ok = Weather::writeRealWeatherFirstAirport(state, s, writer);
                 d.firstAirportWritten = 1;
             } else if (d.airportsSelected == 2) {
-                ok = Weather::duplicateRecordForFirstStation(state, s) && Weather::writeRealWeatherAreaRecord(state, s);
+                ok = writer.duplicateRecordForFirstStation() && Weather::writeRealWeatherAreaRecord(state, s, writer);
             } else {
-                ok = Weather::writeRealWeatherAreaRecord(state, s);
+                ok = Weather::writeRealWeatherAreaRecord(state, s, writer);
             }
+            ok = writer.close() && ok;
             if (!check(ok, "real-weather airport"))
                 return;
         }

@@ -21,10 +21,29 @@ const std::string kHeathrow = "London Heathrow,N512814,W0002743,25,,";
 struct RandomWeatherRunTest : WeatherRunFixture {
     App::RecordingProgressNotice notice;
 
+    // One run through a writer of its own, closed before the test looks at the files.
+    template <typename Steps>
+    bool inRun(Steps steps)
+    {
+        Weather::WeatherFileWriter writer(state, s);
+        const bool ok = steps(writer);
+        return writer.close() && ok;
+    }
+
     // "&OK" of the airport window outside real-weather mode.
     bool createWeather()
     {
-        return writeRandomWeather(state, s, notice) && appendRandomWeatherAreas(state, s, notice);
+        return inRun([this](Weather::WeatherFileWriter& w) {
+            return writeRandomWeather(state, s, w, notice) && appendRandomWeatherAreas(state, s, w, notice);
+        });
+    }
+    bool writeRandom()
+    {
+        return inRun([this](Weather::WeatherFileWriter& w) { return writeRandomWeather(state, s, w, notice); });
+    }
+    bool appendAreas()
+    {
+        return inRun([this](Weather::WeatherFileWriter& w) { return appendRandomWeatherAreas(state, s, w, notice); });
     }
 
     // The station numbers within the 0.6-degree box of each route point of this request's
@@ -115,7 +134,7 @@ TEST_F(RandomWeatherRunTest, AirportSettingDecidesTheFirstRecords)
         chooseDeparture("Zurich Kloten,N472753,E0083257,432,,");
         chooseDestination("Geneva Cointrin,N461417,E0060632,430,,");
 
-        ASSERT_TRUE(writeRandomWeather(state, s, notice));
+        ASSERT_TRUE(writeRandom());
         // "c": the destination record is copied to the stations within 0.9 degree of Geneva.
         EXPECT_EQ(stationsOf(records()), c.first);
         EXPECT_EQ(state.flightPlanLeg.weatherRecordCount, c.count);
@@ -194,10 +213,10 @@ TEST_F(RandomWeatherRunTest, WorldRegionGivesEachStationItsOwnRecord)
         state.worldRegion.stationLat = static_cast<float>(a.latitude);
         state.worldRegion.stationLon = static_cast<float>(a.longitude);
         if (state.worldRegion.worldStationsFound == 1) {
-            ASSERT_TRUE(writeRandomWeather(state, s, notice));
+            ASSERT_TRUE(writeRandom());
             expected = {-1, number, number};
         } else {
-            ASSERT_TRUE(appendRandomWeatherAreas(state, s, notice));
+            ASSERT_TRUE(appendAreas());
             expected.push_back(number);
         }
     }
@@ -210,33 +229,39 @@ TEST_F(RandomWeatherRunTest, WorldRegionGivesEachStationItsOwnRecord)
     EXPECT_EQ(state.climateClassification.areaProgressCount, 5);
 }
 
-// The run keeps the weather file open between stations; a weather file deleted between
-// two regions (the emergency button) is started anew by the next station's record, and one
-// replaced by another file is not written into.
-TEST_F(RandomWeatherRunTest, WorldRegionsFollowTheWeatherFileAtItsPath)
+// Each region is a run that opens the weather file anew: a weather file deleted between two
+// regions (the emergency button) is started anew by the next region's records, and one
+// replaced by another file is appended to as the file it is now.
+TEST_F(RandomWeatherRunTest, EachWorldRegionOpensTheWeatherFileAtItsPath)
 {
     state.flightPlanLeg.waypointCounter = 1;
     state.worldRegion.regionNorthSouth = "N";
     state.worldRegion.regionEastWest = "E";
-    auto station = [&](int number) {
-        ++state.worldRegion.worldStationsFound;
-        state.worldRegion.departureStationIndex = state.worldRegion.destinationStationIndex = number;
-        state.worldRegion.stationLat = 50;
-        state.worldRegion.stationLon = 8;
-        return number == 1 ? writeRandomWeather(state, s, notice) : appendRandomWeatherAreas(state, s, notice);
+    auto region = [&](std::vector<int> numbers) {
+        return inRun([&](Weather::WeatherFileWriter& w) {
+            for (const int number : numbers) {
+                ++state.worldRegion.worldStationsFound;
+                state.worldRegion.departureStationIndex = state.worldRegion.destinationStationIndex = number;
+                state.worldRegion.stationLat = 50;
+                state.worldRegion.stationLon = 8;
+                const bool ok = number == 1 ? writeRandomWeather(state, s, w, notice)
+                                            : appendRandomWeatherAreas(state, s, w, notice);
+                if (!ok)
+                    return false;
+            }
+            return true;
+        });
     };
-    ASSERT_TRUE(station(1));
-    ASSERT_TRUE(station(2));
+    ASSERT_TRUE(region({1, 2}));
     EXPECT_EQ(stationsOf(records()), (std::vector<std::int32_t>{-1, 1, 1, 2}));
 
     ASSERT_TRUE(Platform::removeFileIfExists(weatherFile()));
-    ASSERT_TRUE(station(3));
-    ASSERT_TRUE(station(4));
+    ASSERT_TRUE(region({3, 4}));
     EXPECT_EQ(stationsOf(records()), (std::vector<std::int32_t>{3, 4}));
 
     const auto kept = Platform::readFileBytes(weatherFile()).value();
     ASSERT_TRUE(Platform::replaceFile(weatherFile(), kept));
-    ASSERT_TRUE(station(5));
+    ASSERT_TRUE(region({5}));
     EXPECT_EQ(stationsOf(records()), (std::vector<std::int32_t>{3, 4, 5}));
     // The scratch record holds the last record, stamped.
     const auto scratch = Platform::readFileBytes(pilots("wtemp.tmp")).value();
@@ -256,9 +281,9 @@ TEST_F(RandomWeatherRunTest, WorldWeatherWithAirportSettingAGivesLaterStationsTh
         state.worldRegion.stationLat = 50;
         state.worldRegion.stationLon = 8;
         if (number == 1)
-            ASSERT_TRUE(writeRandomWeather(state, s, notice));
+            ASSERT_TRUE(writeRandom());
         else
-            ASSERT_TRUE(appendRandomWeatherAreas(state, s, notice));
+            ASSERT_TRUE(appendAreas());
     }
     EXPECT_EQ(stationsOf(records()), (std::vector<std::int32_t>{-1, 2, 3}));
 }
@@ -283,17 +308,25 @@ TEST_F(RandomWeatherRunTest, SecondRequestReplacesTheFirstAndStepsAlongItsOwnRou
     EXPECT_EQ(stations[2], demoStation("LSGG"));
 }
 
-TEST_F(RandomWeatherRunTest, AWeatherFileThatCannotBeDeletedStopsTheRunWithOneMessage)
+TEST_F(RandomWeatherRunTest, AFolderInThePlaceOfTheWeatherFileStopsTheRunWithOneMessage)
 {
     chooseDeparture(kFrankfurt);
     chooseDestination(kHeathrow);
-    // A folder in the place of the weather file cannot be deleted as a file.
-    s.t.driveC.makeFolder("FS2000/pilots/tormel.wx/inside");
-    EXPECT_FALSE(createWeather());
-    ASSERT_EQ(s.t.messages.shown().size(), 1u);
-    EXPECT_NE(s.t.messages.shown()[0].text.find("cannot delete the weather file"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(pilots("wtemp.tmp")));
-    EXPECT_FALSE(notice.visible());
+    // A folder is never deleted as the weather file, empty or not.
+    for (const char* folder : {"FS2000/pilots/tormel.wx/inside", "FS2000/pilots/tormel.wx"}) {
+        SCOPED_TRACE(folder);
+        std::filesystem::remove_all(weatherFile());
+        s.t.driveC.makeFolder(folder);
+        s.t.messages.clear();
+        notice.show();
+        EXPECT_FALSE(createWeather());
+        ASSERT_EQ(s.t.messages.shown().size(), 1u);
+        EXPECT_EQ(s.t.messages.shown()[0].text,
+                  "TORMEL cannot delete the weather file C:\\FS2000\\pilots\\tormel.wx. TORMEL has stopped writing weather.");
+        EXPECT_TRUE(std::filesystem::is_directory(s.t.driveC / folder));
+        EXPECT_FALSE(std::filesystem::exists(pilots("wtemp.tmp")));
+        EXPECT_FALSE(notice.visible());
+    }
 }
 
 TEST_F(RandomWeatherRunTest, AScratchRecordThatCannotBeCreatedStopsTheRun)

@@ -49,37 +49,49 @@ struct RealWeatherRecordsTest : WeatherRunFixture {
         state.stationSearch.departureLonDecimal = station->longitude;
     }
 
-    // "&Select this airport" of the real-weather window.
+    // The first airport handed over in a run of its own, its writer closed after it.
+    bool firstAirport(const App::Services& services)
+    {
+        WeatherFileWriter writer(state, services);
+        const bool written = writeRealWeatherFirstAirport(state, services, writer);
+        return writer.close() && written;
+    }
+
+    // "&Select this airport" of the real-weather window: a hand-over, one run.
     void selectAirport()
     {
         auto& d = state.decodedReport;
         ++d.airportsSelected;
+        WeatherFileWriter writer(state, s);
         if (d.airportsSelected == 1) {
-            ASSERT_TRUE(writeRealWeatherFirstAirport(state, s));
+            ASSERT_TRUE(writeRealWeatherFirstAirport(state, s, writer));
             d.firstAirportWritten = 1;
         } else if (d.airportsSelected == 2) {
-            ASSERT_TRUE(duplicateRecordForFirstStation(state, s));
-            ASSERT_TRUE(writeRealWeatherAreaRecord(state, s));
+            ASSERT_TRUE(writer.duplicateRecordForFirstStation());
+            ASSERT_TRUE(writeRealWeatherAreaRecord(state, s, writer));
         } else {
-            ASSERT_TRUE(writeRealWeatherAreaRecord(state, s));
+            ASSERT_TRUE(writeRealWeatherAreaRecord(state, s, writer));
         }
+        ASSERT_TRUE(writer.close());
     }
 
-    // "Select &all airports": the second report gets only the copy of the first record.
+    // "Select &all airports", one run: the second report gets only the copy of the first record.
     void selectAll(const std::vector<std::pair<std::string, App::DecodedReport>>& reports)
     {
+        WeatherFileWriter writer(state, s);
         for (std::size_t i = 0; i < reports.size(); ++i) {
             decode(reports[i].first, reports[i].second);
             ++state.decodedReport.airportsSelected;
             if (i == 0) {
-                ASSERT_TRUE(writeRealWeatherFirstAirport(state, s));
+                ASSERT_TRUE(writeRealWeatherFirstAirport(state, s, writer));
                 state.decodedReport.firstAirportWritten = 1;
             } else if (i == 1) {
-                ASSERT_TRUE(duplicateRecordForFirstStation(state, s));
+                ASSERT_TRUE(writer.duplicateRecordForFirstStation());
             } else {
-                ASSERT_TRUE(writeRealWeatherAreaRecord(state, s));
+                ASSERT_TRUE(writeRealWeatherAreaRecord(state, s, writer));
             }
         }
+        ASSERT_TRUE(writer.close());
     }
 };
 
@@ -129,7 +141,7 @@ TEST_F(RealWeatherRecordsTest, FirstAirportRecordByteByByte)
     r.rainLevel = 5;
     decode("LSZH", r);
     ++state.decodedReport.airportsSelected;
-    ASSERT_TRUE(writeRealWeatherFirstAirport(state, services));
+    ASSERT_TRUE(firstAirport(services));
 
     WeatherTest::RecordBytes e(316);
     e.header(2);
@@ -369,7 +381,7 @@ TEST_F(RealWeatherRecordsTest, RepeatedFirstAirportWritesANewFileWithOneRecord)
         decode("LOWW", later);
         state.settings.cloudsSetting = "a";  // a shorter record than those in the file
         const auto flightBefore = flightLines();
-        ASSERT_TRUE(writeRealWeatherFirstAirport(state, s));
+        ASSERT_TRUE(firstAirport(s));
         const auto written = records();
         ASSERT_EQ(written.size(), 1u);
         EXPECT_EQ(written[0].size, 272u);
@@ -392,7 +404,7 @@ TEST_F(RealWeatherRecordsTest, AReportWithoutTimeGivesSixPmAndTheSystemDate)
     r.reportHour = "18";
     r.reportMinute = "00";
     decode("EDDF", r);
-    ASSERT_TRUE(writeRealWeatherFirstAirport(state, s));
+    ASSERT_TRUE(firstAirport(s));
     EXPECT_EQ(flightLine("Hours="), "Hours=18");
     EXPECT_EQ(flightLine("Minutes="), "Minutes=0");
     EXPECT_EQ(flightLine("Season="), "Season=Summer");
@@ -403,7 +415,7 @@ TEST_F(RealWeatherRecordsTest, AWeatherFileThatCannotBeDeletedStopsTheFirstAirpo
 {
     s.t.driveC.makeFolder("FS2000/pilots/tormel.wx/inside");
     decode("EDDF", report(600, 6));
-    EXPECT_FALSE(writeRealWeatherFirstAirport(state, s));
+    EXPECT_FALSE(firstAirport(s));
     ASSERT_EQ(s.t.messages.shown().size(), 1u);
     EXPECT_NE(s.t.messages.shown()[0].text.find("cannot delete the weather file"), std::string::npos);
 }

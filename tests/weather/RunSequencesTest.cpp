@@ -1,18 +1,17 @@
-// Runs one after another in one program run keep files open and the station list read
-// from one run to the next. Whatever happens between the runs (the weather cleared, another
-// program deleting or replacing a file, the settings naming another simulator folder, the
-// station list replaced), each sequence must leave the same files and show the same
-// messages as the same sequence played with nothing kept between its steps.
+// Runs one after another in one program run, each through a writer of its own that opens
+// the files anew. Whatever happens between the runs (the weather cleared, another program
+// deleting or replacing a file, the settings naming another simulator folder, the station
+// list replaced), each sequence must leave the same files and show the same messages as the
+// same sequence played from a copy of the program state at every step: nothing about a file
+// is kept in the state from one run to the next.
 #include "tests/weather/GoldenRuns.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <ostream>
-#include <thread>
 
 namespace {
 
@@ -21,13 +20,6 @@ using WeatherRun = GoldenRuns::Run;
 using Step = std::function<void(WeatherRun&)>;
 
 const fs::path kGolden = fs::path(TORMEL_SOURCE_DIR) / "tests/weather/golden";
-
-// A change by another program is not counted by this one: an open file sees it at its
-// next look, a moment later.
-void aMomentLater()
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-}
 
 fs::path pilotsFile(WeatherRun& run, const std::string& name)
 {
@@ -89,7 +81,7 @@ Outcome play(const Sequence& sequence, bool keepBetweenSteps)
     WeatherRun run(flight.value_or(""), bothStationSets());
     for (const Step& step : sequence.steps) {
         if (!keepBetweenSteps) {
-            // A copy of the state holds no open file and no station list.
+            // The run's files live in its writer, never in the state.
             const App::ProgramState copy = run.state;
             run.state = copy;
         }
@@ -119,7 +111,6 @@ std::vector<Sequence> sequences()
                     {firstRegion, secondRegion,
                      [](WeatherRun& r) {
                          fs::remove(pilotsFile(r, "tormel.wx"));
-                         aMomentLater();
                      },
                      thirdRegion}});
     list.push_back({"WeatherFileRenamedAwayAndMadeAnewByAnotherProgram",
@@ -127,14 +118,12 @@ std::vector<Sequence> sequences()
                      [](WeatherRun& r) {
                          fs::rename(pilotsFile(r, "tormel.wx"), pilotsFile(r, "tormel.bak"));
                          std::ofstream(pilotsFile(r, "tormel.wx"), std::ios::binary) << "other";
-                         aMomentLater();
                      },
                      thirdRegion}});
     list.push_back({"ScratchRecordRenamedAwayByAnotherProgram",
                     {firstRegion,
                      [](WeatherRun& r) {
                          fs::rename(pilotsFile(r, "wtemp.tmp"), pilotsFile(r, "wtemp.bak"));
-                         aMomentLater();
                      },
                      thirdRegion}});
     list.push_back({"WeatherFileAFolderByThen",
@@ -142,7 +131,6 @@ std::vector<Sequence> sequences()
                      [](WeatherRun& r) {
                          fs::remove(pilotsFile(r, "tormel.wx"));
                          fs::create_directories(pilotsFile(r, "tormel.wx") / "inside");
-                         aMomentLater();
                      },
                      thirdRegion},
                     {"FS2000/pilots"},
@@ -211,7 +199,6 @@ TEST(RunSequences, AfterTheWeatherFileWentTheRunGoesOnInANewFileOrStops)
         WeatherRun run(*flight, bothStationSets());
         firstRegion(run);
         fs::rename(pilotsFile(run, "tormel.wx"), pilotsFile(run, "tormel.bak"));
-        aMomentLater();
         const auto kept = Platform::readFileBytes(pilotsFile(run, "tormel.bak"));
         thirdRegion(run);
         EXPECT_EQ(run.failure, "");
@@ -225,7 +212,6 @@ TEST(RunSequences, AfterTheWeatherFileWentTheRunGoesOnInANewFileOrStops)
         firstRegion(run);
         fs::remove(pilotsFile(run, "tormel.wx"));
         fs::create_directories(pilotsFile(run, "tormel.wx") / "inside");
-        aMomentLater();
         thirdRegion(run);
         EXPECT_EQ(run.failure, "world station");
         ASSERT_FALSE(run.s.t.messages.shown().empty());

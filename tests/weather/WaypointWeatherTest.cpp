@@ -46,6 +46,7 @@ struct WaypointWeatherTest : WeatherRunFixture {
         auto& r = state.routeAirports;
         leg.weatherRecordCount = 0;
         leg.waypointCounter = 1;
+        Weather::WeatherFileWriter writer(state, s);
         for (const Waypoint& w : plan) {
             state.worldRegion.regionNorthSouth = std::string(1, w.ns);
             state.worldRegion.regionEastWest = std::string(1, w.ew);
@@ -62,10 +63,12 @@ struct WaypointWeatherTest : WeatherRunFixture {
             r.longitudeMinutes = twoDigits(w.lonMin);
             r.longitudeSeconds = "00";
             r.departureElevation = metres;
-            ASSERT_NE(Airports::findStationNearDeparture(state, s, nullptr), Airports::SearchOutcome::ListUnreadable);
+            ASSERT_NE(Airports::findStationNearDeparture(state, s, writer.stationList(), nullptr),
+                      Airports::SearchOutcome::ListUnreadable);
             ++leg.waypointCounter;
-            ASSERT_TRUE(Weather::generateWaypointWeather(state, s, notice));
+            ASSERT_TRUE(Weather::generateWaypointWeather(state, s, writer, notice));
         }
+        ASSERT_TRUE(writer.close());
         App::finishProgressNotice(notice);
     }
 };
