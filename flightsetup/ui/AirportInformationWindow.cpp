@@ -158,7 +158,7 @@ AirportInformationWindow::AirportInformationWindow(App::Ui::Shell& shell, Platfo
     : m_shell(shell), m_printer(printer)
 {
     setObjectName("Form3");
-    setWindowTitle(QString::fromLatin1(kWindowTitle));
+    setWindowTitle(Platform::Ui::fromAnsi(kWindowTitle));
     setFont(Platform::Ui::sansSerif(8.25, true));
     setFixedSize(twips(9405), twips(7440));
 
@@ -276,10 +276,12 @@ void AirportInformationWindow::initAirportWindow()
     App::Settings& settings = state.settings;
     const bool departureFromFlightFile = settings.airportSourceSetting == "c";
 
-    findChild<QCheckBox*>("Check2")->setChecked(true);
+    findChild<QCheckBox*>(QStringLiteral("Check2"))->setChecked(true);
     if (departureFromFlightFile) {
-        findChild<QPushButton*>("Command10")->setText("Use ICAO to select destination airport");
-        findChild<QPushButton*>("Command11")->setText("Use airport names to select destination airport");
+        findChild<QPushButton*>(QStringLiteral("Command10"))
+            ->setText(QStringLiteral("Use ICAO to select destination airport"));
+        findChild<QPushButton*>(QStringLiteral("Command11"))
+            ->setText(QStringLiteral("Use airport names to select destination airport"));
     }
     // Boxes that the system's font does not fit grow.
     Platform::Ui::fitTexts(*this);
@@ -299,19 +301,19 @@ void AirportInformationWindow::initAirportWindow()
     if (!settings.sceneryPath.empty() && m_folder->setPath(realPath(settings.sceneryPath)))
         m_files->setFolder(m_folder->path());
 
-    m_files->setPattern(QString::fromLatin1(kFilePattern));
-    findChild<QLabel*>("Label2")->setText("Files (*.bgl) (*.tml) :");
+    m_files->setPattern(Platform::Ui::fromAnsi(kFilePattern));
+    findChild<QLabel*>(QStringLiteral("Label2"))->setText(QStringLiteral("Files (*.bgl) (*.tml) :"));
     const QString unit = settings.unitsSetting == "b" ? QStringLiteral("ft") : QStringLiteral("m");
-    findChild<QLabel*>("Label18")->setText(unit);
-    findChild<QLabel*>("Label19")->setText(unit);
+    findChild<QLabel*>(QStringLiteral("Label18"))->setText(unit);
+    findChild<QLabel*>(QStringLiteral("Label19"))->setText(unit);
     if (departureFromFlightFile) {
         for (const char* name : {"Text3", "Text12", "Text13", "Text14", "Command2", "Label9", "Label10", "Label12",
                                  "Label18"})
-            findChild<QWidget*>(name)->hide();
+            findChild<QWidget*>(fromAnsi(name))->hide();
     }
     settings.sceneryDrive = toAnsi(m_drive->drive());
-    findChild<QPushButton*>("Command2")->setText("De&parture");
-    findChild<QPushButton*>("Command3")->setText("D&estination");
+    findChild<QPushButton*>(QStringLiteral("Command2"))->setText(QStringLiteral("De&parture"));
+    findChild<QPushButton*>(QStringLiteral("Command3"))->setText(QStringLiteral("D&estination"));
     state.runState.changingWeatherMode = 0;
 }
 

@@ -62,14 +62,15 @@ FlightPlanPicker::FlightPlanPicker(App::Ui::Shell& shell) : m_shell(shell)
     m_hint->setFont(Platform::Ui::sansSerif(9.75, true));
     Platform::Ui::setTextColour(*m_hint, Platform::Ui::bgrColour(0x000000FF));
     m_path = place(new QLineEdit(this), "Text1", 120, 4140, 5475, 315);
-    auto* select = place(new QPushButton("Select highlighted flight plan", this), "Command1", 1200, 4680, 3315, 615);
+    auto* select = place(new QPushButton(QStringLiteral("Select highlighted flight plan"), this), "Command1", 1200,
+                         4680, 3315, 615);
     select->setFont(Platform::Ui::sansSerif(9.75, true));
 
     connect(select, &QPushButton::clicked, this, [this] { run(&FlightPlanPicker::selectFlightPlan); });
     m_drive->setOnChanged([this] { run(&FlightPlanPicker::changeDrive); });
     m_folder->setOnChanged([this] { run(&FlightPlanPicker::changeFolder); });
     m_files->setOnClicked([this] { run(&FlightPlanPicker::clickFile); });
-    m_files->setPattern(QString::fromLatin1(kPlanFilePattern));
+    m_files->setPattern(Platform::Ui::fromAnsi(kPlanFilePattern));
 
     // The plans lie in the simulator's pilots folder; without it the list starts in the
     // program folder.

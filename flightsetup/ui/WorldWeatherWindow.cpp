@@ -52,7 +52,7 @@ bool otherWindowShown(const QWidget* closing)
 WorldWeatherWindow::WorldWeatherWindow(App::Ui::Shell& shell) : m_shell(shell)
 {
     setObjectName("Form24");
-    setWindowTitle(Platform::Ui::fromAnsi(App::kProgramTitle) + " - World Weather");
+    setWindowTitle(Platform::Ui::fromAnsi(App::kProgramTitle) + QStringLiteral(" - World Weather"));
     setFont(Platform::Ui::sansSerif(8.25, true));
     setFixedSize(twips(10200), twips(5400));
 
@@ -101,10 +101,10 @@ WorldWeatherWindow::WorldWeatherWindow(App::Ui::Shell& shell) : m_shell(shell)
         connect(bar, &QScrollBar::valueChanged, this,
                 [this, i] { run([this, i] { barMoved(static_cast<Bar>(i)); }); });
     }
-    m_north = place(new QCheckBox("North", this), "Check1", 6900, 1680, 1200, 315);
-    m_south = place(new QCheckBox("South", this), "Check2", 8220, 1680, 1200, 315);
-    m_east = place(new QCheckBox("East", this), "Check5", 6900, 3420, 1200, 315);
-    m_west = place(new QCheckBox("West", this), "Check6", 8220, 3420, 1200, 315);
+    m_north = place(new QCheckBox(QStringLiteral("North"), this), "Check1", 6900, 1680, 1200, 315);
+    m_south = place(new QCheckBox(QStringLiteral("South"), this), "Check2", 8220, 1680, 1200, 315);
+    m_east = place(new QCheckBox(QStringLiteral("East"), this), "Check5", 6900, 3420, 1200, 315);
+    m_west = place(new QCheckBox(QStringLiteral("West"), this), "Check6", 8220, 3420, 1200, 315);
     // A box of a pair ticked, by the user or by the program, chooses its letter; the box
     // that would leave its pair with neither ticked is ticked again, as a click on a ticked
     // box leaves it ticked.
@@ -123,11 +123,11 @@ WorldWeatherWindow::WorldWeatherWindow(App::Ui::Shell& shell) : m_shell(shell)
     pairBox(m_east, m_west, &WorldWeatherWindow::chooseEast);
     pairBox(m_west, m_east, &WorldWeatherWindow::chooseWest);
 
-    m_create = place(new QPushButton("Create weather", this), "Command12", 6780, 4020, 2400, 495);
+    m_create = place(new QPushButton(QStringLiteral("Create weather"), this), "Command12", 6780, 4020, 2400, 495);
     m_create->setFont(Platform::Ui::sansSerif(9.75, true));
-    auto* help = place(new QPushButton("HELP", this), "Command13", 5280, 4800, 1095, 375);
+    auto* help = place(new QPushButton(QStringLiteral("HELP"), this), "Command13", 5280, 4800, 1095, 375);
     help->setFont(Platform::Ui::sansSerif(8.25, false));
-    auto* exit = place(new QPushButton("Exit TORMEL", this), "Command1", 7620, 4800, 2340, 375);
+    auto* exit = place(new QPushButton(QStringLiteral("Exit TORMEL"), this), "Command1", 7620, 4800, 2340, 375);
     exit->setFont(Platform::Ui::sansSerif(9.75, true));
     connect(m_create, &QPushButton::clicked, this, [this] { run([this] { createWeather(); }); });
     connect(help, &QPushButton::clicked, this, [this] { run([this] { showHelp(); }); });

@@ -16,7 +16,7 @@ namespace Platform::Ui {
 
 QLabel* label(QWidget* parent, const char* name, const char* text, int left, int top, int width, int height)
 {
-    return place(new QLabel(QString::fromLatin1(text), parent), name, left, top, width, height);
+    return place(new QLabel(fromAnsi(text), parent), name, left, top, width, height);
 }
 
 void WrappingButton::paintEvent(QPaintEvent*)
@@ -32,7 +32,7 @@ void WrappingButton::paintEvent(QPaintEvent*)
 
 QPushButton* button(QWidget* parent, const char* name, const char* text, int left, int top, int width, int height)
 {
-    return place(new WrappingButton(QString::fromLatin1(text), parent), name, left, top, width, height);
+    return place(new WrappingButton(fromAnsi(text), parent), name, left, top, width, height);
 }
 
 void fitText(QLabel& label)
@@ -181,7 +181,7 @@ void centreOnScreen(QWidget& window)
         return;
     }
     moveFrameToCentre(window, lastFrame(window.windowFlags()));
-    if (!window.findChild<QObject*>(QString::fromLatin1(CentreWhenFramed::kName), Qt::FindDirectChildrenOnly))
+    if (!window.findChild<QObject*>(fromAnsi(CentreWhenFramed::kName), Qt::FindDirectChildrenOnly))
         new CentreWhenFramed(window);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers every window shares: sizes in twips, colours as &H00BBGGRR, the old
 // fonts, controls made with their numbered names, centring, and loading a window once.
+#include "platform/qt/QtText.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLabel>
@@ -29,7 +31,7 @@ inline QColor bgrColour(std::uint32_t value)
 
 inline QFont sansSerif(double points, bool bold)
 {
-    QFont font("MS Sans Serif");
+    QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
@@ -40,7 +42,7 @@ inline QFont sansSerif(double points, bool bold)
 template <class Widget>
 Widget* named(Widget* widget, const char* name)
 {
-    widget->setObjectName(QString::fromLatin1(name));
+    widget->setObjectName(fromAnsi(name));
     return widget;
 }
 

@@ -97,7 +97,7 @@ RealWeatherWindow::RealWeatherWindow(App::Ui::Shell& shell, Platform::Printer& p
     : m_shell(shell), m_printer(printer)
 {
     setObjectName("Form11");
-    setWindowTitle("TORMEL 2000 (Version 1.1) - Real Weather");
+    setWindowTitle(QStringLiteral("TORMEL 2000 (Version 1.1) - Real Weather"));
     setFont(Platform::Ui::sansSerif(8.25, true));
     resize(twips(9390), twips(6510));
 
@@ -225,7 +225,7 @@ void RealWeatherWindow::searchAirport()
 
 void RealWeatherWindow::setText(ReportBox box, const std::string& text)
 {
-    const QString name = QString::fromLatin1(reportBoxName(box).data(), static_cast<qsizetype>(reportBoxName(box).size()));
+    const QString name = Platform::Ui::fromAnsi(reportBoxName(box));
     if (auto* edit = findChild<QLineEdit*>(name)) {
         edit->setText(fromAnsi(text));
         edit->setCursorPosition(0);  // a text wider than its box shows its start ("METAR", "Few clouds")

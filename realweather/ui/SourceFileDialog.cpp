@@ -169,7 +169,7 @@ void SourceFileDialog::setCaption(const std::string& text)
 
 void SourceFileDialog::setLabel(SourceLabel which, const std::string& text)
 {
-    if (auto* l = findChild<QLabel*>(QString::fromLatin1(labelName(which)))) {
+    if (auto* l = findChild<QLabel*>(Platform::Ui::fromAnsi(labelName(which)))) {
         l->setText(fromAnsi(text));
         Platform::Ui::fitText(*l);
     }

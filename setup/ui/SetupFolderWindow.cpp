@@ -50,7 +50,7 @@ SetupFolderWindow::SetupFolderWindow(SetupState& state, const SetupServices& ser
       m_services(services)
 {
     setObjectName("Form1");
-    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowTitle(Platform::Ui::fromAnsi(kTitle));
     const QFont bold = Platform::Ui::sansSerif(8.25, true);
 
     m_result = Platform::Ui::label(

@@ -28,7 +28,7 @@ SetupWelcomeWindow::SetupWelcomeWindow(SetupState& state, const SetupServices& s
       m_openFolderWindow(std::move(openFolderWindow))
 {
     setObjectName("Form2");
-    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowTitle(Platform::Ui::fromAnsi(kTitle));
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* welcome = Platform::Ui::label(this, "Label1", "Welcome to TORMEL 2.4 setup utility!", 240, 240, 6720, 975);

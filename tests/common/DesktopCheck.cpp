@@ -293,7 +293,7 @@ std::vector<ControlText> controlTexts(QWidget& window)
     }
     if (faults.str().empty())
         return ::testing::AssertionSuccess();
-    screen.save(name + "-texts.png");
+    screen.save(name + QStringLiteral("-texts.png"));
     return ::testing::AssertionFailure() << name.toStdString() << " (font " << window.font().family().toStdString()
                                          << "), see " << name.toStdString() << "-texts.png:" << faults.str();
 }
@@ -326,7 +326,8 @@ void saveScreenShot(const QString& name)
     if (!folder || !*folder)
         return;
     QDir().mkpath(QString::fromLocal8Bit(folder));
-    QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(folder) + QStringLiteral("/") + name +
+                                                         QStringLiteral(".png"));
 }
 
 } // namespace TestSupport
