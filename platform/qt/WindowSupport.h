@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
@@ -79,6 +80,9 @@ void fitText(QPushButton& button);
 // fitText for every label and wrapping button that the window places itself (none that a
 // layout places).
 void fitTexts(QWidget& window);
+// A value box placed in twips that does not show the whole of the longest value it holds
+// with the system's font: widened the least that shows it, the left and top kept.
+void fitValue(QLineEdit& box, const QString& longest);
 // A label placed beside `left` whose box begins within the text of `left` (a font wider
 // than the window was drawn for): moved right to begin a few pixels after that text.
 void keepClearOf(QLabel& label, const QLabel& left);

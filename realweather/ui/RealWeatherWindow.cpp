@@ -116,7 +116,8 @@ RealWeatherWindow::RealWeatherWindow(App::Ui::Shell& shell, Platform::Printer& p
     label(this, "Label11", "Airport ID and name:", 1680, 1080, 4815, 255);
     valueBox(this, "Text1", 1680, 1320, 4815);
     label(this, "Label2", "Report:", 7080, 1080, 495, 255);
-    valueBox(this, "Text3", 7080, 1320, 495);
+    // The report's kind shows whole ("METAR", not "META").
+    Platform::Ui::fitValue(*valueBox(this, "Text3", 7080, 1320, 495), QStringLiteral("METAR"));
     label(this, "Label3", "Time:", 7920, 1080, 615, 255);
     valueBox(this, "Text4", 7920, 1320, 615);
     label(this, "Label4", "Clouds:", 1680, 2160, 1095, 255);

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -372,7 +373,8 @@ TEST_F(WindowsOnDesktop, RealWeatherRoadWindows)
     looksRight(window, QStringLiteral("real-weather"));
     EXPECT_TRUE(inFront(*window, QStringLiteral("real-weather-front")));
     clickLine(window, "List1", QStringLiteral("EDDF"));
-    EXPECT_TRUE(textsFit(*window, QStringLiteral("real-weather-decoded")));
+    EXPECT_EQ(child<QLineEdit>(window, "Text3")->text(), QStringLiteral("METAR"));
+    EXPECT_TRUE(textsFit(*window, QStringLiteral("real-weather-decoded"), {"Text3"}));
     TestSupport::saveScreenShot(QStringLiteral("real-weather-decoded"));
     // The first airport selected: the heading for the other airports.
     click(window, "Command3");
