@@ -1,0 +1,60 @@
+#include "platform/qt/ControlTable.h"
+
+#include "platform/qt/WindowSupport.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace Platform::Ui {
+
+namespace {
+
+QWidget* make(QWidget& window, const ControlRow& row)
+{
+    const QString caption = fromAnsi(row.caption);
+    switch (row.kind) {
+    case ControlKind::Label:
+        return new QLabel(caption, &window);
+    case ControlKind::Button:
+        return new WrappingButton(caption, &window);
+    case ControlKind::PushButton:
+        return new QPushButton(caption, &window);
+    case ControlKind::TextBox:
+        return new QLineEdit(&window);
+    case ControlKind::CheckBox:
+        return new QCheckBox(caption, &window);
+    case ControlKind::VerticalLine:
+    case ControlKind::HorizontalLine: {
+        auto* line = new QFrame(&window);
+        line->setFrameShape(row.kind == ControlKind::VerticalLine ? QFrame::VLine : QFrame::HLine);
+        return line;
+    }
+    case ControlKind::Made:
+        return control<QWidget>(window, row.name);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void buildControls(QWidget& window, std::span<const ControlRow> rows)
+{
+    QWidget* previous = nullptr;
+    for (const ControlRow& row : rows) {
+        QWidget* widget = make(window, row);
+        if (!widget)
+            continue;
+        place(widget, row.name, row.left, row.top, row.width, row.height);
+        widget->raise();
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            if (previous)
+                QWidget::setTabOrder(previous, widget);
+            previous = widget;
+        }
+    }
+}
+
+} // namespace Platform::Ui

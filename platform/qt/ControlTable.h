@@ -1,0 +1,43 @@
+#pragma once
+// A window's controls as a table: each row names a control, its kind, its caption and its
+// place in twips, in the order the window makes them (which is their tab order and their
+// stacking, the later above the earlier). One call builds the table.
+#include "platform/qt/QtText.h"
+
+#include <QWidget>
+
+#include <span>
+
+namespace Platform::Ui {
+
+enum class ControlKind {
+    Label,           // QLabel with its caption
+    Button,          // WrappingButton: its caption wraps onto several lines
+    PushButton,      // a plain QPushButton
+    TextBox,         // QLineEdit
+    CheckBox,        // QCheckBox with its caption
+    VerticalLine,    // QFrame drawn as a vertical line
+    HorizontalLine,  // QFrame drawn as a horizontal line
+    Made,            // a control the window made itself (a list, a drive box), named as its row
+};
+
+struct ControlRow {
+    const char* name;     // "Command1"
+    ControlKind kind;
+    const char* caption;  // Windows-1252; "" for none
+    int left, top, width, height;  // twips
+};
+
+// Makes each row's control on `window`, named, captioned and placed; a `Made` row places the
+// window's own child of that name. The controls then stack and take the focus in the table's
+// order, whatever the order in which the made ones were made.
+void buildControls(QWidget& window, std::span<const ControlRow> rows);
+
+// The window's control of that name, or null.
+template <class Widget>
+Widget* control(const QWidget& window, const char* name)
+{
+    return window.findChild<Widget*>(fromAnsi(name));
+}
+
+} // namespace Platform::Ui
