@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace Platform::Ui {
 
@@ -32,6 +33,8 @@ QWidget* make(QWidget& window, const ControlRow& row)
         line->setFrameShape(row.kind == ControlKind::VerticalLine ? QFrame::VLine : QFrame::HLine);
         return line;
     }
+    case ControlKind::HorizontalBar:
+        return new QScrollBar(Qt::Horizontal, &window);
     case ControlKind::Made:
         return control<QWidget>(window, row.name);
     }

@@ -18,6 +18,7 @@ enum class ControlKind {
     CheckBox,        // QCheckBox with its caption
     VerticalLine,    // QFrame drawn as a vertical line
     HorizontalLine,  // QFrame drawn as a horizontal line
+    HorizontalBar,   // QScrollBar across
     Made,            // a control the window made itself (a list, a drive box), named as its row
 };
 
