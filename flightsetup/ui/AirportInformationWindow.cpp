@@ -47,7 +47,6 @@ constexpr const char* kDriveNotReadyMessage = "Drive is not ready! Please insert
 
 using Platform::Ui::ControlKind;
 using Platform::Ui::control;
-using Platform::Ui::named;
 constexpr auto L = ControlKind::Label;
 constexpr auto B = ControlKind::Button;
 constexpr auto T = ControlKind::TextBox;
@@ -243,14 +242,16 @@ AirportInformationWindow::AirportInformationWindow(App::Ui::Shell& shell, Platfo
     setFont(Platform::Ui::sansSerif(8.25, true));
     setFixedSize(twips(9405), twips(7440));
 
-    m_drive = named(new Platform::Ui::DriveListBox(this), "Drive1");
-    m_folder = named(new Platform::Ui::FolderListBox(this), "Dir1");
-    m_files = named(new Platform::Ui::FileListBox(this), "File1");
-    m_list = named(new Platform::Ui::SortedListBox(
-                       [this](std::string_view line) { return Airports::sortedInsertIndex(m_ports->list, line); },
-                       this),
-                   "List1");
-    Platform::Ui::buildControls(*this, kControls);
+    Platform::Ui::buildControls(*this, kControls, [this](std::string_view name) -> QWidget* {
+        if (name == "Drive1")
+            return m_drive = new Platform::Ui::DriveListBox(this);
+        if (name == "Dir1")
+            return m_folder = new Platform::Ui::FolderListBox(this);
+        if (name == "File1")
+            return m_files = new Platform::Ui::FileListBox(this);
+        return m_list = new Platform::Ui::SortedListBox(
+                   [this](std::string_view line) { return Airports::sortedInsertIndex(m_ports->list, line); }, this);
+    });
 
     control<QLabel>(*this, "Label4")->setBuddy(m_drive);
     control<QLabel>(*this, "Label3")->setBuddy(m_folder);

@@ -13,7 +13,7 @@ namespace Platform::Ui {
 
 namespace {
 
-QWidget* make(QWidget& window, const ControlRow& row)
+QWidget* make(QWidget& window, const ControlRow& row, const MakeControl& makeOwn)
 {
     const QString caption = fromAnsi(row.caption);
     switch (row.kind) {
@@ -36,28 +36,18 @@ QWidget* make(QWidget& window, const ControlRow& row)
     case ControlKind::HorizontalBar:
         return new QScrollBar(Qt::Horizontal, &window);
     case ControlKind::Made:
-        return control<QWidget>(window, row.name);
+        return makeOwn ? makeOwn(row.name) : nullptr;
     }
     return nullptr;
 }
 
 } // namespace
 
-void buildControls(QWidget& window, std::span<const ControlRow> rows)
+void buildControls(QWidget& window, std::span<const ControlRow> rows, const MakeControl& makeOwn)
 {
-    QWidget* previous = nullptr;
-    for (const ControlRow& row : rows) {
-        QWidget* widget = make(window, row);
-        if (!widget)
-            continue;
-        place(widget, row.name, row.left, row.top, row.width, row.height);
-        widget->raise();
-        if (widget->focusPolicy() & Qt::TabFocus) {
-            if (previous)
-                QWidget::setTabOrder(previous, widget);
-            previous = widget;
-        }
-    }
+    for (const ControlRow& row : rows)
+        if (QWidget* widget = make(window, row, makeOwn))
+            place(widget, row.name, row.left, row.top, row.width, row.height);
 }
 
 } // namespace Platform::Ui

@@ -6,7 +6,9 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <span>
+#include <string_view>
 
 namespace Platform::Ui {
 
@@ -19,7 +21,7 @@ enum class ControlKind {
     VerticalLine,    // QFrame drawn as a vertical line
     HorizontalLine,  // QFrame drawn as a horizontal line
     HorizontalBar,   // QScrollBar across
-    Made,            // a control the window made itself (a list, a drive box), named as its row
+    Made,            // a control of the window's own kind (a list, a drive box)
 };
 
 struct ControlRow {
@@ -29,10 +31,12 @@ struct ControlRow {
     int left, top, width, height;  // twips
 };
 
-// Makes each row's control on `window`, named, captioned and placed; a `Made` row places the
-// window's own child of that name. The controls then stack and take the focus in the table's
-// order, whatever the order in which the made ones were made.
-void buildControls(QWidget& window, std::span<const ControlRow> rows);
+// The window's own control for a `Made` row, made on the window when the builder asks for it.
+using MakeControl = std::function<QWidget*(std::string_view name)>;
+
+// Makes each row's control on `window` in the table's order, named, captioned and placed; a
+// `Made` row's control is made by `makeOwn` at its turn.
+void buildControls(QWidget& window, std::span<const ControlRow> rows, const MakeControl& makeOwn = {});
 
 // The window's control of that name, or null.
 template <class Widget>

@@ -28,7 +28,6 @@ namespace RealWeather::Ui {
 
 using Platform::Ui::control;
 using Platform::Ui::fromAnsi;
-using Platform::Ui::named;
 using Platform::Ui::toAnsi;
 using Platform::Ui::twips;
 
@@ -152,12 +151,12 @@ RealWeatherWindow::RealWeatherWindow(App::Ui::Shell& shell, Platform::Printer& p
     setFont(Platform::Ui::sansSerif(8.25, true));
     resize(twips(9390), twips(6510));
 
-    m_stations = named(new StationList(this, [this] { run(&RealWeatherWindow::decodeClickedStation); }), "List1");
-    m_reports = named(new Platform::Ui::SortedListBox(
-                          [this](std::string_view line) { return Airports::sortedInsertIndex(*m_reportsPort, line); },
-                          this),
-                      "List2");
-    Platform::Ui::buildControls(*this, kControls);
+    Platform::Ui::buildControls(*this, kControls, [this](std::string_view name) -> QWidget* {
+        if (name == "List1")
+            return m_stations = new StationList(this, [this] { run(&RealWeatherWindow::decodeClickedStation); });
+        return m_reports = new Platform::Ui::SortedListBox(
+                   [this](std::string_view line) { return Airports::sortedInsertIndex(*m_reportsPort, line); }, this);
+    });
 
     m_heading = control<QLabel>(*this, "Label9");
     m_heading->setFont(Platform::Ui::sansSerif(18, true));
