@@ -28,8 +28,8 @@ using Platform::Ui::ControlKind;
 
 // The window's controls, in twips; its drive and folder lists are its own.
 constexpr Platform::Ui::ControlRow kControls[] = {
-    {"Label1", ControlKind::Label, "This program will setup TORMEL 2000 and copy all the files into their directories....",
-     240, 120, 6240, 735},
+    {"Label1", ControlKind::Label,
+     "This program will setup TORMEL 2000 and copy all the files into their directories....", 240, 120, 6240, 735},
     {"Label2", ControlKind::Label, "Where is your main Flight Simulator directory?", 240, 960, 6240, 255},
     {"Drive1", ControlKind::Made, "", 240, 1320, 3600, 315},
     {"Dir1", ControlKind::Made, "", 240, 1740, 3600, 2880},
