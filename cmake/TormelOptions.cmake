@@ -33,6 +33,12 @@ if(TORMEL_SANITIZE)
   target_link_options(tormel_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Every Qt target: text goes into Qt one way, code-page text through Platform::Ui::fromAnsi
+# and plain ASCII literals as QStringLiteral or u"...", never a bare const char* taken as UTF-8.
+# The windows' layer (platform_qt) and the window tests' main pass it on to all that link them.
+add_library(tormel_qt_text INTERFACE)
+target_compile_definitions(tormel_qt_text INTERFACE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
+
 # Test executables: one per subsystem, discovered by CTest. A cross build (Windows) links
 # every runtime into them and leaves them to the test command, which runs each one itself:
 # the target core_tests builds them all, and tests/core-tests.txt names them.

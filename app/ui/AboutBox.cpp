@@ -20,12 +20,12 @@ AboutBox::AboutBox()
     setObjectName("Form14");
     setWindowTitle(Platform::Ui::fromAnsi(App::kProgramTitle));
 
-    auto* label = new QLabel(QString::fromLatin1(kAboutText), this);
+    auto* label = new QLabel(Platform::Ui::fromAnsi(kAboutText), this);
     label->setObjectName("Label1");
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setFont(sansSerif(8.25, true));
-    auto* ok = new QPushButton("&OK", this);
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName("Command1");
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 

@@ -30,30 +30,30 @@ using Platform::Ui::setTextColour;
 AdvancedSettingsDialog::AdvancedSettingsDialog(Shell& shell) : QWidget(nullptr, Qt::Window), m_shell(shell)
 {
     setObjectName("Form20");
-    setWindowTitle(Platform::Ui::fromAnsi(App::kProgramTitle) + " - Advanced Weather Settings");
+    setWindowTitle(Platform::Ui::fromAnsi(App::kProgramTitle) + QStringLiteral(" - Advanced Weather Settings"));
     setFont(sansSerif(8.25, true));
 
-    auto* changes = new QGroupBox("Weather Changes", this);
-    m_normal = named(new QCheckBox("Normal Changes", changes), "Check4");
-    m_significant = named(new QCheckBox("Significant Changes", changes), "Check5");
+    auto* changes = new QGroupBox(QStringLiteral("Weather Changes"), this);
+    m_normal = named(new QCheckBox(QStringLiteral("Normal Changes"), changes), "Check4");
+    m_significant = named(new QCheckBox(QStringLiteral("Significant Changes"), changes), "Check5");
     auto* line = new QFrame(changes);
     line->setFrameShape(QFrame::HLine);
-    m_barometer = named(new QCheckBox("Barometer Change", changes), "Check6");
+    m_barometer = named(new QCheckBox(QStringLiteral("Barometer Change"), changes), "Check6");
     auto* changesLayout = new QVBoxLayout(changes);
     for (QWidget* w : std::initializer_list<QWidget*>{m_normal, m_significant, line, m_barometer})
         changesLayout->addWidget(w);
 
-    auto* intervals = new QGroupBox("Weather Change Intervals", this);
-    m_everyLabel = named(new QLabel("Weather changes every", intervals), "Label1");
+    auto* intervals = new QGroupBox(QStringLiteral("Weather Change Intervals"), this);
+    m_everyLabel = named(new QLabel(QStringLiteral("Weather changes every"), intervals), "Label1");
     m_interval = named(new QLineEdit(intervals), "Text1");
     m_interval->setEnabled(false);
     m_interval->setFixedWidth(twips(600));
-    m_minutesLabel = named(new QLabel("minutes", intervals), "Label2");
+    m_minutesLabel = named(new QLabel(QStringLiteral("minutes"), intervals), "Label2");
     m_intervalBar = named(new QScrollBar(Qt::Horizontal, intervals), "HScroll1");
     m_intervalBar->setRange(App::kIntervalMinimum, App::kIntervalMaximum);
     m_intervalBar->setSingleStep(1);
     m_intervalBar->setPageStep(1);
-    m_random = named(new QCheckBox("Random Weather Change", intervals), "Check3");
+    m_random = named(new QCheckBox(QStringLiteral("Random Weather Change"), intervals), "Check3");
     auto* intervalsLayout = new QGridLayout(intervals);
     intervalsLayout->addWidget(m_everyLabel, 0, 0);
     intervalsLayout->addWidget(m_interval, 0, 1);
@@ -61,15 +61,17 @@ AdvancedSettingsDialog::AdvancedSettingsDialog(Shell& shell) : QWidget(nullptr, 
     intervalsLayout->addWidget(m_intervalBar, 1, 0, 1, 3);
     intervalsLayout->addWidget(m_random, 2, 0, 1, 3);
 
-    auto* visibility = new QGroupBox("Visibility", this);
-    auto* minimumLabel = named(new QLabel("Minimum Visibility:", visibility), "Label6");
+    auto* visibility = new QGroupBox(QStringLiteral("Visibility"), this);
+    auto* minimumLabel = named(new QLabel(QStringLiteral("Minimum Visibility:"), visibility), "Label6");
     m_visibility = named(new QLineEdit(visibility), "Text3");
     m_visibility->setReadOnly(true);
     m_visibilityBar = named(new QScrollBar(Qt::Horizontal, visibility), "HScroll3");
     m_visibilityBar->setRange(0, static_cast<int>(App::kMinimumVisibilitySteps.size()) - 1);
     m_visibilityBar->setPageStep(1);
-    m_lowerTops = named(new QCheckBox("Set visibility tops to bottom of lower cloud layers", visibility), "Check1");
-    m_upperTops = named(new QCheckBox("Set visibility tops to bottom of upper cloud layers", visibility), "Check2");
+    m_lowerTops = named(
+        new QCheckBox(QStringLiteral("Set visibility tops to bottom of lower cloud layers"), visibility), "Check1");
+    m_upperTops = named(
+        new QCheckBox(QStringLiteral("Set visibility tops to bottom of upper cloud layers"), visibility), "Check2");
     auto* visibilityLayout = new QGridLayout(visibility);
     visibilityLayout->addWidget(minimumLabel, 0, 0);
     visibilityLayout->addWidget(m_visibility, 0, 1);
@@ -77,14 +79,15 @@ AdvancedSettingsDialog::AdvancedSettingsDialog(Shell& shell) : QWidget(nullptr, 
     visibilityLayout->addWidget(m_lowerTops, 2, 0, 1, 2);
     visibilityLayout->addWidget(m_upperTops, 3, 0, 1, 2);
 
-    auto* save = named(new QPushButton("&Save Settings", this), "Command2");
-    auto* cancel = named(new QPushButton("&Cancel", this), "Command1");
-    auto* help = named(new QPushButton("?", this), "Command3");
+    auto* save = named(new QPushButton(QStringLiteral("&Save Settings"), this), "Command2");
+    auto* cancel = named(new QPushButton(QStringLiteral("&Cancel"), this), "Command1");
+    auto* help = named(new QPushButton(QStringLiteral("?"), this), "Command3");
     help->setFixedWidth(twips(420));
-    auto* note = named(new QLabel("To configure the main weather settings, please choose \"CONFIGURATION\" or \"BASIC "
-                                  "WEATHER SETTINGS\" in the main screen! ",
-                                  this),
-                       "Label3");
+    auto* note =
+        named(new QLabel(QStringLiteral("To configure the main weather settings, please choose \"CONFIGURATION\" or "
+                                        "\"BASIC WEATHER SETTINGS\" in the main screen! "),
+                         this),
+              "Label3");
     note->setWordWrap(true);
     note->setFont(sansSerif(9.75, true));
     setTextColour(*note, bgrColour(0x000000FF));

@@ -59,7 +59,7 @@ const App::BasicSettingsGroup& groupNamed(std::string_view frame)
 ConfigurationDialog::ConfigurationDialog(Shell& shell) : QWidget(nullptr, Qt::Window), m_shell(shell)
 {
     setObjectName("Form4");
-    setWindowTitle(text(App::kProgramTitle) + " - Configuration");
+    setWindowTitle(text(App::kProgramTitle) + QStringLiteral(" - Configuration"));
     setFont(sansSerif(8.25, true));
 
     auto* top = new QHBoxLayout;
@@ -76,12 +76,12 @@ ConfigurationDialog::ConfigurationDialog(Shell& shell) : QWidget(nullptr, Qt::Wi
         middle->addWidget(makeGroup(groupNamed(frame)), 0, Qt::AlignTop);
     middle->addWidget(makeGroup(groupNamed(App::kWeatherAreasFrame)), 0, Qt::AlignTop);
 
-    auto* save = new QPushButton("&Save Settings", this);
+    auto* save = new QPushButton(QStringLiteral("&Save Settings"), this);
     save->setObjectName("Command2");
-    auto* cancel = new QPushButton("&Cancel", this);
+    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cancel->setObjectName("Command1");
     auto* airports = makeGroup(groupNamed("Airports"));
-    auto* help = new QPushButton("?", airports);
+    auto* help = new QPushButton(QStringLiteral("?"), airports);
     help->setObjectName("Command5");
     help->setFixedWidth(twips(420));
     static_cast<QGridLayout*>(airports->layout())->addWidget(help, 0, 2, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
@@ -104,7 +104,7 @@ ConfigurationDialog::ConfigurationDialog(Shell& shell) : QWidget(nullptr, Qt::Wi
     // Loading: the hidden choices stay out of reach, then the boxes show the settings.
     m_widgets.at(std::string(App::kHiddenAirportBox))->hide();
     m_labels.at(std::string(App::kHiddenAirportBox))->hide();
-    findChild<QGroupBox*>("Frame7")->hide();
+    findChild<QGroupBox*>(QStringLiteral("Frame7"))->hide();
 
     resize(twips(8370), twips(6495));
     centreOnScreen(*this);
@@ -126,7 +126,7 @@ QWidget* ConfigurationDialog::makeGroup(const App::BasicSettingsGroup& group)
         auto* depends = new QCheckBox(frame);
         depends->setObjectName("Check40");
         grid->addWidget(depends, row, 0);
-        grid->addWidget(new BoxLabel("Depends on Airports Settings", depends, frame), row, 1);
+        grid->addWidget(new BoxLabel(QStringLiteral("Depends on Airports Settings"), depends, frame), row, 1);
     }
     grid->setColumnStretch(1, 1);  // each label right beside its box
     return frame;
@@ -134,7 +134,7 @@ QWidget* ConfigurationDialog::makeGroup(const App::BasicSettingsGroup& group)
 
 QWidget* ConfigurationDialog::makeWinds()
 {
-    auto* frame = new QGroupBox("Winds", this);
+    auto* frame = new QGroupBox(QStringLiteral("Winds"), this);
     auto* grid = new QGridLayout(frame);
     grid->setVerticalSpacing(2);
     // Strength on the left, kind on the right, in the order the dialog lists them.

@@ -23,7 +23,7 @@ namespace {
 QString shownText(const std::string& ansiWithCrLf)
 {
     QString text = Platform::Ui::fromAnsi(ansiWithCrLf);
-    text.replace("\r\n", "\n");
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
 }
 
@@ -32,7 +32,7 @@ QString shownText(const std::string& ansiWithCrLf)
 HelpViewer::HelpViewer(const App::ProgramState& state, const App::Services& services) : QWidget(nullptr, Qt::Window)
 {
     setObjectName("Form15");
-    setWindowTitle("Help for " + Platform::Ui::fromAnsi(App::kProgramTitle) + " ");
+    setWindowTitle(QStringLiteral("Help for ") + Platform::Ui::fromAnsi(App::kProgramTitle) + QStringLiteral(" "));
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName("Text1");
@@ -44,7 +44,7 @@ HelpViewer::HelpViewer(const App::ProgramState& state, const App::Services& serv
     palette.setColor(QPalette::Text, bgrColour(0x00C00000));
     m_text->setPalette(palette);
 
-    auto* exit = new QPushButton("Exit   &Help", this);
+    auto* exit = new QPushButton(QStringLiteral("Exit   &Help"), this);
     exit->setObjectName("Command1");
     exit->setFont(sansSerif(8.25, true));
     connect(exit, &QPushButton::clicked, this, &QWidget::close);

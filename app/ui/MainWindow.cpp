@@ -22,7 +22,7 @@ namespace {
 
 QPushButton* button(QWidget* parent, const char* name, const char* text, QRect geometry, bool bold = true)
 {
-    auto* b = Platform::Ui::named(new QPushButton(QString::fromLatin1(text), parent), name);
+    auto* b = Platform::Ui::named(new QPushButton(Platform::Ui::fromAnsi(text), parent), name);
     b->setGeometry(geometry);
     b->setFont(sansSerif(8.25, bold));
     return b;
@@ -63,17 +63,17 @@ MainWindow::MainWindow(Shell& shell) : m_shell(shell)
     setWindowTitle(Platform::Ui::fromAnsi(App::kProgramTitle));
     setFont(sansSerif(8.25, true));
 
-    auto* file = menuBar()->addMenu("&File");
+    auto* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName("Oberdatei");
-    auto* exitAction = file->addAction("&Exit");
+    auto* exitAction = file->addAction(QStringLiteral("&Exit"));
     exitAction->setObjectName("Datei_ende");
-    auto* configuration = menuBar()->addMenu("&Configuration");
+    auto* configuration = menuBar()->addMenu(QStringLiteral("&Configuration"));
     configuration->setObjectName("configuration");
-    auto* showConfiguration = configuration->addAction("&Change Configuration");
+    auto* showConfiguration = configuration->addAction(QStringLiteral("&Change Configuration"));
     showConfiguration->setObjectName("showconfiguration");
-    auto* about = menuBar()->addMenu("&About");
+    auto* about = menuBar()->addMenu(QStringLiteral("&About"));
     about->setObjectName("about");
-    auto* aboutTormel = about->addAction("&TORMEL");
+    auto* aboutTormel = about->addAction(QStringLiteral("&TORMEL"));
     aboutTormel->setObjectName("about_tormel");
 
     auto* central = new PictureBackground(this);

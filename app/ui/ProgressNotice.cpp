@@ -40,11 +40,11 @@ ProgressNotice::ProgressNotice(Shell& shell) : QWidget(nullptr, Qt::Window), m_s
     m_area->setObjectName("Text1");
     m_area->setReadOnly(true);
     m_area->setFont(sansSerif(9.75, true));
-    m_closing = new QLabel("Exit TORMEL, start FS2000 and load TORMEL flight file!", this);
+    m_closing = new QLabel(QStringLiteral("Exit TORMEL, start FS2000 and load TORMEL flight file!"), this);
     m_closing->setObjectName("Label1");
     m_closing->setFont(sansSerif(12, true));
     setTextColour(*m_closing, bgrColour(0x000000FF));
-    m_ok = new QPushButton("&OK", this);
+    m_ok = new QPushButton(QStringLiteral("&OK"), this);
     m_ok->setObjectName("Command1");
     m_ok->setFont(sansSerif(9.75, true));
     // Every file is closed as soon as it is written, so ending is all that is left.
@@ -58,7 +58,7 @@ ProgressNotice::ProgressNotice(Shell& shell) : QWidget(nullptr, Qt::Window), m_s
     setFixedSize(twips(9450), twips(2685));
     centreOnScreen(*this);
 
-    m_area->setPlainText("Please wait....");
+    m_area->setPlainText(QStringLiteral("Please wait...."));
     // The first station of the first world-weather region: that mode has taken over.
     if (shell.state().flightPlanLeg.waypointCounter == 1)
         shell.closeMainWindow();

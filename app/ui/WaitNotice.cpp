@@ -18,7 +18,7 @@ WaitNotice::WaitNotice()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName("Form12");
-    setWindowTitle("PLEASE WAIT!");
+    setWindowTitle(QStringLiteral("PLEASE WAIT!"));
     auto* label = new QLabel(this);
     label->setObjectName("Label1");
     label->setFont(sansSerif(9.75, true));
@@ -30,7 +30,7 @@ WaitNotice::WaitNotice()
     setFixedSize(twips(5850), twips(1185));
     move(twips(4500), twips(2085));
     repaint();
-    label->setText("WAIT! Reading airport information! This process may take a few seconds...");
+    label->setText(QStringLiteral("WAIT! Reading airport information! This process may take a few seconds..."));
 }
 
 void WaitNoticeLoader::show()

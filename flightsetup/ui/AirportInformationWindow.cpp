@@ -7,6 +7,7 @@
 #include "state/ProgramTitle.h"
 #include "state/Services.h"
 #include "state/SettingsFile.h"
+#include "platform/qt/ControlTable.h"
 #include "platform/qt/WindowSupport.h"
 #include "flightsetup/ConfirmAirports.h"
 #include "flightsetup/RouteChoice.h"
@@ -26,16 +27,15 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace FlightSetup::Ui {
 
 namespace {
 
-using Platform::Ui::button;
-using Platform::Ui::label;
-using Platform::Ui::place;
 using Platform::Ui::qtPath;
 using Platform::Ui::twips;
 using Platform::Ui::fromAnsi;
@@ -44,6 +44,86 @@ using Platform::Ui::toAnsi;
 constexpr const char* kWindowTitle = "TORMEL 2000 (Version 1.1) - Airport Information";
 constexpr const char* kFilePattern = "*.bgl;*.tml";
 constexpr const char* kDriveNotReadyMessage = "Drive is not ready! Please insert disk!";
+
+using Platform::Ui::ControlKind;
+using Platform::Ui::control;
+constexpr auto L = ControlKind::Label;
+constexpr auto B = ControlKind::Button;
+constexpr auto T = ControlKind::TextBox;
+
+// The window's controls, in twips. The position boxes of the departure (Text4 .. Text11) and
+// the destination (Text16 .. Text23) take the focus in turn, column by column.
+constexpr Platform::Ui::ControlRow kControls[] = {
+    // Left column: drives, folders, files and the list buttons.
+    {"Label4", L, "&Drives:", 120, 0, 2775, 255},
+    {"Drive1", ControlKind::Made, "", 120, 240, 2775, 315},
+    {"Label3", L, "D&irectories:", 120, 600, 2775, 255},
+    {"Dir1", ControlKind::Made, "", 120, 840, 2775, 1830},
+    {"Label2", L, "", 120, 2640, 2295, 255},
+    {"File1", ControlKind::Made, "", 120, 3120, 2775, 1620},
+    {"Command1", B, "&OK", 240, 5160, 975, 615},
+    {"Command4", B, "&List all airports in this directory", 1320, 5160, 1575, 615},
+    {"Command5", B, "&Save Airport list as TML-file", 1320, 5880, 1575, 615},
+    {"Command6", B, "HELP", 360, 6120, 735, 375},
+    {"Line1", ControlKind::VerticalLine, "", 3000, 0, 15, 6480},
+    // Right half: the airport list and its buttons.
+    {"List1", ControlKind::Made, "", 3120, 120, 6015, 2205},
+    {"Command10", B, "Use ICAO to select departure and destination", 3240, 2400, 1815, 855},
+    {"Command11", B, "Use airport names to select departure and destination", 5400, 2400, 1695, 855},
+    {"Command9", B, "&Print Airport List", 8040, 2400, 1095, 615},
+    {"Label1", L, "", 3120, 3360, 4215, 255},
+    {"Check1", ControlKind::CheckBox, "", 7440, 3120, 255, 255},
+    {"Label8", L, "Add to airport list", 7680, 3120, 1725, 255},
+    {"Check2", ControlKind::CheckBox, "", 7440, 3360, 255, 255},
+    {"Label20", L, "No heading info", 7680, 3360, 1725, 255},
+    // The departure row, with the destination's position boxes.
+    {"Label5", L, "Departure Airport:", 3120, 3600, 2055, 255},
+    {"Label13", L, "P o s i t i o n :", 6720, 3720, 1455, 255},
+    {"Text3", T, "", 3120, 4080, 2055, 285},
+    {"Text27", T, "", 3120, 4080, 2055, 285},
+    {"Text4", T, "", 5280, 4080, 375, 285},
+    {"Text16", T, "", 5280, 6240, 375, 285},
+    {"Text5", T, "", 5640, 4080, 495, 285},
+    {"Text17", T, "", 5640, 6240, 495, 285},
+    {"Text6", T, "", 6120, 4080, 495, 285},
+    {"Text18", T, "", 6120, 6240, 495, 285},
+    {"Text7", T, "", 6600, 4080, 495, 285},
+    {"Text19", T, "", 6600, 6240, 495, 285},
+    {"Text8", T, "", 7320, 4080, 375, 285},
+    {"Text20", T, "", 7320, 6240, 375, 285},
+    {"Text9", T, "", 7680, 4080, 495, 285},
+    {"Text21", T, "", 7680, 6240, 495, 285},
+    {"Text10", T, "", 8160, 4080, 495, 285},
+    {"Text22", T, "", 8160, 6240, 495, 285},
+    {"Text11", T, "", 8640, 4080, 495, 285},
+    {"Text23", T, "", 8640, 6240, 495, 285},
+    {"Label9", L, "Elev.", 3120, 4560, 615, 255},
+    {"Label10", L, "ATIS", 4080, 4560, 855, 255},
+    {"Label12", L, "Hdg.", 5280, 4560, 495, 255},
+    {"Text12", T, "", 3120, 4800, 615, 285},
+    {"Label18", L, "", 3720, 4800, 375, 255},
+    {"Text13", T, "", 4080, 4800, 855, 285},
+    {"Text14", T, "", 5280, 4800, 495, 285},
+    {"Command2", B, "", 7920, 4680, 1215, 495},
+    // The distance line.
+    {"Label11", L, "D I S T A N C E :", 3840, 5400, 1575, 255},
+    {"Label7", L, "", 5520, 5400, 2895, 255},
+    {"Label19", L, "", 5280, 5760, 615, 375},
+    // The destination row.
+    {"Label6", L, "Destination Airport:", 3120, 5880, 2055, 255},
+    {"Label17", L, "P o s i t i o n :", 6720, 5880, 1455, 255},
+    {"Text15", T, "", 3120, 6240, 2055, 285},
+    {"Label14", L, "Elev.", 3120, 6720, 615, 255},
+    {"Label15", L, "ATIS", 4080, 6720, 855, 255},
+    {"Label16", L, "Hdg.", 5280, 6720, 495, 255},
+    {"Text24", T, "", 3120, 6960, 615, 285},
+    {"Text25", T, "", 4080, 6960, 855, 285},
+    {"Text26", T, "", 5280, 6960, 495, 285},
+    {"Command3", B, "", 7920, 6840, 1215, 495},
+    // Kept hidden: the route's departure and destination codes.
+    {"Text1", T, "", 4680, 3720, 1215, 285},
+    {"Text2", T, "", 4800, 5880, 1215, 285},
+};
 
 void setRegular(QWidget* widget)
 {
@@ -158,107 +238,55 @@ AirportInformationWindow::AirportInformationWindow(App::Ui::Shell& shell, Platfo
     : m_shell(shell), m_printer(printer)
 {
     setObjectName("Form3");
-    setWindowTitle(QString::fromLatin1(kWindowTitle));
+    setWindowTitle(Platform::Ui::fromAnsi(kWindowTitle));
     setFont(Platform::Ui::sansSerif(8.25, true));
     setFixedSize(twips(9405), twips(7440));
 
-    // Left column: drives, folders, files and the list buttons.
-    auto* label4 = label(this, "Label4", "&Drives:", 120, 0, 2775);
-    m_drive = place(new Platform::Ui::DriveListBox(this), "Drive1", 120, 240, 2775, 315);
-    label4->setBuddy(m_drive);
-    auto* label3 = label(this, "Label3", "D&irectories:", 120, 600, 2775);
-    m_folder = place(new Platform::Ui::FolderListBox(this), "Dir1", 120, 840, 2775, 1830);
-    label3->setBuddy(m_folder);
-    label(this, "Label2", "", 120, 2640, 2295);
-    m_files = place(new Platform::Ui::FileListBox(this), "File1", 120, 3120, 2775, 1620);
-    auto* ok = button(this, "Command1", "&OK", 240, 5160, 975, 615);
-    auto* listAll = button(this, "Command4", "&List all airports in this directory", 1320, 5160, 1575, 615);
-    auto* saveList = button(this, "Command5", "&Save Airport list as TML-file", 1320, 5880, 1575, 615);
-    auto* help = button(this, "Command6", "HELP", 360, 6120, 735, 375);
-    auto* line1 = place(new QFrame(this), "Line1", 3000, 0, 15, 6480);
-    line1->setFrameShape(QFrame::VLine);
+    Platform::Ui::buildControls(*this, kControls, [this](std::string_view name) -> QWidget* {
+        if (name == "Drive1")
+            return m_drive = new Platform::Ui::DriveListBox(this);
+        if (name == "Dir1")
+            return m_folder = new Platform::Ui::FolderListBox(this);
+        if (name == "File1")
+            return m_files = new Platform::Ui::FileListBox(this);
+        return m_list = new Platform::Ui::SortedListBox(
+                   [this](std::string_view line) { return m_ports->list.insertIndex(line); }, this);
+    });
 
-    // Right half: the airport list and its buttons.
-    m_list = place(new Platform::Ui::SortedListBox(
-                       [this](std::string_view line) { return m_ports->list.insertIndex(line); },
-                       this),
-                   "List1", 3120, 120, 6015, 2205);
-    auto* byIcao = button(this, "Command10", "Use ICAO to select departure and destination", 3240, 2400, 1815, 855);
-    auto* byName =
-        button(this, "Command11", "Use airport names to select departure and destination", 5400, 2400, 1695, 855);
-    auto* print = button(this, "Command9", "&Print Airport List", 8040, 2400, 1095, 615);
-    auto* label1 = label(this, "Label1", "", 3120, 3360, 4215);
+    control<QLabel>(*this, "Label4")->setBuddy(m_drive);
+    control<QLabel>(*this, "Label3")->setBuddy(m_folder);
+    auto* label1 = control<QLabel>(*this, "Label1");
     label1->setAutoFillBackground(true);
     QPalette grey = label1->palette();
     grey.setColor(QPalette::Window, Platform::Ui::bgrColour(0x00C0C0C0));
     label1->setPalette(grey);
-    auto* check1 = place(new QCheckBox(this), "Check1", 7440, 3120, 255, 255);
-    label(this, "Label8", "Add to airport list", 7680, 3120, 1725);
-    auto* check2 = place(new QCheckBox(this), "Check2", 7440, 3360, 255, 255);
-    label(this, "Label20", "No heading info", 7680, 3360, 1725);
-
-    // The departure row.
-    label(this, "Label5", "Departure Airport:", 3120, 3600, 2055);
-    setRegular(label(this, "Label13", "P o s i t i o n :", 6720, 3720, 1455));
-    std::array<QLineEdit*, 27> boxes{};
-    auto box = [this, &boxes](int number, int left, int top, int width) {
-        const QByteArray name = "Text" + QByteArray::number(number);
-        auto* edit = place(new QLineEdit(this), name.constData(), left, top, width, 285);
-        boxes[static_cast<std::size_t>(number - 1)] = edit;
-        return edit;
-    };
-    box(3, 3120, 4080, 2055);
-    box(27, 3120, 4080, 2055);
-    const std::array<int, 8> positionLefts{5280, 5640, 6120, 6600, 7320, 7680, 8160, 8640};
-    const std::array<int, 8> positionWidths{375, 495, 495, 495, 375, 495, 495, 495};
-    for (int i = 0; i < 8; ++i) {
-        box(4 + i, positionLefts[static_cast<std::size_t>(i)], 4080, positionWidths[static_cast<std::size_t>(i)]);
-        box(16 + i, positionLefts[static_cast<std::size_t>(i)], 6240, positionWidths[static_cast<std::size_t>(i)]);
-    }
-    auto* label9 = label(this, "Label9", "Elev.", 3120, 4560, 615);
-    auto* label10 = label(this, "Label10", "ATIS", 4080, 4560, 855);
-    auto* label12 = label(this, "Label12", "Hdg.", 5280, 4560, 495);
-    box(12, 3120, 4800, 615);
-    label(this, "Label18", "", 3720, 4800, 375);
-    box(13, 4080, 4800, 855);
-    box(14, 5280, 4800, 495);
-    auto* departure = button(this, "Command2", "", 7920, 4680, 1215, 495);
-
-    // The distance line.
-    auto* label11 = label(this, "Label11", "D I S T A N C E :", 3840, 5400, 1575);
+    for (const char* name : {"Label13", "Label17", "Label9", "Label10", "Label12", "Label14", "Label15", "Label16"})
+        setRegular(control<QLabel>(*this, name));
     QFont underlined = Platform::Ui::sansSerif(8.25, true);
     underlined.setUnderline(true);
-    label11->setFont(underlined);
-    auto* label7 = label(this, "Label7", "", 5520, 5400, 2895);
-    label(this, "Label19", "", 5280, 5760, 615, 375);
+    control<QLabel>(*this, "Label11")->setFont(underlined);
+    std::array<QLineEdit*, 27> boxes{};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i] = control<QLineEdit>(*this, ("Text" + std::to_string(i + 1)).c_str());
+    control<QLineEdit>(*this, "Text1")->hide();
+    control<QLineEdit>(*this, "Text2")->hide();
 
-    // The destination row.
-    label(this, "Label6", "Destination Airport:", 3120, 5880, 2055);
-    setRegular(label(this, "Label17", "P o s i t i o n :", 6720, 5880, 1455));
-    box(15, 3120, 6240, 2055);
-    for (QLabel* caption : {label9, label10, label12})
-        setRegular(caption);
-    setRegular(label(this, "Label14", "Elev.", 3120, 6720, 615));
-    setRegular(label(this, "Label15", "ATIS", 4080, 6720, 855));
-    setRegular(label(this, "Label16", "Hdg.", 5280, 6720, 495));
-    box(24, 3120, 6960, 615);
-    box(25, 4080, 6960, 855);
-    box(26, 5280, 6960, 495);
-    auto* destination = button(this, "Command3", "", 7920, 6840, 1215, 495);
-    box(1, 4680, 3720, 1215)->hide();
-    box(2, 4800, 5880, 1215)->hide();
+    m_ports = std::make_unique<Ports>(m_list, m_files, label1, control<QCheckBox>(*this, "Check1"),
+                                      control<QCheckBox>(*this, "Check2"), boxes, control<QLabel>(*this, "Label7"));
 
-    m_ports = std::make_unique<Ports>(m_list, m_files, label1, check1, check2, boxes, label7);
-
-    connect(ok, &QPushButton::clicked, this, [this] { run(&AirportInformationWindow::confirmAirports); });
-    connect(listAll, &QPushButton::clicked, this, [this] { run(&AirportInformationWindow::listAllSceneryAirports); });
-    connect(saveList, &QPushButton::clicked, this, [this] { run(&AirportInformationWindow::saveAirportListFile); });
-    connect(help, &QPushButton::clicked, this, [this] { run(&AirportInformationWindow::showAirportHelp); });
-    connect(byIcao, &QPushButton::clicked, this, [this] { run(&AirportInformationWindow::listAirportsByIcao); });
-    connect(byName, &QPushButton::clicked, this, [this] { run(&AirportInformationWindow::listAirportsByName); });
-    connect(print, &QPushButton::clicked, this, [this] { run(&AirportInformationWindow::printAirportList); });
-    connect(departure, &QPushButton::clicked, this, [this] { run(&AirportInformationWindow::chooseDeparture); });
-    connect(destination, &QPushButton::clicked, this, [this] { run(&AirportInformationWindow::chooseDestination); });
+    const std::pair<const char*, void (AirportInformationWindow::*)()> clicks[] = {
+        {"Command1", &AirportInformationWindow::confirmAirports},
+        {"Command4", &AirportInformationWindow::listAllSceneryAirports},
+        {"Command5", &AirportInformationWindow::saveAirportListFile},
+        {"Command6", &AirportInformationWindow::showAirportHelp},
+        {"Command10", &AirportInformationWindow::listAirportsByIcao},
+        {"Command11", &AirportInformationWindow::listAirportsByName},
+        {"Command9", &AirportInformationWindow::printAirportList},
+        {"Command2", &AirportInformationWindow::chooseDeparture},
+        {"Command3", &AirportInformationWindow::chooseDestination},
+    };
+    for (const auto& [name, handler] : clicks)
+        connect(control<QPushButton>(*this, name), &QPushButton::clicked, this, [this, h = handler] { run(h); });
     m_list->setOnLineClicked([this] { run(&AirportInformationWindow::pickDestinationFromList); });
     m_files->setOnClicked([this] { run(&AirportInformationWindow::loadAirportFile); });
     m_drive->setOnChanged([this] { run(&AirportInformationWindow::changeSceneryDrive); });
@@ -276,10 +304,12 @@ void AirportInformationWindow::initAirportWindow()
     App::Settings& settings = state.settings;
     const bool departureFromFlightFile = settings.airportSourceSetting == "c";
 
-    findChild<QCheckBox*>("Check2")->setChecked(true);
+    findChild<QCheckBox*>(QStringLiteral("Check2"))->setChecked(true);
     if (departureFromFlightFile) {
-        findChild<QPushButton*>("Command10")->setText("Use ICAO to select destination airport");
-        findChild<QPushButton*>("Command11")->setText("Use airport names to select destination airport");
+        findChild<QPushButton*>(QStringLiteral("Command10"))
+            ->setText(QStringLiteral("Use ICAO to select destination airport"));
+        findChild<QPushButton*>(QStringLiteral("Command11"))
+            ->setText(QStringLiteral("Use airport names to select destination airport"));
     }
     // Boxes that the system's font does not fit grow.
     Platform::Ui::fitTexts(*this);
@@ -299,19 +329,19 @@ void AirportInformationWindow::initAirportWindow()
     if (!settings.sceneryPath.empty() && m_folder->setPath(realPath(settings.sceneryPath)))
         m_files->setFolder(m_folder->path());
 
-    m_files->setPattern(QString::fromLatin1(kFilePattern));
-    findChild<QLabel*>("Label2")->setText("Files (*.bgl) (*.tml) :");
+    m_files->setPattern(Platform::Ui::fromAnsi(kFilePattern));
+    findChild<QLabel*>(QStringLiteral("Label2"))->setText(QStringLiteral("Files (*.bgl) (*.tml) :"));
     const QString unit = settings.unitsSetting == "b" ? QStringLiteral("ft") : QStringLiteral("m");
-    findChild<QLabel*>("Label18")->setText(unit);
-    findChild<QLabel*>("Label19")->setText(unit);
+    findChild<QLabel*>(QStringLiteral("Label18"))->setText(unit);
+    findChild<QLabel*>(QStringLiteral("Label19"))->setText(unit);
     if (departureFromFlightFile) {
         for (const char* name : {"Text3", "Text12", "Text13", "Text14", "Command2", "Label9", "Label10", "Label12",
                                  "Label18"})
-            findChild<QWidget*>(name)->hide();
+            findChild<QWidget*>(fromAnsi(name))->hide();
     }
     settings.sceneryDrive = toAnsi(m_drive->drive());
-    findChild<QPushButton*>("Command2")->setText("De&parture");
-    findChild<QPushButton*>("Command3")->setText("D&estination");
+    findChild<QPushButton*>(QStringLiteral("Command2"))->setText(QStringLiteral("De&parture"));
+    findChild<QPushButton*>(QStringLiteral("Command3"))->setText(QStringLiteral("D&estination"));
     state.runState.changingWeatherMode = 0;
 }
 

@@ -4,6 +4,7 @@
 #include "app/MainWindowLogic.h"
 #include "app/ui/MainWindow.h"
 #include "flightsetup/FlightPlan.h"
+#include "platform/qt/ControlTable.h"
 #include "platform/qt/FileBrowserLists.h"
 #include "platform/qt/QtAppExit.h"
 #include "platform/qt/QtText.h"
@@ -23,7 +24,18 @@ namespace FlightSetup::Ui {
 namespace {
 
 using Platform::Ui::fromAnsi;
-using Platform::Ui::place;
+using Platform::Ui::control;
+using Platform::Ui::ControlKind;
+
+// The picker's controls, in twips; its drive, folder and file lists are its own.
+constexpr Platform::Ui::ControlRow kControls[] = {
+    {"Drive1", ControlKind::Made, "", 120, 120, 2655, 315},
+    {"Dir1", ControlKind::Made, "", 120, 540, 2655, 3090},
+    {"File1", ControlKind::Made, "", 2880, 120, 2715, 3510},
+    {"Label1", ControlKind::Label, "Select FS 2000 flight plan!", 120, 3720, 5475, 315},
+    {"Text1", ControlKind::TextBox, "", 120, 4140, 5475, 315},
+    {"Command1", ControlKind::PushButton, "Select highlighted flight plan", 1200, 4680, 3315, 615},
+};
 using Platform::Ui::toAnsi;
 using Platform::Ui::twips;
 
@@ -54,22 +66,26 @@ FlightPlanPicker::FlightPlanPicker(App::Ui::Shell& shell) : m_shell(shell)
     setFont(Platform::Ui::sansSerif(8.25, true));
     setFixedSize(twips(5730), twips(5640));
 
-    m_drive = place(new Platform::Ui::DriveListBox(this), "Drive1", 120, 120, 2655, 315);
-    m_folder = place(new Platform::Ui::FolderListBox(this), "Dir1", 120, 540, 2655, 3090);
-    m_files = place(new Platform::Ui::FileListBox(this), "File1", 2880, 120, 2715, 3510);
-    m_hint = Platform::Ui::label(this, "Label1", "Select FS 2000 flight plan!", 120, 3720, 5475, 315);
+    Platform::Ui::buildControls(*this, kControls, [this](std::string_view name) -> QWidget* {
+        if (name == "Drive1")
+            return m_drive = new Platform::Ui::DriveListBox(this);
+        if (name == "Dir1")
+            return m_folder = new Platform::Ui::FolderListBox(this);
+        return m_files = new Platform::Ui::FileListBox(this);
+    });
+    m_hint = control<QLabel>(*this, "Label1");
     m_hint->setAlignment(Qt::AlignCenter);
     m_hint->setFont(Platform::Ui::sansSerif(9.75, true));
     Platform::Ui::setTextColour(*m_hint, Platform::Ui::bgrColour(0x000000FF));
-    m_path = place(new QLineEdit(this), "Text1", 120, 4140, 5475, 315);
-    auto* select = place(new QPushButton("Select highlighted flight plan", this), "Command1", 1200, 4680, 3315, 615);
+    m_path = control<QLineEdit>(*this, "Text1");
+    auto* select = control<QPushButton>(*this, "Command1");
     select->setFont(Platform::Ui::sansSerif(9.75, true));
 
     connect(select, &QPushButton::clicked, this, [this] { run(&FlightPlanPicker::selectFlightPlan); });
     m_drive->setOnChanged([this] { run(&FlightPlanPicker::changeDrive); });
     m_folder->setOnChanged([this] { run(&FlightPlanPicker::changeFolder); });
     m_files->setOnClicked([this] { run(&FlightPlanPicker::clickFile); });
-    m_files->setPattern(QString::fromLatin1(kPlanFilePattern));
+    m_files->setPattern(Platform::Ui::fromAnsi(kPlanFilePattern));
 
     // The plans lie in the simulator's pilots folder; without it the list starts in the
     // program folder.

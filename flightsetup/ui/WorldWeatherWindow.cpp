@@ -2,6 +2,7 @@
 
 #include "app/MainWindowLogic.h"
 #include "flightsetup/WorldWeather.h"
+#include "platform/qt/ControlTable.h"
 #include "platform/qt/QtAppExit.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/WindowSupport.h"
@@ -27,6 +28,7 @@ namespace FlightSetup::Ui {
 
 namespace {
 
+using Platform::Ui::control;
 using Platform::Ui::label;
 using Platform::Ui::place;
 using Platform::Ui::twips;
@@ -37,6 +39,39 @@ QFont boldUnderlined()
     font.setUnderline(true);
     return font;
 }
+
+using Platform::Ui::ControlKind;
+constexpr auto L = ControlKind::Label;
+constexpr auto T = ControlKind::TextBox;
+constexpr auto H = ControlKind::HorizontalBar;
+constexpr auto C = ControlKind::CheckBox;
+constexpr auto P = ControlKind::PushButton;
+
+// The window's right half, in twips (the left half has a row per region).
+constexpr Platform::Ui::ControlRow kControls[] = {
+    {"Line1", ControlKind::VerticalLine, "", 5040, 120, 15, 4680},
+    {"Label16", L, "...or create weather", 5280, 120, 4680, 300},
+    // The user's box: a bar and its value per bound.
+    {"Label12", L, "From Latitude:", 5280, 630, 1575, 255},
+    {"Text1", T, "", 6900, 600, 675, 315},
+    {"HScroll1", H, "", 7650, 600, 2310, 315},
+    {"Label13", L, "To Latitude:", 5280, 1170, 1575, 255},
+    {"Text2", T, "", 6900, 1140, 675, 315},
+    {"HScroll2", H, "", 7650, 1140, 2310, 315},
+    {"Label14", L, "From Longitude:", 5280, 2370, 1575, 255},
+    {"Text3", T, "", 6900, 2340, 675, 315},
+    {"HScroll3", H, "", 7650, 2340, 2310, 315},
+    {"Label15", L, "To Longitude:", 5280, 2910, 1575, 255},
+    {"Text4", T, "", 6900, 2880, 675, 315},
+    {"HScroll4", H, "", 7650, 2880, 2310, 315},
+    {"Check1", C, "North", 6900, 1680, 1200, 315},
+    {"Check2", C, "South", 8220, 1680, 1200, 315},
+    {"Check5", C, "East", 6900, 3420, 1200, 315},
+    {"Check6", C, "West", 8220, 3420, 1200, 315},
+    {"Command12", P, "Create weather", 6780, 4020, 2400, 495},
+    {"Command13", P, "HELP", 5280, 4800, 1095, 375},
+    {"Command1", P, "Exit TORMEL", 7620, 4800, 2340, 375},
+};
 
 // Any window of the program still shown besides `closing`.
 bool otherWindowShown(const QWidget* closing)
@@ -52,7 +87,7 @@ bool otherWindowShown(const QWidget* closing)
 WorldWeatherWindow::WorldWeatherWindow(App::Ui::Shell& shell) : m_shell(shell)
 {
     setObjectName("Form24");
-    setWindowTitle(Platform::Ui::fromAnsi(App::kProgramTitle) + " - World Weather");
+    setWindowTitle(Platform::Ui::fromAnsi(App::kProgramTitle) + QStringLiteral(" - World Weather"));
     setFont(Platform::Ui::sansSerif(8.25, true));
     setFixedSize(twips(10200), twips(5400));
 
@@ -66,45 +101,35 @@ WorldWeatherWindow::WorldWeatherWindow(App::Ui::Shell& shell) : m_shell(shell)
             label(this, ("Label" + number).constData(), kRegionPresets[i].label, 660, top + 30, 4260, 255);
         connect(m_regionButtons[i], &QPushButton::clicked, this, [this, i] { run([this, i] { runRegion(i); }); });
     }
-    auto* line = place(new QFrame(this), "Line1", 5040, 120, 15, 4680);
-    line->setFrameShape(QFrame::VLine);
+    Platform::Ui::buildControls(*this, kControls);
 
     // Right half: the user's box.
-    label(this, "Label16", "...or create weather", 5280, 120, 4680, 300)->setFont(boldUnderlined());
+    control<QLabel>(*this, "Label16")->setFont(boldUnderlined());
     struct BarRow {
-        const char* label;
-        const char* caption;
         const char* box;
         const char* bar;
         int maximum;
-        int top;
     };
     const BarRow rows[4] = {
-        {"Label12", "From Latitude:", "Text1", "HScroll1", 88, 600},
-        {"Label13", "To Latitude:", "Text2", "HScroll2", 89, 1140},
-        {"Label14", "From Longitude:", "Text3", "HScroll3", 178, 2340},
-        {"Label15", "To Longitude:", "Text4", "HScroll4", 179, 2880},
-    };
+        {"Text1", "HScroll1", 88}, {"Text2", "HScroll2", 89}, {"Text3", "HScroll3", 178}, {"Text4", "HScroll4", 179}};
     for (std::size_t i = 0; i < 4; ++i) {
-        const BarRow& row = rows[i];
-        label(this, row.label, row.caption, 5280, row.top + 30, 1575, 255);
-        auto* box = place(new QLineEdit(this), row.box, 6900, row.top, 675, 315);
+        auto* box = control<QLineEdit>(*this, rows[i].box);
         box->setAlignment(Qt::AlignCenter);
         box->setFont(Platform::Ui::sansSerif(8.25, true));
         box->setReadOnly(true);
         m_boxes[i] = box;
-        auto* bar = place(new QScrollBar(Qt::Horizontal, this), row.bar, 7650, row.top, 2310, 315);
-        bar->setRange(0, row.maximum);
+        auto* bar = control<QScrollBar>(*this, rows[i].bar);
+        bar->setRange(0, rows[i].maximum);
         bar->setSingleStep(1);
         bar->setPageStep(1);
         m_bars[i] = bar;
         connect(bar, &QScrollBar::valueChanged, this,
                 [this, i] { run([this, i] { barMoved(static_cast<Bar>(i)); }); });
     }
-    m_north = place(new QCheckBox("North", this), "Check1", 6900, 1680, 1200, 315);
-    m_south = place(new QCheckBox("South", this), "Check2", 8220, 1680, 1200, 315);
-    m_east = place(new QCheckBox("East", this), "Check5", 6900, 3420, 1200, 315);
-    m_west = place(new QCheckBox("West", this), "Check6", 8220, 3420, 1200, 315);
+    m_north = control<QCheckBox>(*this, "Check1");
+    m_south = control<QCheckBox>(*this, "Check2");
+    m_east = control<QCheckBox>(*this, "Check5");
+    m_west = control<QCheckBox>(*this, "Check6");
     // A box of a pair ticked, by the user or by the program, chooses its letter; the box
     // that would leave its pair with neither ticked is ticked again, as a click on a ticked
     // box leaves it ticked.
@@ -123,11 +148,11 @@ WorldWeatherWindow::WorldWeatherWindow(App::Ui::Shell& shell) : m_shell(shell)
     pairBox(m_east, m_west, &WorldWeatherWindow::chooseEast);
     pairBox(m_west, m_east, &WorldWeatherWindow::chooseWest);
 
-    m_create = place(new QPushButton("Create weather", this), "Command12", 6780, 4020, 2400, 495);
+    m_create = control<QPushButton>(*this, "Command12");
     m_create->setFont(Platform::Ui::sansSerif(9.75, true));
-    auto* help = place(new QPushButton("HELP", this), "Command13", 5280, 4800, 1095, 375);
+    auto* help = control<QPushButton>(*this, "Command13");
     help->setFont(Platform::Ui::sansSerif(8.25, false));
-    auto* exit = place(new QPushButton("Exit TORMEL", this), "Command1", 7620, 4800, 2340, 375);
+    auto* exit = control<QPushButton>(*this, "Command1");
     exit->setFont(Platform::Ui::sansSerif(9.75, true));
     connect(m_create, &QPushButton::clicked, this, [this] { run([this] { createWeather(); }); });
     connect(help, &QPushButton::clicked, this, [this] { run([this] { showHelp(); }); });

@@ -22,7 +22,7 @@ using Platform::Ui::twips;
 QPushButton* button(QWidget* parent, const char* name, const char* text, int left, int top, int width, int height,
                     bool bold)
 {
-    auto* made = place(new QPushButton(QString::fromLatin1(text), parent), name, left, top, width, height);
+    auto* made = place(new QPushButton(Platform::Ui::fromAnsi(text), parent), name, left, top, width, height);
     if (bold)
         made->setFont(Platform::Ui::sansSerif(8.25, true));
     return made;
@@ -73,7 +73,7 @@ LiveWeatherWindow::LiveWeatherWindow(App::Ui::Shell& shell, LinkApi& link, Platf
       m_events(events ? *events : *m_ownPump)
 {
     setObjectName("Form17");
-    setWindowTitle(QString::fromLatin1(App::kProgramTitle.data(), static_cast<qsizetype>(App::kProgramTitle.size())));
+    setWindowTitle(Platform::Ui::fromAnsi(App::kProgramTitle));
     setFixedSize(twips(8145), twips(1680));
 
     auto* start = button(this, "Command2", "&Start Creating Weather", 360, 120, 2295, 495, true);

@@ -7,16 +7,18 @@
 #include <QPalette>
 #include <QScreen>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QWindow>
 
+#include <algorithm>
 #include <map>
 
 namespace Platform::Ui {
 
 QLabel* label(QWidget* parent, const char* name, const char* text, int left, int top, int width, int height)
 {
-    return place(new QLabel(QString::fromLatin1(text), parent), name, left, top, width, height);
+    return place(new QLabel(fromAnsi(text), parent), name, left, top, width, height);
 }
 
 void WrappingButton::paintEvent(QPaintEvent*)
@@ -32,7 +34,7 @@ void WrappingButton::paintEvent(QPaintEvent*)
 
 QPushButton* button(QWidget* parent, const char* name, const char* text, int left, int top, int width, int height)
 {
-    return place(new WrappingButton(QString::fromLatin1(text), parent), name, left, top, width, height);
+    return place(new WrappingButton(fromAnsi(text), parent), name, left, top, width, height);
 }
 
 void fitText(QLabel& label)
@@ -64,6 +66,26 @@ void fitText(QPushButton& button)
         4;
     if (height > button.height())
         button.resize(button.width(), height);
+}
+
+void fitValue(QLineEdit& box, const QString& longest)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.rect = box.rect();
+    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents =
+        box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box).marginsRemoved(box.textMargins());
+    // A line edit keeps two pixels clear on either side of its text, and scrolls a text that
+    // needs a pixel more than the room left; the letters' ink may reach beyond their advance.
+    const int room = contents.width() - 2 * 2;
+    const QFontMetrics metrics(box.font());
+    const int needed = std::max(metrics.horizontalAdvance(longest) + 1,
+                                metrics.boundingRect(QRect(0, 0, 10000, box.height()), Qt::AlignLeft, longest).width());
+    if (needed > room)
+        box.resize(box.width() + needed - room, box.height());
 }
 
 void fitTexts(QWidget& window)
@@ -181,7 +203,7 @@ void centreOnScreen(QWidget& window)
         return;
     }
     moveFrameToCentre(window, lastFrame(window.windowFlags()));
-    if (!window.findChild<QObject*>(QString::fromLatin1(CentreWhenFramed::kName), Qt::FindDirectChildrenOnly))
+    if (!window.findChild<QObject*>(fromAnsi(CentreWhenFramed::kName), Qt::FindDirectChildrenOnly))
         new CentreWhenFramed(window);
 }
 

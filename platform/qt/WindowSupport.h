@@ -1,9 +1,12 @@
 #pragma once
 // Small helpers every window shares: sizes in twips, colours as &H00BBGGRR, the old
 // fonts, controls made with their numbered names, centring, and loading a window once.
+#include "platform/qt/QtText.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
@@ -29,7 +32,7 @@ inline QColor bgrColour(std::uint32_t value)
 
 inline QFont sansSerif(double points, bool bold)
 {
-    QFont font("MS Sans Serif");
+    QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
@@ -40,7 +43,7 @@ inline QFont sansSerif(double points, bool bold)
 template <class Widget>
 Widget* named(Widget* widget, const char* name)
 {
-    widget->setObjectName(QString::fromLatin1(name));
+    widget->setObjectName(fromAnsi(name));
     return widget;
 }
 
@@ -77,6 +80,9 @@ void fitText(QPushButton& button);
 // fitText for every label and wrapping button that the window places itself (none that a
 // layout places).
 void fitTexts(QWidget& window);
+// A value box placed in twips that does not show the whole of the longest value it holds
+// with the system's font: widened the least that shows it, the left and top kept.
+void fitValue(QLineEdit& box, const QString& longest);
 // A label placed beside `left` whose box begins within the text of `left` (a font wider
 // than the window was drawn for): moved right to begin a few pixels after that text.
 void keepClearOf(QLabel& label, const QLabel& left);

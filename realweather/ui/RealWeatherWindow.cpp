@@ -3,6 +3,7 @@
 #include "state/HelpTopics.h"
 #include "state/ProgramState.h"
 #include "state/Services.h"
+#include "platform/qt/ControlTable.h"
 #include "platform/qt/QtAppExit.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/SortedListBox.h"
@@ -25,10 +26,8 @@
 
 namespace RealWeather::Ui {
 
-using Platform::Ui::button;
+using Platform::Ui::control;
 using Platform::Ui::fromAnsi;
-using Platform::Ui::label;
-using Platform::Ui::place;
 using Platform::Ui::toAnsi;
 using Platform::Ui::twips;
 
@@ -86,10 +85,61 @@ private:
     std::function<void()> m_onKeyboardMove;
 };
 
-QLineEdit* valueBox(QWidget* parent, const char* name, int left, int top, int width)
-{
-    return place(new QLineEdit(parent), name, left, top, width, 375);
-}
+using Platform::Ui::ControlKind;
+constexpr auto L = ControlKind::Label;
+constexpr auto B = ControlKind::Button;
+constexpr auto T = ControlKind::TextBox;
+
+// The window's controls, in twips: the station list (List1) and the hidden sorted list of
+// report lines (List2) are the window's own.
+constexpr Platform::Ui::ControlRow kControls[] = {
+    {"Label9", L, "Real weather", 1800, 240, 7335, 615},
+    {"Label1", L, "Available airports:", 120, 120, 1815, 375},
+    {"List1", ControlKind::Made, "", 360, 480, 855, 5715},
+    {"List2", ControlKind::Made, "", 360, 6240, 735, 255},
+    // The decoded report, a value box below each caption.
+    {"Label11", L, "Airport ID and name:", 1680, 1080, 4815, 255},
+    {"Text1", T, "", 1680, 1320, 4815, 375},
+    {"Label2", L, "Report:", 7080, 1080, 495, 255},
+    {"Text3", T, "", 7080, 1320, 495, 375},
+    {"Label3", L, "Time:", 7920, 1080, 615, 255},
+    {"Text4", T, "", 7920, 1320, 615, 375},
+    {"Label4", L, "Clouds:", 1680, 2160, 1095, 255},
+    {"Text5", T, "", 1680, 2400, 1095, 375},
+    {"Text6", T, "", 2760, 2400, 735, 375},
+    {"Text7", T, "", 1680, 2880, 1095, 375},
+    {"Text8", T, "", 2760, 2880, 735, 375},
+    {"Text9", T, "", 1680, 3360, 1095, 375},
+    {"Text10", T, "", 2760, 3360, 735, 375},
+    {"Text11", T, "", 1680, 3840, 1095, 375},
+    {"Text12", T, "", 2760, 3840, 735, 375},
+    {"Label5", L, "Visibility:", 4200, 2040, 1095, 255},
+    {"Label17", L, "", 5040, 2040, 1095, 255},
+    {"Text13", T, "", 4200, 2280, 1095, 375},
+    {"Label6", L, "Winds:", 4200, 2880, 1095, 255},
+    {"Text14", T, "", 4200, 3120, 1095, 375},
+    {"Label18", L, "at:", 5400, 2880, 615, 255},
+    {"Text15", T, "", 5400, 3120, 615, 375},
+    {"Label7", L, "Pressure:", 4200, 3720, 1095, 255},
+    {"Text16", T, "", 4200, 3960, 1095, 375},
+    {"Label8", L, "Temp. (\xB0" "F)", 5400, 3720, 1095, 255},
+    {"Text17", T, "", 5400, 3960, 1095, 375},
+    {"Label12", L, "Precipitation:", 7200, 3720, 2055, 255},
+    {"Text19", T, "", 7200, 3960, 2055, 375},
+    // The buttons.
+    {"Command5", B, "Select &all airports", 1560, 4560, 1215, 495},
+    {"Command7", B, "Print METARs", 3240, 4560, 975, 735},
+    {"Command3", B, "&Select this airport", 1560, 5160, 1215, 495},
+    {"Command4", B, "?", 3240, 5520, 375, 375},
+    {"Command1", B, "&No more airports", 1560, 5760, 1215, 495},
+    // The search area in its frame.
+    {"Line1", ControlKind::HorizontalLine, "", 4440, 4680, 4800, 15},
+    {"Line2", ControlKind::VerticalLine, "", 4440, 4680, 15, 1800},
+    {"Label10", L, "Search for Airport ID:", 4560, 4920, 1995, 615},
+    {"Text2", T, "", 6600, 4920, 1455, 375},
+    {"Command2", B, "&Search String", 8280, 4920, 975, 615},
+    {"Text18", T, "", 4680, 5760, 4455, 375},
+};
 
 } // namespace
 
@@ -97,67 +147,32 @@ RealWeatherWindow::RealWeatherWindow(App::Ui::Shell& shell, Platform::Printer& p
     : m_shell(shell), m_printer(printer)
 {
     setObjectName("Form11");
-    setWindowTitle("TORMEL 2000 (Version 1.1) - Real Weather");
+    setWindowTitle(QStringLiteral("TORMEL 2000 (Version 1.1) - Real Weather"));
     setFont(Platform::Ui::sansSerif(8.25, true));
     resize(twips(9390), twips(6510));
 
-    m_heading = label(this, "Label9", "Real weather", 1800, 240, 7335, 615);
+    Platform::Ui::buildControls(*this, kControls, [this](std::string_view name) -> QWidget* {
+        if (name == "List1")
+            return m_stations = new StationList(this, [this] { run(&RealWeatherWindow::decodeClickedStation); });
+        return m_reports = new Platform::Ui::SortedListBox(
+                   [this](std::string_view line) { return Airports::sortedInsertIndex(*m_reportsPort, line); }, this);
+    });
+
+    m_heading = control<QLabel>(*this, "Label9");
     m_heading->setFont(Platform::Ui::sansSerif(18, true));
-    auto* available = label(this, "Label1", "Available airports:", 120, 120, 1815, 375);
-    m_stations = place(new StationList(this, [this] { run(&RealWeatherWindow::decodeClickedStation); }), "List1", 360,
-                       480, 855, 5715);
-    m_reports = place(new Platform::Ui::SortedListBox(
-                          [this](std::string_view line) { return Airports::sortedInsertIndex(*m_reportsPort, line); },
-                          this),
-                      "List2", 360, 6240, 735, 255);
     m_reportsPort = std::make_unique<ReportListPort>(m_reports);
     m_reports->hide();
-
-    label(this, "Label11", "Airport ID and name:", 1680, 1080, 4815, 255);
-    valueBox(this, "Text1", 1680, 1320, 4815);
-    label(this, "Label2", "Report:", 7080, 1080, 495, 255);
-    valueBox(this, "Text3", 7080, 1320, 495);
-    label(this, "Label3", "Time:", 7920, 1080, 615, 255);
-    valueBox(this, "Text4", 7920, 1320, 615);
-    label(this, "Label4", "Clouds:", 1680, 2160, 1095, 255);
-    int row = 0;
-    for (const int top : {2400, 2880, 3360, 3840}) {
-        const QByteArray word = "Text" + QByteArray::number(5 + 2 * row);
-        const QByteArray base = "Text" + QByteArray::number(6 + 2 * row);
-        valueBox(this, word.constData(), 1680, top, 1095);
-        valueBox(this, base.constData(), 2760, top, 735);
-        ++row;
-    }
-    auto* visibility = label(this, "Label5", "Visibility:", 4200, 2040, 1095, 255);
-    auto* visibilityMark = label(this, "Label17", "", 5040, 2040, 1095, 255);
-    valueBox(this, "Text13", 4200, 2280, 1095);
-    label(this, "Label6", "Winds:", 4200, 2880, 1095, 255);
-    valueBox(this, "Text14", 4200, 3120, 1095);
-    label(this, "Label18", "at:", 5400, 2880, 615, 255);
-    valueBox(this, "Text15", 5400, 3120, 615);
-    label(this, "Label7", "Pressure:", 4200, 3720, 1095, 255);
-    valueBox(this, "Text16", 4200, 3960, 1095);
-    label(this, "Label8", "Temp. (\xB0" "F)", 5400, 3720, 1095, 255);
-    valueBox(this, "Text17", 5400, 3960, 1095);
-    label(this, "Label12", "Precipitation:", 7200, 3720, 2055, 255);
-    valueBox(this, "Text19", 7200, 3960, 2055);
-
-    m_selectAll = button(this, "Command5", "Select &all airports", 1560, 4560, 1215, 495);
-    auto* print = button(this, "Command7", "Print METARs", 3240, 4560, 975, 735);
-    m_select = button(this, "Command3", "&Select this airport", 1560, 5160, 1215, 495);
-    auto* help = button(this, "Command4", "?", 3240, 5520, 375, 375);
-    m_noMore = button(this, "Command1", "&No more airports", 1560, 5760, 1215, 495);
-
-    // The frame of the search area.
-    auto* line1 = place(new QFrame(this), "Line1", 4440, 4680, 4800, 15);
-    line1->setFrameShape(QFrame::HLine);
-    auto* line2 = place(new QFrame(this), "Line2", 4440, 4680, 15, 1800);
-    line2->setFrameShape(QFrame::VLine);
-    label(this, "Label10", "Search for Airport ID:", 4560, 4920, 1995, 615)->setWordWrap(true);
-    auto* searchText = place(new QLineEdit(this), "Text2", 6600, 4920, 1455, 375);
-    auto* search = button(this, "Command2", "&Search String", 8280, 4920, 975, 615);
-    auto* searchResult = place(new QLineEdit(this), "Text18", 4680, 5760, 4455, 375);
-    m_search = std::make_unique<SearchPort>(searchText, searchResult, search);
+    // The report's kind shows whole ("METAR", not "META").
+    Platform::Ui::fitValue(*control<QLineEdit>(*this, "Text3"), QStringLiteral("METAR"));
+    control<QLabel>(*this, "Label10")->setWordWrap(true);
+    m_selectAll = control<QPushButton>(*this, "Command5");
+    auto* print = control<QPushButton>(*this, "Command7");
+    m_select = control<QPushButton>(*this, "Command3");
+    auto* help = control<QPushButton>(*this, "Command4");
+    m_noMore = control<QPushButton>(*this, "Command1");
+    auto* search = control<QPushButton>(*this, "Command2");
+    m_search = std::make_unique<SearchPort>(control<QLineEdit>(*this, "Text2"), control<QLineEdit>(*this, "Text18"),
+                                            search);
 
     connect(m_stations, &QListWidget::itemClicked, this, [this] { run(&RealWeatherWindow::decodeClickedStation); });
     connect(m_select, &QPushButton::clicked, this, [this] { run(&RealWeatherWindow::selectAirport); });
@@ -170,8 +185,8 @@ RealWeatherWindow::RealWeatherWindow(App::Ui::Shell& shell, Platform::Printer& p
     // Boxes that the system's font does not fit grow; a heading or a mark beside a label
     // starts after the label's text.
     Platform::Ui::fitTexts(*this);
-    Platform::Ui::keepClearOf(*m_heading, *available);
-    Platform::Ui::keepClearOf(*visibilityMark, *visibility);
+    Platform::Ui::keepClearOf(*m_heading, *control<QLabel>(*this, "Label1"));
+    Platform::Ui::keepClearOf(*control<QLabel>(*this, "Label17"), *control<QLabel>(*this, "Label5"));
 
     // The load.
     Platform::Ui::centreOnScreen(*this);
@@ -225,7 +240,7 @@ void RealWeatherWindow::searchAirport()
 
 void RealWeatherWindow::setText(ReportBox box, const std::string& text)
 {
-    const QString name = QString::fromLatin1(reportBoxName(box).data(), static_cast<qsizetype>(reportBoxName(box).size()));
+    const QString name = Platform::Ui::fromAnsi(reportBoxName(box));
     if (auto* edit = findChild<QLineEdit*>(name)) {
         edit->setText(fromAnsi(text));
         edit->setCursorPosition(0);  // a text wider than its box shows its start ("METAR", "Few clouds")

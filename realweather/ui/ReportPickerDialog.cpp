@@ -24,7 +24,7 @@ using Platform::Ui::twips;
 ReportPickerDialog::ReportPickerDialog(App::Ui::Shell& shell, RealWeatherRoad& road) : m_shell(shell), m_road(road)
 {
     setObjectName("Form25");
-    setWindowTitle("TORMEL 2000 (Version 1.1) - Real Weather");
+    setWindowTitle(QStringLiteral("TORMEL 2000 (Version 1.1) - Real Weather"));
     resize(twips(9375), twips(5370));
 
     label(this, "Label1", "Please click on the weather information you want to use", 1080, 120, 9135, 375)

@@ -4,6 +4,7 @@
 #include "state/ProgramState.h"
 #include "state/Services.h"
 #include "platform/qt/FileBrowserLists.h"
+#include "platform/qt/ControlTable.h"
 #include "platform/qt/QtAppExit.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/WindowSupport.h"
@@ -16,16 +17,36 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <initializer_list>
+
 namespace RealWeather::Ui {
 
 namespace {
 
-using Platform::Ui::button;
 using Platform::Ui::fromAnsi;
-using Platform::Ui::label;
-using Platform::Ui::place;
 using Platform::Ui::toAnsi;
 using Platform::Ui::twips;
+
+using Platform::Ui::ControlKind;
+using Platform::Ui::control;
+constexpr auto L = ControlKind::Label;
+constexpr auto B = ControlKind::Button;
+
+// The dialog's controls, in twips; its drive, folder and file lists are its own.
+constexpr Platform::Ui::ControlRow kControls[] = {
+    {"Label1", L, "", 3480, 0, 4095, 375},
+    {"Text1", ControlKind::TextBox, "", 3720, 360, 3015, 375},
+    {"Drive2", ControlKind::Made, "", 240, 240, 2775, 315},
+    {"Dir2", ControlKind::Made, "", 240, 600, 2775, 1605},
+    {"File2", ControlKind::Made, "", 240, 2520, 2775, 2205},
+    {"Label2", L, "", 3480, 960, 3615, 1695},
+    {"Label3", L, "", 3360, 1920, 3015, 615},
+    {"Label4", L, "", 3600, 2520, 3135, 495},
+    {"Label5", L, "", 3360, 2880, 3735, 855},
+    {"Command1", B, "&OK", 5160, 4320, 975, 615},
+    {"Command2", B, "&Cancel", 3600, 4320, 975, 615},
+    {"Command3", B, "?", 6600, 4440, 375, 375},
+};
 
 QLabel* wrapped(QLabel* label)
 {
@@ -53,22 +74,24 @@ SourceFileDialog::SourceFileDialog(App::Ui::Shell& shell, RealWeatherRoad& road)
     resize(twips(7335), twips(5100));
     const QFont bold = Platform::Ui::sansSerif(8.25, true);
 
-    label(this, "Label1", "", 3480, 0, 4095, 375)->setFont(bold);
-    m_fileText = place(new QLineEdit(this), "Text1", 3720, 360, 3015, 375);
-    m_drive = place(new Platform::Ui::DriveListBox(this), "Drive2", 240, 240, 2775, 315);
-    m_folder = place(new Platform::Ui::FolderListBox(this), "Dir2", 240, 600, 2775, 1605);
-    m_files = place(new Platform::Ui::FileListBox(this), "File2", 240, 2520, 2775, 2205);
-    auto* label2 = wrapped(label(this, "Label2", "", 3480, 960, 3615, 1695));
-    label2->setFont(bold);
+    Platform::Ui::buildControls(*this, kControls, [this](std::string_view name) -> QWidget* {
+        if (name == "Drive2")
+            return m_drive = new Platform::Ui::DriveListBox(this);
+        if (name == "Dir2")
+            return m_folder = new Platform::Ui::FolderListBox(this);
+        return m_files = new Platform::Ui::FileListBox(this);
+    });
+    m_fileText = control<QLineEdit>(*this, "Text1");
+    for (const char* name : {"Label2", "Label3", "Label5"})
+        wrapped(control<QLabel>(*this, name));
+    auto* label2 = control<QLabel>(*this, "Label2");
     Platform::Ui::setTextColour(*label2, Qt::red);
-    wrapped(label(this, "Label3", "", 3360, 1920, 3015, 615));
-    label(this, "Label4", "", 3600, 2520, 3135, 495);
-    wrapped(label(this, "Label5", "", 3360, 2880, 3735, 855))->setFont(bold);
-    m_ok = button(this, "Command1", "&OK", 5160, 4320, 975, 615);
-    m_ok->setFont(bold);
-    auto* cancelButton = button(this, "Command2", "&Cancel", 3600, 4320, 975, 615);
-    cancelButton->setFont(bold);
-    auto* help = button(this, "Command3", "?", 6600, 4440, 375, 375);
+    m_ok = control<QPushButton>(*this, "Command1");
+    auto* cancelButton = control<QPushButton>(*this, "Command2");
+    auto* help = control<QPushButton>(*this, "Command3");
+    for (QWidget* widget : std::initializer_list<QWidget*>{control<QLabel>(*this, "Label1"), label2,
+                                                           control<QLabel>(*this, "Label5"), m_ok, cancelButton})
+        widget->setFont(bold);
 
     connect(m_ok, &QPushButton::clicked, this, [this] { run(&SourceFileDialog::confirm); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { run(&SourceFileDialog::cancel); });
@@ -169,7 +192,7 @@ void SourceFileDialog::setCaption(const std::string& text)
 
 void SourceFileDialog::setLabel(SourceLabel which, const std::string& text)
 {
-    if (auto* l = findChild<QLabel*>(QString::fromLatin1(labelName(which)))) {
+    if (auto* l = findChild<QLabel*>(Platform::Ui::fromAnsi(labelName(which)))) {
         l->setText(fromAnsi(text));
         Platform::Ui::fitText(*l);
     }

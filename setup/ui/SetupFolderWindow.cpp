@@ -2,6 +2,7 @@
 
 #include "setup/SetupSteps.h"
 #include "platform/Messages.h"
+#include "platform/qt/ControlTable.h"
 #include "platform/qt/FileBrowserLists.h"
 #include "platform/qt/QtAppExit.h"
 #include "platform/qt/QtText.h"
@@ -21,6 +22,20 @@ namespace {
 using Platform::Ui::twips;
 
 constexpr const char* kTitle = "TORMEL  -  SETUP";
+
+using Platform::Ui::control;
+using Platform::Ui::ControlKind;
+
+// The window's controls, in twips; its drive and folder lists are its own.
+constexpr Platform::Ui::ControlRow kControls[] = {
+    {"Label1", ControlKind::Label,
+     "This program will setup TORMEL 2000 and copy all the files into their directories....", 240, 120, 6240, 735},
+    {"Label2", ControlKind::Label, "Where is your main Flight Simulator directory?", 240, 960, 6240, 255},
+    {"Drive1", ControlKind::Made, "", 240, 1320, 3600, 315},
+    {"Dir1", ControlKind::Made, "", 240, 1740, 3600, 2880},
+    {"Command1", ControlKind::Button, "", 4080, 1740, 2400, 735},
+    {"Command2", ControlKind::Button, "Abort", 4080, 3885, 2400, 735},
+};
 constexpr const char* kDriveNotReady = "Drive is not ready! Please insert disk!";
 
 } // namespace
@@ -50,19 +65,20 @@ SetupFolderWindow::SetupFolderWindow(SetupState& state, const SetupServices& ser
       m_services(services)
 {
     setObjectName("Form1");
-    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowTitle(Platform::Ui::fromAnsi(kTitle));
     const QFont bold = Platform::Ui::sansSerif(8.25, true);
 
-    m_result = Platform::Ui::label(
-        this, "Label1", "This program will setup TORMEL 2000 and copy all the files into their directories....", 240,
-        120, 6240, 735);
+    Platform::Ui::buildControls(*this, kControls, [this](std::string_view name) -> QWidget* {
+        if (name == "Drive1")
+            return m_drive = new Platform::Ui::DriveListBox(this);
+        return m_folder = new Platform::Ui::FolderListBox(this);
+    });
+    m_result = control<QLabel>(*this, "Label1");
     m_result->setWordWrap(true);
-    m_heading = Platform::Ui::label(this, "Label2", "Where is your main Flight Simulator directory?", 240, 960, 6240, 255);
-    m_drive = Platform::Ui::place(new Platform::Ui::DriveListBox(this), "Drive1", 240, 1320, 3600, 315);
-    m_folder = Platform::Ui::place(new Platform::Ui::FolderListBox(this), "Dir1", 240, 1740, 3600, 2880);
-    m_install = Platform::Ui::button(this, "Command1", "", 4080, 1740, 2400, 735);
+    m_heading = control<QLabel>(*this, "Label2");
+    m_install = control<QPushButton>(*this, "Command1");
     m_install->hide();
-    auto* abort = Platform::Ui::button(this, "Command2", "Abort", 4080, 3885, 2400, 735);
+    auto* abort = control<QPushButton>(*this, "Command2");
     for (QWidget* widget : std::initializer_list<QWidget*>{m_result, m_heading, m_install, abort})
         widget->setFont(bold);
     m_drive->setFont(Platform::Ui::sansSerif(8.25, false));

@@ -1,6 +1,7 @@
 #include "SetupWelcomeWindow.h"
 
 #include "setup/SetupSteps.h"
+#include "platform/qt/ControlTable.h"
 #include "platform/qt/QtAppExit.h"
 #include "platform/qt/WindowSupport.h"
 
@@ -18,6 +19,21 @@ using Platform::Ui::twips;
 
 constexpr const char* kTitle = "TORMEL 2.4 -  SETUP";
 
+using Platform::Ui::control;
+using Platform::Ui::ControlKind;
+
+// The window's controls, in twips. The language buttons are small squares without a caption,
+// left of their labels.
+constexpr Platform::Ui::ControlRow kControls[] = {
+    {"Label1", ControlKind::Label, "Welcome to TORMEL 2.4 setup utility!", 240, 240, 6720, 975},
+    {"Command1", ControlKind::Button, "Install TORMEL 2000", 1560, 1440, 4080, 735},
+    {"Command4", ControlKind::PushButton, "", 1560, 2520, 255, 255},
+    {"Label2", ControlKind::Label, "English Help available in TORMEL", 1935, 2520, 4200, 255},
+    {"Command5", ControlKind::PushButton, "", 1560, 2940, 255, 255},
+    {"Label3", ControlKind::Label, "German Help available in TORMEL", 1935, 2940, 4200, 255},
+    {"Command6", ControlKind::Button, "&Exit", 2880, 3600, 1440, 495},
+};
+
 } // namespace
 
 SetupWelcomeWindow::SetupWelcomeWindow(SetupState& state, const SetupServices& services,
@@ -28,10 +44,11 @@ SetupWelcomeWindow::SetupWelcomeWindow(SetupState& state, const SetupServices& s
       m_openFolderWindow(std::move(openFolderWindow))
 {
     setObjectName("Form2");
-    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowTitle(Platform::Ui::fromAnsi(kTitle));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* welcome = Platform::Ui::label(this, "Label1", "Welcome to TORMEL 2.4 setup utility!", 240, 240, 6720, 975);
+    Platform::Ui::buildControls(*this, kControls);
+    auto* welcome = control<QLabel>(*this, "Label1");
     welcome->setFont(Platform::Ui::sansSerif(18, true));
     welcome->setAlignment(Qt::AlignCenter);
     welcome->setWordWrap(true);
@@ -41,17 +58,13 @@ SetupWelcomeWindow::SetupWelcomeWindow(SetupState& state, const SetupServices& s
     palette.setColor(QPalette::WindowText, Platform::Ui::bgrColour(0x00800000));  // dark blue
     welcome->setPalette(palette);
 
-    auto* install = Platform::Ui::button(this, "Command1", "Install TORMEL 2000", 1560, 1440, 4080, 735);
+    auto* install = control<QPushButton>(*this, "Command1");
     install->setFont(Platform::Ui::sansSerif(12, true));
-
-    // The language buttons are small squares without a caption, left of their labels.
-    auto* english = Platform::Ui::place(new QPushButton(this), "Command4", 1560, 2520, 255, 255);
-    auto* englishLabel =
-        Platform::Ui::label(this, "Label2", "English Help available in TORMEL", 1935, 2520, 4200, 255);
-    auto* german = Platform::Ui::place(new QPushButton(this), "Command5", 1560, 2940, 255, 255);
-    auto* germanLabel = Platform::Ui::label(this, "Label3", "German Help available in TORMEL", 1935, 2940, 4200, 255);
-    auto* exit = Platform::Ui::button(this, "Command6", "&Exit", 2880, 3600, 1440, 495);
-    for (QWidget* widget : std::initializer_list<QWidget*>{englishLabel, germanLabel, exit})
+    auto* english = control<QPushButton>(*this, "Command4");
+    auto* german = control<QPushButton>(*this, "Command5");
+    auto* exit = control<QPushButton>(*this, "Command6");
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{control<QLabel>(*this, "Label2"), control<QLabel>(*this, "Label3"), exit})
         widget->setFont(Platform::Ui::sansSerif(8.25, false));
 
     connect(install, &QPushButton::clicked, this,

@@ -1,6 +1,7 @@
 #include "app/MainWindowLogic.h"
 #include "state/ProgramState.h"
 #include "state/ProgressNotice.h"
+#include "platform/qt/QtText.h"
 #include "state/SettingsFile.h"
 #include "app/ui/AboutBox.h"
 #include "app/ui/AdvancedSettingsDialog.h"
@@ -118,17 +119,17 @@ TEST_F(ShellTest, StartUpWithFlightFileAndPictureShowsTheMainWindow)
     installFlightFileAndPicture();
     MainWindow& window = start(recordingModes());
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.objectName(), "Form1");
-    EXPECT_EQ(window.windowTitle(), "TORMEL 2000 (Version 1.1)");
+    EXPECT_EQ(window.objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("TORMEL 2000 (Version 1.1)"));
     EXPECT_TRUE(window.hasBackgroundPicture());
     EXPECT_TRUE(t.messages.shown().empty());
     EXPECT_TRUE(opened.empty());
     for (const char* name : {"Command1", "Command9", "Command7", "Command8", "Command5", "Command3", "Command12",
                              "Command10", "Command2", "Command6"})
-        EXPECT_NE(window.findChild<QPushButton*>(name), nullptr) << name;
-    EXPECT_EQ(child<QPushButton>(&window, "Command1")->text(), "&Create Weather ");
+        EXPECT_NE(window.findChild<QPushButton*>(Platform::Ui::fromAnsi(name)), nullptr) << name;
+    EXPECT_EQ(child<QPushButton>(&window, "Command1")->text(), QStringLiteral("&Create Weather "));
     for (const char* name : {"Datei_ende", "showconfiguration", "about_tormel"})
-        EXPECT_NE(window.findChild<QAction*>(name), nullptr) << name;
+        EXPECT_NE(window.findChild<QAction*>(Platform::Ui::fromAnsi(name)), nullptr) << name;
 
     // The window offscreen is the picture with the buttons on it, not a blank area.
     const QImage shot = window.grab().toImage();
@@ -234,10 +235,10 @@ TEST_F(ShellTest, BasicDialogClicksSaveAndCancel)
     storeSettings("a");
     installFlightFileAndPicture();
     MainWindow& window = start(recordingModes());
-    window.findChild<QAction*>("showconfiguration")->trigger();
+    window.findChild<QAction*>(QStringLiteral("showconfiguration"))->trigger();
     QWidget* dialog = topLevel("Form4");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->windowTitle(), "TORMEL 2000 (Version 1.1) - Configuration");
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("TORMEL 2000 (Version 1.1) - Configuration"));
     EXPECT_FALSE(child<QCheckBox>(dialog, "Check37")->isVisibleTo(dialog));
     EXPECT_FALSE(child<QWidget>(dialog, "Frame7")->isVisibleTo(dialog));
     EXPECT_EQ(child<QCheckBox>(dialog, "Check40")->parentWidget(), child<QWidget>(dialog, "Frame7"));
@@ -289,21 +290,21 @@ TEST_F(ShellTest, AdvancedDialogShowsStoredValuesAndCancelKeepsTheBar)
     click(&window, "Command10");
     QWidget* dialog = topLevel("Form20");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(child<QLineEdit>(dialog, "Text1")->text(), "30");
+    EXPECT_EQ(child<QLineEdit>(dialog, "Text1")->text(), QStringLiteral("30"));
     EXPECT_FALSE(child<QLineEdit>(dialog, "Text1")->isEnabled());
     EXPECT_EQ(child<QScrollBar>(dialog, "HScroll1")->value(), 30);
     EXPECT_FALSE(child<QCheckBox>(dialog, "Check3")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(dialog, "Check4")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(dialog, "Check1")->isChecked());
-    EXPECT_EQ(child<QLineEdit>(dialog, "Text3")->text(), "8 km (5 mi)");
+    EXPECT_EQ(child<QLineEdit>(dialog, "Text3")->text(), QStringLiteral("8 km (5 mi)"));
     EXPECT_EQ(child<QScrollBar>(dialog, "HScroll3")->value(), 0);
 
     child<QScrollBar>(dialog, "HScroll3")->setValue(9);
-    EXPECT_EQ(child<QLineEdit>(dialog, "Text3")->text(), "4.8 km (3 mi)");
+    EXPECT_EQ(child<QLineEdit>(dialog, "Text3")->text(), QStringLiteral("4.8 km (3 mi)"));
     EXPECT_EQ(state.settings.minimumVisibility.number(), 258);
     click(dialog, "Check3");  // random weather change
     EXPECT_FALSE(child<QScrollBar>(dialog, "HScroll1")->isEnabled());
-    EXPECT_EQ(child<QLineEdit>(dialog, "Text1")->text(), " ");
+    EXPECT_EQ(child<QLineEdit>(dialog, "Text1")->text(), QStringLiteral(" "));
     EXPECT_FALSE(child<QLabel>(dialog, "Label1")->isEnabled());
     click(dialog, "Check2");
     EXPECT_TRUE(child<QCheckBox>(dialog, "Check2")->isChecked());
@@ -333,15 +334,17 @@ TEST_F(ShellTest, HelpViewerKeepsItsTopicAndTheAboutBoxClosesAlone)
     click(&window, "Command6");
     QWidget* viewer = topLevel("Form15");
     ASSERT_NE(viewer, nullptr);
-    EXPECT_EQ(viewer->windowTitle(), "Help for TORMEL 2000 (Version 1.1) ");
-    EXPECT_EQ(child<QPlainTextEdit>(viewer, "Text1")->toPlainText(), "\nMain window help\nsecond row\n");
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Help for TORMEL 2000 (Version 1.1) "));
+    EXPECT_EQ(child<QPlainTextEdit>(viewer, "Text1")->toPlainText(),
+              QStringLiteral("\nMain window help\nsecond row\n"));
     EXPECT_EQ(state.runState.helpTopic, 1);
 
     click(&window, "Command12");
     click(topLevel("Form4"), "Command5");  // "?" of the basic dialog
     EXPECT_EQ(state.runState.helpTopic, 3);
     EXPECT_EQ(topLevel("Form15"), viewer);
-    EXPECT_EQ(child<QPlainTextEdit>(viewer, "Text1")->toPlainText(), "\nMain window help\nsecond row\n");
+    EXPECT_EQ(child<QPlainTextEdit>(viewer, "Text1")->toPlainText(),
+              QStringLiteral("\nMain window help\nsecond row\n"));
     click(viewer, "Command1");
     settle();
     EXPECT_EQ(topLevel("Form15"), nullptr);
@@ -349,13 +352,15 @@ TEST_F(ShellTest, HelpViewerKeepsItsTopicAndTheAboutBoxClosesAlone)
     click(topLevel("Form4"), "Command5");
     viewer = topLevel("Form15");
     ASSERT_NE(viewer, nullptr);
-    EXPECT_EQ(child<QPlainTextEdit>(viewer, "Text1")->toPlainText(), "\nBasic settings help\n");
+    EXPECT_EQ(child<QPlainTextEdit>(viewer, "Text1")->toPlainText(), QStringLiteral("\nBasic settings help\n"));
 
-    window.findChild<QAction*>("about_tormel")->trigger();
+    window.findChild<QAction*>(QStringLiteral("about_tormel"))->trigger();
     QWidget* about = topLevel("Form14");
     ASSERT_NE(about, nullptr);
-    EXPECT_EQ(child<QLabel>(about, "Label1")->text(),
-              "TORMEL 2000 (Version 1.1) is a Random and Real Weather Generator for Microsoft Flight Simulator 2000.");
+    EXPECT_EQ(
+        child<QLabel>(about, "Label1")->text(),
+        QStringLiteral(
+            "TORMEL 2000 (Version 1.1) is a Random and Real Weather Generator for Microsoft Flight Simulator 2000."));
     click(about, "Command1");
     settle();
     EXPECT_EQ(topLevel("Form14"), nullptr);
@@ -372,7 +377,7 @@ TEST_F(ShellTest, HelpViewerWithoutHelpTextSaysSo)
     click(&window, "Command6");
     QWidget* viewer = topLevel("Form15");
     ASSERT_NE(viewer, nullptr);
-    EXPECT_TRUE(child<QPlainTextEdit>(viewer, "Text1")->toPlainText().contains("hi.lfe"));
+    EXPECT_TRUE(child<QPlainTextEdit>(viewer, "Text1")->toPlainText().contains(QStringLiteral("hi.lfe")));
 }
 
 TEST_F(ShellTest, ProgressNoticeLinesDotsAndClosingNotice)
@@ -385,9 +390,9 @@ TEST_F(ShellTest, ProgressNoticeLinesDotsAndClosingNotice)
     QWidget* notice = topLevel("Form22");
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->isVisible());
-    EXPECT_EQ(child<QLabel>(notice, "Label2")->text(), "Please wait! TORMEL is creating weather..");
+    EXPECT_EQ(child<QLabel>(notice, "Label2")->text(), QStringLiteral("Please wait! TORMEL is creating weather.."));
     EXPECT_EQ(child<QPlainTextEdit>(notice, "Text1")->toPlainText(),
-              "Creating weather area #1 for Central Europe , latitude: 50, longitude: 8");
+              QStringLiteral("Creating weather area #1 for Central Europe , latitude: 50, longitude: 8"));
     EXPECT_FALSE(child<QLabel>(notice, "Label1")->isVisibleTo(notice));
     EXPECT_FALSE(child<QPushButton>(notice, "Command1")->isEnabled());
     EXPECT_TRUE(shell->mainWindow()->isVisible());  // waypointCounter is 0
@@ -398,15 +403,16 @@ TEST_F(ShellTest, ProgressNoticeLinesDotsAndClosingNotice)
     notice = topLevel("Form22");
     ASSERT_NE(notice, nullptr);
     EXPECT_FALSE(notice->isVisible());
-    EXPECT_EQ(child<QLabel>(notice, "Label2")->text(), "Please wait! TORMEL is creating weather...");
+    EXPECT_EQ(child<QLabel>(notice, "Label2")->text(), QStringLiteral("Please wait! TORMEL is creating weather..."));
 
     finishProgressNotice(port);
     EXPECT_TRUE(notice->isVisible());
     EXPECT_TRUE(child<QLabel>(notice, "Label1")->isVisibleTo(notice));
-    EXPECT_EQ(child<QLabel>(notice, "Label1")->text(), "Exit TORMEL, start FS2000 and load TORMEL flight file!");
+    EXPECT_EQ(child<QLabel>(notice, "Label1")->text(),
+              QStringLiteral("Exit TORMEL, start FS2000 and load TORMEL flight file!"));
     EXPECT_FALSE(child<QLabel>(notice, "Label2")->isVisibleTo(notice));
     EXPECT_EQ(child<QPlainTextEdit>(notice, "Text1")->toPlainText(),
-              "Creating weather area #2 for Central Europe , latitude: 33, longitude: 8");
+              QStringLiteral("Creating weather area #2 for Central Europe , latitude: 33, longitude: 8"));
     click(notice, "Command1");
     EXPECT_TRUE(t.appExit.ended());
 }
@@ -444,7 +450,7 @@ TEST_F(ShellTest, ProgressNoticeOfTheFirstWorldRegionClosesTheMainWindow)
     settle();
     EXPECT_EQ(shell->mainWindow(), nullptr);
     ASSERT_NE(topLevel("Form22"), nullptr);
-    EXPECT_EQ(child<QPlainTextEdit>(topLevel("Form22"), "Text1")->toPlainText(), "Please wait....");
+    EXPECT_EQ(child<QPlainTextEdit>(topLevel("Form22"), "Text1")->toPlainText(), QStringLiteral("Please wait...."));
 }
 
 TEST_F(ShellTest, WaitNoticeShowsItsTextUntilClosed)
@@ -456,9 +462,9 @@ TEST_F(ShellTest, WaitNoticeShowsItsTextUntilClosed)
     QWidget* notice = topLevel("Form12");
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->isVisible());
-    EXPECT_EQ(notice->windowTitle(), "PLEASE WAIT!");
+    EXPECT_EQ(notice->windowTitle(), QStringLiteral("PLEASE WAIT!"));
     EXPECT_EQ(child<QLabel>(notice, "Label1")->text(),
-              "WAIT! Reading airport information! This process may take a few seconds...");
+              QStringLiteral("WAIT! Reading airport information! This process may take a few seconds..."));
     EXPECT_FALSE(notice->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     closeWaitNotice(shell->waitNotice());
     EXPECT_EQ(topLevel("Form12"), nullptr);

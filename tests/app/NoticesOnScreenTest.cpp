@@ -54,16 +54,16 @@ TEST_F(NoticesOnScreen, ProgressNoticeStandsWithItsTextsWhileTheWeatherIsWritten
     App::reportPlaceProgress(state, progress(), "Central Europe", 50.03, 8.57);
     QWidget* notice = topLevel("Form22", true);
     ASSERT_NE(notice, nullptr);
-    EXPECT_TRUE(showsOnScreen(notice, "progress-first-area"));
+    EXPECT_TRUE(showsOnScreen(notice, QStringLiteral("progress-first-area")));
     EXPECT_GT(TestSupport::pixelsOfColour(screenArea(*notice), kLightBlue), 40) << "the progress text";
 
     // Each new area line is on the screen before the next record is drawn.
     App::reportPlaceProgress(state, progress(), "Scandinavia", 60.2, 11.1);
-    EXPECT_TRUE(showsOnScreen(notice, "progress-second-area"));
+    EXPECT_TRUE(showsOnScreen(notice, QStringLiteral("progress-second-area")));
 
     // The closing notice of a flight-plan run.
     App::finishProgressNotice(progress());
-    EXPECT_TRUE(showsOnScreen(notice, "progress-closing"));
+    EXPECT_TRUE(showsOnScreen(notice, QStringLiteral("progress-closing")));
     EXPECT_GT(TestSupport::pixelsOfColour(screenArea(*notice), kRed), 40) << "the closing text";
 }
 
@@ -76,7 +76,7 @@ TEST_F(NoticesOnScreen, ClosingNoticeOfAHiddenProgressNoticeIsDrawnAsItAppears)
     App::finishProgressNotice(progress());
     QWidget* notice = topLevel("Form22", true);
     ASSERT_NE(notice, nullptr);
-    EXPECT_TRUE(showsOnScreen(notice, "progress-closing-from-hidden"));
+    EXPECT_TRUE(showsOnScreen(notice, QStringLiteral("progress-closing-from-hidden")));
     EXPECT_GT(TestSupport::pixelsOfColour(screenArea(*notice), kRed), 40);
 }
 
@@ -85,7 +85,7 @@ TEST_F(NoticesOnScreen, WaitNoticeStandsWithItsTextBeforeTheScanStarts)
     App::showWaitNotice(shell->waitNotice());
     QWidget* notice = topLevel("Form12", true);
     ASSERT_NE(notice, nullptr);
-    EXPECT_TRUE(showsOnScreen(notice, "wait-notice"));
+    EXPECT_TRUE(showsOnScreen(notice, QStringLiteral("wait-notice")));
     EXPECT_GT(TestSupport::pixelsOfColour(screenArea(*notice), kRed), 40) << "the wait text";
     App::closeWaitNotice(shell->waitNotice());
     EXPECT_EQ(topLevel("Form12"), nullptr);

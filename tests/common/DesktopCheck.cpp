@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QThread>
 #include <QWindow>
@@ -87,6 +88,29 @@ int distance(QRgb a, QRgb b)
 QColor textColour(const QWidget& control, QPalette::ColorRole role)
 {
     return control.palette().color(control.isEnabled() ? QPalette::Active : QPalette::Disabled, role);
+}
+
+// The value a value box shows, where the box draws it: its contents less the two pixels
+// that a line edit keeps clear on either side of its text.
+ControlText valueText(QLineEdit& box, const QWidget& window)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.rect = box.rect();
+    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents =
+        box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box).marginsRemoved(box.textMargins());
+    const QRect area = contents.adjusted(2, 0, -2, 0);
+    ControlText t;
+    t.control = &box;
+    t.text = box.text();
+    t.box = inWindow(box, window, area);
+    t.ink = inWindow(box, window,
+                     laidOut(QFontMetrics(box.font()), area, Qt::AlignLeft | Qt::AlignVCenter, t.text));
+    t.colour = textColour(box, QPalette::Text);
+    return t;
 }
 
 } // namespace
@@ -210,14 +234,22 @@ std::vector<ControlText> controlTexts(QWidget& window)
     return texts;
 }
 
-::testing::AssertionResult textsFit(QWidget& window, const QString& name)
+::testing::AssertionResult textsFit(QWidget& window, const QString& name,
+                                    std::initializer_list<const char*> wholeValues)
 {
     // What the controls show now, on the screen.
     window.repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const std::vector<ControlText> texts = controlTexts(window);
-    const QImage screen = screenArea(window);
+    std::vector<ControlText> texts = controlTexts(window);
     std::ostringstream faults;
+    for (const char* boxName : wholeValues) {
+        auto* box = window.findChild<QLineEdit*>(Platform::Ui::fromAnsi(boxName));
+        if (!box || !shownIn(*box, window) || box->text().isEmpty())
+            faults << "\n  " << boxName << ": no value box showing a value";
+        else
+            texts.push_back(valueText(*box, window));
+    }
+    const QImage screen = screenArea(window);
 
     // Whatever another control covers, of a text's own box.
     auto obstacles = [&](const ControlText& t) {
@@ -293,7 +325,7 @@ std::vector<ControlText> controlTexts(QWidget& window)
     }
     if (faults.str().empty())
         return ::testing::AssertionSuccess();
-    screen.save(name + "-texts.png");
+    screen.save(name + QStringLiteral("-texts.png"));
     return ::testing::AssertionFailure() << name.toStdString() << " (font " << window.font().family().toStdString()
                                          << "), see " << name.toStdString() << "-texts.png:" << faults.str();
 }
@@ -326,7 +358,8 @@ void saveScreenShot(const QString& name)
     if (!folder || !*folder)
         return;
     QDir().mkpath(QString::fromLocal8Bit(folder));
-    QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(folder) + QStringLiteral("/") + name +
+                                                         QStringLiteral(".png"));
 }
 
 } // namespace TestSupport

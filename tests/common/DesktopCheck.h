@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,11 @@ std::vector<ControlText> controlTexts(QWidget& window);
 // Success when every shown text of the window fits its box with the system's font and keeps
 // clear of every other control, both by the font's metrics and on the screen: the text's
 // pixels lie where the metrics put it and do not reach the edge of what is left of its box.
+// Value boxes named in `wholeValues` (a report's kind, whose every letter counts) are checked
+// the same way with the value they show; a value box not named may show only the start of its value.
 // On a failure the screen's picture of the window is saved as "<name>-texts.png".
-::testing::AssertionResult textsFit(QWidget& window, const QString& name);
+::testing::AssertionResult textsFit(QWidget& window, const QString& name,
+                                    std::initializer_list<const char*> wholeValues = {});
 
 // Success when the window is the active window and the screen shows it as it renders
 // itself, so that no other window covers any part of it.

@@ -77,8 +77,8 @@ int pixelsOfColour(const QImage& image, QColor colour)
     const double share = static_cast<double>(differing) / (static_cast<double>(own.width()) * own.height());
     if (share <= tolerance)
         return ::testing::AssertionSuccess();
-    screen.save(name + "-screen.png");
-    own.save(name + "-own.png");
+    screen.save(name + QStringLiteral("-screen.png"));
+    own.save(name + QStringLiteral("-own.png"));
     return ::testing::AssertionFailure() << name.toStdString() << ": " << differing << " of "
                                          << own.width() * own.height()
                                          << " pixels on the screen differ from the window's own rendering (see "

@@ -165,7 +165,7 @@ TEST_F(AirportWindowTest, LayoutForDepartureAndDestinationFromTheList)
 {
     QWidget* window = open();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->windowTitle(), "TORMEL 2000 (Version 1.1) - Airport Information");
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("TORMEL 2000 (Version 1.1) - Airport Information"));
     for (const char* name : {"Drive1", "Dir1", "File1", "Label2", "Command1", "Command4", "Command5", "Command6",
                              "List1", "Command10", "Command11", "Command9", "Label1", "Check1", "Label8", "Check2",
                              "Label20", "Text3", "Text27", "Text4", "Text11", "Text12", "Label18", "Text13", "Text14",
@@ -174,17 +174,17 @@ TEST_F(AirportWindowTest, LayoutForDepartureAndDestinationFromTheList)
         EXPECT_TRUE(shown(name)) << name;
     EXPECT_FALSE(shown("Text1"));
     EXPECT_FALSE(shown("Text2"));
-    EXPECT_EQ(text("Text3"), "");
-    EXPECT_EQ(text("Text27"), "");
-    EXPECT_EQ(child<QPushButton>("Command2")->text(), "De&parture");
-    EXPECT_EQ(child<QPushButton>("Command3")->text(), "D&estination");
-    EXPECT_EQ(child<QPushButton>("Command10")->text(), "Use ICAO to select departure and destination");
-    EXPECT_EQ(child<QLabel>("Label2")->text(), "Files (*.bgl) (*.tml) :");
-    EXPECT_EQ(child<QLabel>("Label18")->text(), "m");
-    EXPECT_EQ(child<QLabel>("Label19")->text(), "m");
+    EXPECT_EQ(text("Text3"), QStringLiteral(""));
+    EXPECT_EQ(text("Text27"), QStringLiteral(""));
+    EXPECT_EQ(child<QPushButton>("Command2")->text(), QStringLiteral("De&parture"));
+    EXPECT_EQ(child<QPushButton>("Command3")->text(), QStringLiteral("D&estination"));
+    EXPECT_EQ(child<QPushButton>("Command10")->text(), QStringLiteral("Use ICAO to select departure and destination"));
+    EXPECT_EQ(child<QLabel>("Label2")->text(), QStringLiteral("Files (*.bgl) (*.tml) :"));
+    EXPECT_EQ(child<QLabel>("Label18")->text(), QStringLiteral("m"));
+    EXPECT_EQ(child<QLabel>("Label19")->text(), QStringLiteral("m"));
     EXPECT_TRUE(child<QCheckBox>("Check2")->isChecked());
     EXPECT_FALSE(child<QCheckBox>("Check1")->isChecked());
-    EXPECT_EQ(child<QLabel>("Label1")->text(), "");
+    EXPECT_EQ(child<QLabel>("Label1")->text(), QStringLiteral(""));
 
     // A second open brings the same window to the front.
     EXPECT_EQ(open(), window);
@@ -201,10 +201,11 @@ TEST_F(AirportWindowTest, LayoutForTheDepartureFromTheFlightFile)
         EXPECT_FALSE(shown(name)) << name;
     for (const char* name : {"Text27", "Text4", "Text11", "Label19", "Command3"})
         EXPECT_TRUE(shown(name)) << name;
-    EXPECT_EQ(child<QPushButton>("Command10")->text(), "Use ICAO to select destination airport");
-    EXPECT_EQ(child<QPushButton>("Command11")->text(), "Use airport names to select destination airport");
-    EXPECT_EQ(child<QLabel>("Label18")->text(), "ft");
-    EXPECT_EQ(child<QLabel>("Label19")->text(), "ft");
+    EXPECT_EQ(child<QPushButton>("Command10")->text(), QStringLiteral("Use ICAO to select destination airport"));
+    EXPECT_EQ(child<QPushButton>("Command11")->text(),
+              QStringLiteral("Use airport names to select destination airport"));
+    EXPECT_EQ(child<QLabel>("Label18")->text(), QStringLiteral("ft"));
+    EXPECT_EQ(child<QLabel>("Label19")->text(), QStringLiteral("ft"));
     EXPECT_EQ(state.runState.changingWeatherMode, 0);
 }
 
@@ -216,7 +217,7 @@ TEST_F(AirportWindowTest, ChangingWeatherLoadsTheWindowWithoutShowingIt)
     FlightSetup::Ui::AirportInformationWindow* window = openers.current();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isHidden());
-    EXPECT_EQ(window->objectName(), "Form3");
+    EXPECT_EQ(window->objectName(), QStringLiteral("Form3"));
     EXPECT_EQ(state.runState.changingWeatherMode, 0);
     shell->modeWindows().airportInformationWindowHidden(*shell);
     EXPECT_EQ(openers.current(), window) << "one window";
@@ -259,7 +260,7 @@ TEST_F(AirportWindowTest, OpeningAFolderListsItsFilesAndSavesIt)
 {
     ASSERT_NE(open(), nullptr);
     auto* folders = child<Platform::Ui::FolderListBox>("Dir1");
-    const auto sub = folders->findItems("Sub", Qt::MatchEndsWith);
+    const auto sub = folders->findItems(QStringLiteral("Sub"), Qt::MatchEndsWith);
     ASSERT_EQ(sub.size(), 1);
     emit folders->itemActivated(sub.front());
     EXPECT_EQ(child<Platform::Ui::FileListBox>("File1")->entryCount(), 0u);
@@ -276,7 +277,7 @@ TEST_F(AirportWindowTest, ChangingTheDriveMovesTheFoldersAndSavesTheDrive)
     auto* drives = child<Platform::Ui::DriveListBox>("Drive1");
     auto* folders = child<Platform::Ui::FolderListBox>("Dir1");
 
-    drives->addItem("/no/such/drive");
+    drives->addItem(QStringLiteral("/no/such/drive"));
     drives->setCurrentIndex(drives->count() - 1);
     window->changeSceneryDrive();
     ASSERT_EQ(t.messages.shown().size(), 1u);
@@ -288,11 +289,11 @@ TEST_F(AirportWindowTest, ChangingTheDriveMovesTheFoldersAndSavesTheDrive)
     App::readSettingsFile(saved, settingsFile());
     EXPECT_EQ(saved.sceneryDrive, "/no/such/drive");
 
-    ASSERT_TRUE(drives->setDrive("/"));
+    ASSERT_TRUE(drives->setDrive(QStringLiteral("/")));
     window->changeSceneryDrive();
     EXPECT_EQ(t.messages.shown().size(), 1u);
-    EXPECT_EQ(folders->path(), "/");
-    EXPECT_EQ(child<Platform::Ui::FileListBox>("File1")->folder(), "/");
+    EXPECT_EQ(folders->path(), QStringLiteral("/"));
+    EXPECT_EQ(child<Platform::Ui::FileListBox>("File1")->folder(), QStringLiteral("/"));
     App::readSettingsFile(saved, settingsFile());
     EXPECT_EQ(saved.sceneryDrive, "/");
     EXPECT_EQ(saved.sceneryPath, "/");
@@ -302,13 +303,13 @@ TEST_F(AirportWindowTest, ElevationsInFeetFromAnAirportListFile)
 {
     state.settings.unitsSetting = "b";
     ASSERT_NE(open(), nullptr);
-    selectLine("File1", "ALPS.TML", true);
-    selectLine("List1", "Somewhere,N470000,E0080000,300,,");
+    selectLine("File1", QStringLiteral("ALPS.TML"), true);
+    selectLine("List1", QStringLiteral("Somewhere,N470000,E0080000,300,,"));
     click("Command2");
-    EXPECT_EQ(text("Text12"), "983");
-    EXPECT_EQ(child<QLabel>("Label18")->text(), "ft");
+    EXPECT_EQ(text("Text12"), QStringLiteral("983"));
+    EXPECT_EQ(child<QLabel>("Label18")->text(), QStringLiteral("ft"));
     click("Command3");
-    EXPECT_EQ(text("Text24"), "984");
+    EXPECT_EQ(text("Text24"), QStringLiteral("984"));
     EXPECT_EQ(state.routeAirports.destinationElevation, "300");
 }
 
@@ -375,9 +376,9 @@ TEST_F(AirportWindowTest, RealWeatherGoesOnToTheReportFileChooser)
     state.runState.realWeatherMode = 1;
     ASSERT_NE(open(), nullptr);
     click("Command10");
-    selectLine("List1", "EDDF=Frankfurt Main");
+    selectLine("List1", QStringLiteral("EDDF=Frankfurt Main"));
     click("Command2");
-    selectLine("List1", "EGLL=London Heathrow");
+    selectLine("List1", QStringLiteral("EGLL=London Heathrow"));
     click("Command3");
     click("Command1");
     settle();
@@ -395,7 +396,7 @@ TEST_F(AirportWindowTest, SettingCClickOnALineShowsTheRoute)
     state.settings.airportSourceSetting = "c";
     ASSERT_NE(open(), nullptr);
     auto* files = child<QListWidget>("File1");
-    const auto bgl = files->findItems("demo.bgl", Qt::MatchExactly);
+    const auto bgl = files->findItems(QStringLiteral("demo.bgl"), Qt::MatchExactly);
     ASSERT_EQ(bgl.size(), 1);
     files->setCurrentItem(bgl.front());
     emit files->itemClicked(bgl.front());
@@ -405,9 +406,9 @@ TEST_F(AirportWindowTest, SettingCClickOnALineShowsTheRoute)
                                         [](const std::string& l) { return l.rfind("Frankfurt Main,", 0) == 0; });
     ASSERT_NE(frankfurt, lines.end());
     selectLine("List1", QString::fromStdString(*frankfurt), true);
-    EXPECT_EQ(text("Text15"), "Frankfurt Main");
-    EXPECT_EQ(text("Text4") + text("Text5") + text("Text6") + text("Text7"), "N472740");
-    EXPECT_TRUE(child<QLabel>("Label7")->text().endsWith("  miles"));
+    EXPECT_EQ(text("Text15"), QStringLiteral("Frankfurt Main"));
+    EXPECT_EQ(text("Text4") + text("Text5") + text("Text6") + text("Text7"), QStringLiteral("N472740"));
+    EXPECT_TRUE(child<QLabel>("Label7")->text().endsWith(QStringLiteral("  miles")));
     EXPECT_TRUE(shown("Label7"));
 }
 
@@ -419,7 +420,7 @@ TEST_F(AirportWindowTest, LongNamesInTheRowsShowTheirStart)
                                       Fixtures::airportListFileText({departure + ",N414800,E0121500,5,,",
                                                                      destination + ",N500200,E0083400,111,,"})));
     ASSERT_NE(open(), nullptr);
-    selectLine("File1", "ALPS.TML", true);
+    selectLine("File1", QStringLiteral("ALPS.TML"), true);
     selectLine("List1", QString::fromStdString(departure + ",N414800,E0121500,5,,"));
     click("Command2");
     selectLine("List1", QString::fromStdString(destination + ",N500200,E0083400,111,,"));
@@ -439,7 +440,7 @@ struct CreateWeatherRoad : AirportWindowTest {
         ASSERT_TRUE(App::writeSettingsFile(state, t.services));
         makeShell();
         shell->startMainWindow();
-        auto* createWeather = shell->mainWindow()->findChild<QPushButton*>("Command1");
+        auto* createWeather = shell->mainWindow()->findChild<QPushButton*>(QStringLiteral("Command1"));
         ASSERT_NE(createWeather, nullptr);
         ASSERT_TRUE(createWeather->isEnabled());
         createWeather->click();
@@ -471,9 +472,9 @@ TEST_F(CreateWeatherRoad, StationNamesFromFrankfurtToHeathrow)
 {
     startFromMainWindow();
     click("Command10");
-    selectLine("List1", "EDDF=Frankfurt Main");
+    selectLine("List1", QStringLiteral("EDDF=Frankfurt Main"));
     click("Command2");
-    selectLine("List1", "EGLL=London Heathrow");
+    selectLine("List1", QStringLiteral("EGLL=London Heathrow"));
     click("Command3");
     const int km = state.routeGeometry.computedDistanceKm;
     EXPECT_EQ(child<QLabel>("Label7")->text().toStdString(),
@@ -509,11 +510,11 @@ TEST_F(CreateWeatherRoad, SceneryFileFromZurichToGeneva)
 {
     startFromMainWindow();
     auto* files = child<QListWidget>("File1");
-    const auto bgl = files->findItems("demo.bgl", Qt::MatchExactly);
+    const auto bgl = files->findItems(QStringLiteral("demo.bgl"), Qt::MatchExactly);
     ASSERT_EQ(bgl.size(), 1);
     files->setCurrentItem(bgl.front());
     emit files->itemClicked(bgl.front());
-    EXPECT_TRUE(child<QLabel>("Label1")->text().endsWith("demo.bgl"));
+    EXPECT_TRUE(child<QLabel>("Label1")->text().endsWith(QStringLiteral("demo.bgl")));
     const auto lines = listLines();
     auto line = [&lines](const char* name) {
         const auto it = std::find_if(lines.begin(), lines.end(),
@@ -522,12 +523,12 @@ TEST_F(CreateWeatherRoad, SceneryFileFromZurichToGeneva)
     };
     selectLine("List1", line("Zurich Kloten,"));
     click("Command2");
-    EXPECT_EQ(text("Text27"), "Zurich Kloten");
-    EXPECT_EQ(text("Text3"), "LSZH");
+    EXPECT_EQ(text("Text27"), QStringLiteral("Zurich Kloten"));
+    EXPECT_EQ(text("Text3"), QStringLiteral("LSZH"));
     EXPECT_FALSE(shown("Text3"));
     selectLine("List1", line("Geneva Cointrin,"));
     click("Command3");
-    EXPECT_EQ(text("Text15"), "Geneva Cointrin");
+    EXPECT_EQ(text("Text15"), QStringLiteral("Geneva Cointrin"));
     confirm();
 
     const auto records = weatherRecords(simulatorFile("pilots/tormel.wx"));
@@ -548,13 +549,13 @@ TEST_F(CreateWeatherRoad, SettingCFromTheAircraftToFrankfurt)
     state.settings.airportSourceSetting = "c";
     const auto planeBefore = planeLines();
     startFromMainWindow();
-    selectLine("File1", "demo.bgl", true);
+    selectLine("File1", QStringLiteral("demo.bgl"), true);
     const auto lines = listLines();
     const auto frankfurt = std::find_if(lines.begin(), lines.end(),
                                         [](const std::string& l) { return l.rfind("Frankfurt Main,", 0) == 0; });
     ASSERT_NE(frankfurt, lines.end());
     selectLine("List1", QString::fromStdString(*frankfurt), true);
-    EXPECT_EQ(text("Text15"), "Frankfurt Main");
+    EXPECT_EQ(text("Text15"), QStringLiteral("Frankfurt Main"));
     confirm();
 
     const auto records = weatherRecords(simulatorFile("pilots/tormel.wx"));
@@ -571,16 +572,16 @@ TEST_F(CreateWeatherRoad, AnUnknownIdentifierKeepsTheDepartureBeforeWithItsStati
 {
     startFromMainWindow();
     click("Command10");
-    selectLine("List1", "EDDF=Frankfurt Main");
+    selectLine("List1", QStringLiteral("EDDF=Frankfurt Main"));
     click("Command2");
-    child<QListWidget>("List1")->addItem("XQXQ=Nowhere");
-    selectLine("List1", "XQXQ=Nowhere");
+    child<QListWidget>("List1")->addItem(QStringLiteral("XQXQ=Nowhere"));
+    selectLine("List1", QStringLiteral("XQXQ=Nowhere"));
     click("Command2");
     ASSERT_EQ(t.messages.shown().size(), 1u);
     EXPECT_EQ(t.messages.last().text, "Airport XQXQ is not in FS2000 database. Please select another airport!");
-    EXPECT_EQ(text("Text3"), "EDDF") << "the departure row still shows Frankfurt";
+    EXPECT_EQ(text("Text3"), QStringLiteral("EDDF")) << "the departure row still shows Frankfurt";
     t.messages.clear();
-    selectLine("List1", "EGLL=London Heathrow");
+    selectLine("List1", QStringLiteral("EGLL=London Heathrow"));
     click("Command3");
     confirm();
 
@@ -599,9 +600,9 @@ TEST_F(CreateWeatherRoad, ARouteOutOfReachOfEveryStationAfterOneToHeathrow)
 {
     startFromMainWindow();
     click("Command10");
-    selectLine("List1", "EDDF=Frankfurt Main");
+    selectLine("List1", QStringLiteral("EDDF=Frankfurt Main"));
     click("Command2");
-    selectLine("List1", "EGLL=London Heathrow");
+    selectLine("List1", QStringLiteral("EGLL=London Heathrow"));
     click("Command3");
     confirm();
     ASSERT_EQ(state.worldRegion.destinationStationIndex, demoStationNumber("EGLL"));
@@ -609,13 +610,13 @@ TEST_F(CreateWeatherRoad, ARouteOutOfReachOfEveryStationAfterOneToHeathrow)
     ASSERT_TRUE(Platform::replaceFile(sceneryFolder / "PACIFIC.TML",
                                       Fixtures::airportListFileText({"Zurich Kloten,N472753,E0083257,432,,",
                                                                      "Pacific Ocean,N000000,W1500000,0,,"})));
-    shell->mainWindow()->findChild<QPushButton*>("Command1")->click();
-    selectLine("File1", "PACIFIC.TML", true);
-    selectLine("List1", "Zurich Kloten,N472753,E0083257,432,,");
+    shell->mainWindow()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    selectLine("File1", QStringLiteral("PACIFIC.TML"), true);
+    selectLine("List1", QStringLiteral("Zurich Kloten,N472753,E0083257,432,,"));
     click("Command2");
-    selectLine("List1", "Pacific Ocean,N000000,W1500000,0,,");
+    selectLine("List1", QStringLiteral("Pacific Ocean,N000000,W1500000,0,,"));
     click("Command3");
-    EXPECT_EQ(text("Text15"), "Pacific Ocean");
+    EXPECT_EQ(text("Text15"), QStringLiteral("Pacific Ocean"));
     confirm();
 
     const auto records = weatherRecords(simulatorFile("pilots/tormel.wx"));

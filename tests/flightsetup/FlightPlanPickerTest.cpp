@@ -62,14 +62,14 @@ TEST_F(FlightPlanPickerTest, Opening)
     ASSERT_TRUE(Platform::replaceFile(simulatorFile("pilots/OTHER.PLN"), std::string_view("[flightplan]\r\n")));
     QWidget* window = open();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->windowTitle(), "TORMEL 2000 (Version 1.1)");
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("TORMEL 2000 (Version 1.1)"));
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_NE(shell->mainWindow(), nullptr);
     EXPECT_EQ(files(), (std::vector<std::string>{"Frankfurt to London.pln", "OTHER.PLN"}));
     EXPECT_TRUE(control<QLabel>("Label1")->isVisibleTo(window));
-    EXPECT_EQ(control<QLabel>("Label1")->text(), "Select FS 2000 flight plan!");
-    EXPECT_EQ(control<QLineEdit>("Text1")->text(), "");
+    EXPECT_EQ(control<QLabel>("Label1")->text(), QStringLiteral("Select FS 2000 flight plan!"));
+    EXPECT_EQ(control<QLineEdit>("Text1")->text(), QStringLiteral(""));
     EXPECT_EQ(open(), window);
 }
 
@@ -85,7 +85,7 @@ TEST_F(FlightPlanPickerTest, PressedTwiceTheFirstTimeWithNothingChosen)
     ASSERT_NE(topLevel("Form13", true), nullptr);
     EXPECT_TRUE(weatherRecords().empty());
 
-    clickFile("Frankfurt to London.pln");
+    clickFile(QStringLiteral("Frankfurt to London.pln"));
     const std::string path = ansi(simulatorFile("pilots")) + "\\Frankfurt to London.pln";
     EXPECT_EQ(state.fileSelection.flightPlanFile, path);
     EXPECT_EQ(control<QLineEdit>("Text1")->text().toStdString(), path);
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Plans, ClosingNoticeTest,
 TEST_F(FlightPlanPickerTest, ATypedPathOfNoFile)
 {
     open();
-    control<QLineEdit>("Text1")->setText("C:\\nowhere\\plan.pln");
+    control<QLineEdit>("Text1")->setText(QStringLiteral("C:\\nowhere\\plan.pln"));
     press();
     ASSERT_EQ(t.messages.shown().size(), 1u);
     EXPECT_EQ(t.messages.shown()[0].text,

@@ -91,7 +91,7 @@ TEST(FileListBox, MatchesThePatternWithoutRegardToCase)
         dir.write(name, "x");
     dir.makeFolder("f.bgl");
     FileListBox files;
-    files.setPattern("*.bgl;*.tml");
+    files.setPattern(QStringLiteral("*.bgl;*.tml"));
     files.setFolder(qt(dir.path()));
     ASSERT_EQ(files.entryCount(), 3u);
     EXPECT_EQ(files.entry(0), "a.tml");
@@ -110,8 +110,8 @@ TEST(FolderListBox, ShowsTheChainAndTheSubfoldersAndOpensOne)
     FolderListBox folders;
     EXPECT_FALSE(folders.setPath(qt(dir.path() / "missing")));
     ASSERT_TRUE(folders.setPath(qt(dir.path() / "Scenery")));
-    EXPECT_EQ(folders.item(0)->text(), "/");
-    EXPECT_TRUE(folders.item(folders.count() - 1)->text().endsWith("Alps"));
+    EXPECT_EQ(folders.item(0)->text(), QStringLiteral("/"));
+    EXPECT_TRUE(folders.item(folders.count() - 1)->text().endsWith(QStringLiteral("Alps")));
     int changes = 0;
     folders.setOnChanged([&changes] { ++changes; });
     emit folders.itemActivated(folders.item(folders.count() - 1));
@@ -122,13 +122,13 @@ TEST(FolderListBox, ShowsTheChainAndTheSubfoldersAndOpensOne)
 TEST(DriveListBox, ListsTheRootAndKnowsWhatCannotBeRead)
 {
     DriveListBox drives;
-    EXPECT_GE(drives.findText("/"), 0);
-    EXPECT_TRUE(drives.setDrive("/"));
-    EXPECT_FALSE(drives.setDrive("/no/such/drive"));
-    EXPECT_EQ(drives.drive(), "/");
-    EXPECT_TRUE(DriveListBox::isReady("/"));
-    EXPECT_FALSE(DriveListBox::isReady("/no/such/drive"));
-    EXPECT_FALSE(DriveListBox::isReady(""));
+    EXPECT_GE(drives.findText(QStringLiteral("/")), 0);
+    EXPECT_TRUE(drives.setDrive(QStringLiteral("/")));
+    EXPECT_FALSE(drives.setDrive(QStringLiteral("/no/such/drive")));
+    EXPECT_EQ(drives.drive(), QStringLiteral("/"));
+    EXPECT_TRUE(DriveListBox::isReady(QStringLiteral("/")));
+    EXPECT_FALSE(DriveListBox::isReady(QStringLiteral("/no/such/drive")));
+    EXPECT_FALSE(DriveListBox::isReady(QStringLiteral("")));
     TestSupport::TempDir dir;
     EXPECT_GE(drives.findText(DriveListBox::driveOf(qt(dir.path()))), 0);
 }

@@ -107,7 +107,7 @@ struct RoadOnScreen : testing::Test {
         App::Ui::MainWindow& main = shell->startMainWindow();
         EXPECT_TRUE(TestSupport::waitUntilExposed(main));
         runEventsFor(200);
-        EXPECT_TRUE(showsOnScreen(&main, "main-window"));
+        EXPECT_TRUE(showsOnScreen(&main, QStringLiteral("main-window")));
         auto* createWeather = child<QPushButton>(&main, "Command1");
         if (!createWeather)
             return nullptr;
@@ -118,7 +118,7 @@ struct RoadOnScreen : testing::Test {
             return nullptr;
         EXPECT_TRUE(TestSupport::waitUntilExposed(*window));
         runEventsFor(300);
-        EXPECT_TRUE(showsOnScreen(window, "airport-window"));
+        EXPECT_TRUE(showsOnScreen(window, QStringLiteral("airport-window")));
         return window;
     }
     static QString lineStartingWith(QWidget* window, const QString& start)
@@ -151,7 +151,7 @@ TEST_F(RoadOnScreen, SceneryScanStandsUnderTheWaitNoticeAndOkUnderTheProgressNot
     int waitChecks = 0;
     const auto connection = QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, [&waitChecks] {
         if (waitChecks++ == 0) {
-            EXPECT_TRUE(showsOnScreen(topLevel("Form12", true), "wait-notice-during-scan"));
+            EXPECT_TRUE(showsOnScreen(topLevel("Form12", true), QStringLiteral("wait-notice-during-scan")));
         }
     });
     child<QPushButton>(window, "Command4")->click();
@@ -159,11 +159,11 @@ TEST_F(RoadOnScreen, SceneryScanStandsUnderTheWaitNoticeAndOkUnderTheProgressNot
     EXPECT_GT(waitChecks, 0) << "the scan listed airports";
     EXPECT_EQ(topLevel("Form12"), nullptr) << "closed when the scan ends";
 
-    select(window, lineStartingWith(window, "Zurich Kloten,"));
+    select(window, lineStartingWith(window, QStringLiteral("Zurich Kloten,")));
     child<QPushButton>(window, "Command2")->click();
-    select(window, lineStartingWith(window, "Geneva Cointrin,"));
+    select(window, lineStartingWith(window, QStringLiteral("Geneva Cointrin,")));
     child<QPushButton>(window, "Command3")->click();
-    EXPECT_EQ(child<QLineEdit>(window, "Text15")->text(), "Geneva Cointrin");
+    EXPECT_EQ(child<QLineEdit>(window, "Text15")->text(), QStringLiteral("Geneva Cointrin"));
 
     // "&OK": before the generator's draws the progress notice shows the area line it has
     // just been given (checked for the first areas, each once).
@@ -176,7 +176,7 @@ TEST_F(RoadOnScreen, SceneryScanStandsUnderTheWaitNoticeAndOkUnderTheProgressNot
         if (areasSeen.contains(line))
             return;
         areasSeen << line;
-        EXPECT_TRUE(showsOnScreen(notice, QString("progress-notice-area-%1").arg(areasSeen.size())))
+        EXPECT_TRUE(showsOnScreen(notice, QString(QStringLiteral("progress-notice-area-%1")).arg(areasSeen.size())))
             << line.toStdString();
     };
     child<QPushButton>(window, "Command1")->click();
@@ -184,7 +184,8 @@ TEST_F(RoadOnScreen, SceneryScanStandsUnderTheWaitNoticeAndOkUnderTheProgressNot
     settle();
 
     ASSERT_GE(areasSeen.size(), 2);
-    EXPECT_TRUE(areasSeen.front().startsWith("Creating weather area #1 for ")) << areasSeen.front().toStdString();
+    EXPECT_TRUE(areasSeen.front().startsWith(QStringLiteral("Creating weather area #1 for ")))
+        << areasSeen.front().toStdString();
     EXPECT_EQ(topLevel("Form22"), nullptr) << "closed at the end of the request";
     EXPECT_TRUE(t.messages.shown().empty()) << (t.messages.shown().empty() ? "" : t.messages.last().text);
     const auto weather = Platform::readFileBytes(demo.simulatorFolder / "pilots" / "tormel.wx");

@@ -53,7 +53,7 @@ TEST_F(WorldWeatherWindowTest, Opening)
     ASSERT_NE(shell->mainWindow(), nullptr);
     QWidget* window = open();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->windowTitle(), "TORMEL 2000 (Version 1.1) - World Weather");
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("TORMEL 2000 (Version 1.1) - World Weather"));
     TestSupport::settle();
     EXPECT_EQ(shell->mainWindow(), nullptr);
     EXPECT_TRUE(ticked("Check1"));
@@ -63,7 +63,7 @@ TEST_F(WorldWeatherWindowTest, Opening)
     EXPECT_EQ(state.worldRegion.regionNorthSouth, "N");
     EXPECT_EQ(state.worldRegion.regionEastWest, "E");
     for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) {
-        EXPECT_EQ(shown(box), "") << box;
+        EXPECT_EQ(shown(box), QStringLiteral("")) << box;
         EXPECT_FALSE(enabled(box)) << box;
         EXPECT_TRUE(control<QLineEdit>(box)->font().bold()) << box;
         EXPECT_EQ(control<QLineEdit>(box)->alignment(), Qt::AlignCenter) << box;
@@ -78,10 +78,10 @@ TEST_F(WorldWeatherWindowTest, Opening)
         const std::string label = "Label" + std::to_string(i + 2);
         EXPECT_EQ(control<QLabel>(label.c_str())->text().toStdString(), FlightSetup::kRegionPresets[i].label);
     }
-    EXPECT_EQ(control<QLabel>("Label1")->text(), "Create weather for:");
-    EXPECT_EQ(control<QLabel>("Label16")->text(), "...or create weather");
-    EXPECT_EQ(control<QPushButton>("Command12")->text(), "Create weather");
-    EXPECT_EQ(control<QPushButton>("Command1")->text(), "Exit TORMEL");
+    EXPECT_EQ(control<QLabel>("Label1")->text(), QStringLiteral("Create weather for:"));
+    EXPECT_EQ(control<QLabel>("Label16")->text(), QStringLiteral("...or create weather"));
+    EXPECT_EQ(control<QPushButton>("Command12")->text(), QStringLiteral("Create weather"));
+    EXPECT_EQ(control<QPushButton>("Command1")->text(), QStringLiteral("Exit TORMEL"));
     EXPECT_EQ(open(), window);  // one window
 }
 
@@ -159,18 +159,18 @@ TEST_F(WorldWeatherWindowTest, ScrollBarsKeepFromBelowTo)
     move("HScroll2", 30);
     move("HScroll1", 40);
     EXPECT_EQ(control<QScrollBar>("HScroll2")->value(), 41);
-    EXPECT_EQ(shown("Text2"), "41");
-    EXPECT_EQ(shown("Text1"), "40");
+    EXPECT_EQ(shown("Text2"), QStringLiteral("41"));
+    EXPECT_EQ(shown("Text1"), QStringLiteral("40"));
     move("HScroll2", 20);
     EXPECT_EQ(control<QScrollBar>("HScroll1")->value(), 19);
-    EXPECT_EQ(shown("Text1"), "19");
+    EXPECT_EQ(shown("Text1"), QStringLiteral("19"));
 
     move("HScroll3", 5);
-    EXPECT_EQ(shown("Text4"), "6");
+    EXPECT_EQ(shown("Text4"), QStringLiteral("6"));
     move("HScroll4", 0);
     EXPECT_EQ(control<QScrollBar>("HScroll3")->value(), 0);
-    EXPECT_EQ(shown("Text3"), "0");
-    EXPECT_EQ(shown("Text4"), "0");
+    EXPECT_EQ(shown("Text3"), QStringLiteral("0"));
+    EXPECT_EQ(shown("Text4"), QStringLiteral("0"));
 }
 
 // With a bound never moved its box is empty: the message, and the regions are gone.

@@ -79,8 +79,8 @@ struct LiveWindowTest : testing::Test {
 
 TEST_F(LiveWindowTest, LoadsReadyWithStopDisabled)
 {
-    EXPECT_EQ(window->objectName(), "Form17");
-    EXPECT_EQ(window->windowTitle(), "TORMEL 2000 (Version 1.1)");
+    EXPECT_EQ(window->objectName(), QStringLiteral("Form17"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("TORMEL 2000 (Version 1.1)"));
     EXPECT_EQ(window->size(), QSize(543, 112));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     const Qt::WindowFlags flags = window->windowFlags();

@@ -46,25 +46,25 @@ TEST(SetupOnDesktop, WelcomeAndFolderWindowsStandCentredWithTheirTexts)
         program.start();
         QWidget* welcome = program.welcomeWindow();
         ASSERT_NE(welcome, nullptr);
-        EXPECT_TRUE(TestSupport::standsCentred(*welcome, "setup-welcome"));
-        EXPECT_TRUE(TestSupport::showsOnScreen(welcome, "setup-welcome"));
-        EXPECT_TRUE(TestSupport::textsFit(*welcome, "setup-welcome"));
-        TestSupport::saveScreenShot("setup-welcome");
+        EXPECT_TRUE(TestSupport::standsCentred(*welcome, QStringLiteral("setup-welcome")));
+        EXPECT_TRUE(TestSupport::showsOnScreen(welcome, QStringLiteral("setup-welcome")));
+        EXPECT_TRUE(TestSupport::textsFit(*welcome, QStringLiteral("setup-welcome")));
+        TestSupport::saveScreenShot(QStringLiteral("setup-welcome"));
 
         child<QPushButton>(welcome, "Command1")->click();
         TestSupport::settle();
         QWidget* folderWindow = program.folderWindow();
         ASSERT_NE(folderWindow, nullptr);
-        EXPECT_TRUE(TestSupport::standsCentred(*folderWindow, "setup-folder"));
-        EXPECT_TRUE(TestSupport::showsOnScreen(folderWindow, "setup-folder"));
-        EXPECT_TRUE(TestSupport::textsFit(*folderWindow, "setup-folder"));
-        TestSupport::saveScreenShot("setup-folder");
+        EXPECT_TRUE(TestSupport::standsCentred(*folderWindow, QStringLiteral("setup-folder")));
+        EXPECT_TRUE(TestSupport::showsOnScreen(folderWindow, QStringLiteral("setup-folder")));
+        EXPECT_TRUE(TestSupport::textsFit(*folderWindow, QStringLiteral("setup-folder")));
+        TestSupport::saveScreenShot(QStringLiteral("setup-folder"));
 
         // The simulator folder found: its texts and the install button.
         openFolder(folderWindow, folders.simulator);
         EXPECT_FALSE(child<QPushButton>(folderWindow, "Command1")->isHidden());
-        EXPECT_TRUE(TestSupport::textsFit(*folderWindow, "setup-folder-found"));
-        TestSupport::saveScreenShot("setup-folder-found");
+        EXPECT_TRUE(TestSupport::textsFit(*folderWindow, QStringLiteral("setup-folder-found")));
+        TestSupport::saveScreenShot(QStringLiteral("setup-folder-found"));
     }
     TestSupport::settle();
 }

@@ -6,6 +6,7 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/Shell.h"
 #include "platform/Files.h"
+#include "platform/qt/QtText.h"
 #include "program/ModeWindows.h"
 #include "standin/demo/DemoFolder.h"
 #include "state/ProgramState.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -180,7 +182,7 @@ TEST_F(WindowsOnDesktop, MainWindowStandsCentredWithItsTextsAndItsPictureFillsIt
 {
     App::Ui::MainWindow& main = start();
     ASSERT_TRUE(main.hasBackgroundPicture());
-    looksRight(&main, "main-window");
+    looksRight(&main, QStringLiteral("main-window"));
 
     QWidget* background = main.centralWidget();
     const QImage picture(QString::fromStdString((t.programDir / "tbg20002.jpg").string()));
@@ -201,7 +203,7 @@ TEST_F(WindowsOnDesktop, MainWindowStandsCentredWithItsTextsAndItsPictureFillsIt
     main.setFixedSize(main.sizeHint());
     ASSERT_TRUE(TestSupport::waitFor([&] { return background->width() > 600; }));
     fills("larger");
-    TestSupport::saveScreenShot("main-window-larger");
+    TestSupport::saveScreenShot(QStringLiteral("main-window-larger"));
 
     // Another font: the picture still fills what the window now is.
     QFont font = main.font();
@@ -216,15 +218,15 @@ TEST_F(WindowsOnDesktop, SettingsHelpAndAboutStandCentredWithTheirTexts)
 {
     App::Ui::MainWindow& main = start();
     click(&main, "Command12");
-    looksRight(shown("Form4"), "basic-settings");
+    looksRight(shown("Form4"), QStringLiteral("basic-settings"));
     click(&main, "Command10");
-    looksRight(shown("Form20"), "advanced-settings");
+    looksRight(shown("Form20"), QStringLiteral("advanced-settings"));
     click(&main, "Command6");
-    looksRight(shown("Form15"), "help-viewer");
-    auto* about = main.findChild<QAction*>("about_tormel");
+    looksRight(shown("Form15"), QStringLiteral("help-viewer"));
+    auto* about = main.findChild<QAction*>(QStringLiteral("about_tormel"));
     ASSERT_NE(about, nullptr);
     about->trigger();
-    looksRight(shown("Form14"), "about-box");
+    looksRight(shown("Form14"), QStringLiteral("about-box"));
 }
 
 // Each window of the shell opened again while another covers it comes to the top.
@@ -235,7 +237,7 @@ TEST_F(WindowsOnDesktop, AShellWindowOpenedAgainIsTheTopWindow)
         const char* form;
         std::function<void()> open;
     };
-    auto* aboutAction = main.findChild<QAction*>("about_tormel");
+    auto* aboutAction = main.findChild<QAction*>(QStringLiteral("about_tormel"));
     ASSERT_NE(aboutAction, nullptr);
     const std::vector<Opening> openings = {
         {"Form4", [&] { click(&main, "Command12"); }},
@@ -252,7 +254,7 @@ TEST_F(WindowsOnDesktop, AShellWindowOpenedAgainIsTheTopWindow)
         again.open();
         QWidget* window = topLevel(again.form, true);
         ASSERT_NE(window, nullptr);
-        EXPECT_TRUE(inFront(*window, QString("again-") + again.form));
+        EXPECT_TRUE(inFront(*window, QStringLiteral("again-") + Platform::Ui::fromAnsi(again.form)));
     }
 }
 
@@ -261,15 +263,15 @@ TEST_F(WindowsOnDesktop, AirportInformationWindowAndAgainOnTop)
     App::Ui::MainWindow& main = start();
     click(&main, "Command1");
     QWidget* window = shown("Form3");
-    looksRight(window, "airport-information");
+    looksRight(window, QStringLiteral("airport-information"));
     // Its list filled from the station names, as a pilot sees it.
     click(window, "Command10");
-    EXPECT_TRUE(textsFit(*window, "airport-information-by-icao"));
+    EXPECT_TRUE(textsFit(*window, QStringLiteral("airport-information-by-icao")));
 
     click(&main, "Command12");
     ASSERT_NE(opened("Form4"), nullptr);
     click(&main, "Command1");
-    EXPECT_TRUE(inFront(*window, "airport-information-again"));
+    EXPECT_TRUE(inFront(*window, QStringLiteral("airport-information-again")));
 }
 
 // With the departure from the flight file, the list buttons are for the destination alone.
@@ -281,8 +283,9 @@ TEST_F(WindowsOnDesktop, AirportInformationWindowForTheDestinationAlone)
     click(&main, "Command1");
     QWidget* window = shown("Form3");
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(child<QPushButton>(window, "Command10")->text(), "Use ICAO to select destination airport");
-    looksRight(window, "airport-information-destination");
+    EXPECT_EQ(child<QPushButton>(window, "Command10")->text(),
+              QStringLiteral("Use ICAO to select destination airport"));
+    looksRight(window, QStringLiteral("airport-information-destination"));
 }
 
 TEST_F(WindowsOnDesktop, FlightPlanPickerAndAgainOnTop)
@@ -290,25 +293,25 @@ TEST_F(WindowsOnDesktop, FlightPlanPickerAndAgainOnTop)
     App::Ui::MainWindow& main = start();
     click(&main, "Command7");
     QWidget* picker = shown("Form13");
-    looksRight(picker, "flight-plan-picker");
+    looksRight(picker, QStringLiteral("flight-plan-picker"));
     click(&main, "Command10");
     ASSERT_NE(opened("Form20"), nullptr);
     click(&main, "Command7");
-    EXPECT_TRUE(inFront(*picker, "flight-plan-picker-again"));
+    EXPECT_TRUE(inFront(*picker, QStringLiteral("flight-plan-picker-again")));
 }
 
 TEST_F(WindowsOnDesktop, WorldWeatherWindow)
 {
     App::Ui::MainWindow& main = start();
     click(&main, "Command9");
-    looksRight(shown("Form24"), "world-weather");
+    looksRight(shown("Form24"), QStringLiteral("world-weather"));
 }
 
 TEST_F(WindowsOnDesktop, LiveWeatherWindow)
 {
     App::Ui::MainWindow& main = start();
     click(&main, "Command8");
-    looksRight(shown("Form17"), "live-weather");
+    looksRight(shown("Form17"), QStringLiteral("live-weather"));
 }
 
 TEST_F(WindowsOnDesktop, FlightFileChooserOfTheFirstStart)
@@ -316,11 +319,11 @@ TEST_F(WindowsOnDesktop, FlightFileChooserOfTheFirstStart)
     fs::rename(pilots("tormel.flt"), pilots("cessna.flt"));
     start();
     QWidget* dialog = shown("Form7");
-    looksRight(dialog, "source-file-flight-file");
+    looksRight(dialog, QStringLiteral("source-file-flight-file"));
     for (const char* folder : {"demo", "FS2000", "pilots"})
-        openFolder(dialog, folder);
-    clickLine(dialog, "File2", "cessna.flt");
-    EXPECT_TRUE(textsFit(*dialog, "source-file-flight-file-chosen"));
+        openFolder(dialog, Platform::Ui::fromAnsi(folder));
+    clickLine(dialog, "File2", QStringLiteral("cessna.flt"));
+    EXPECT_TRUE(textsFit(*dialog, QStringLiteral("source-file-flight-file-chosen")));
 }
 
 // The real-weather road: the report-file chooser, the report picker, the real-weather window.
@@ -331,31 +334,31 @@ TEST_F(WindowsOnDesktop, RealWeatherRoadWindows)
     QWidget* airports = shown("Form3");
     ASSERT_NE(airports, nullptr);
     click(airports, "Command10");
-    clickLine(airports, "List1", "EDDF=Frankfurt Main");
+    clickLine(airports, "List1", QStringLiteral("EDDF=Frankfurt Main"));
     click(airports, "Command2");
-    clickLine(airports, "List1", "EGLL=London Heathrow");
+    clickLine(airports, "List1", QStringLiteral("EGLL=London Heathrow"));
     click(airports, "Command3");
     click(airports, "Command1");
     settle();
 
     QWidget* chooser = shown("Form7");
-    looksRight(chooser, "source-file-reports");
+    looksRight(chooser, QStringLiteral("source-file-reports"));
     for (const char* folder : {"demo", "FS2000", "reports"})
-        openFolder(chooser, folder);
-    clickLine(chooser, "File2", "metar.txt");
-    EXPECT_TRUE(textsFit(*chooser, "source-file-reports-chosen"));
+        openFolder(chooser, Platform::Ui::fromAnsi(folder));
+    clickLine(chooser, "File2", QStringLiteral("metar.txt"));
+    EXPECT_TRUE(textsFit(*chooser, QStringLiteral("source-file-reports-chosen")));
     click(chooser, "Command1");
     settle();
 
     // The picker is brought forward by the chooser.
     QWidget* picker = shown("Form25");
-    looksRight(picker, "report-picker");
-    EXPECT_TRUE(inFront(*picker, "report-picker-front"));
+    looksRight(picker, QStringLiteral("report-picker"));
+    EXPECT_TRUE(inFront(*picker, QStringLiteral("report-picker-front")));
     auto* list = child<QListWidget>(picker, "List1");
     ASSERT_NE(list, nullptr);
     for (const char* code : {"EDDF", "EGLL"}) {
         for (int i = 0; i < list->count(); ++i) {
-            if (list->item(i)->text().startsWith(code)) {
+            if (list->item(i)->text().startsWith(Platform::Ui::fromAnsi(code))) {
                 clickLine(picker, "List1", list->item(i)->text());
                 click(picker, "Command1");
                 break;
@@ -367,16 +370,17 @@ TEST_F(WindowsOnDesktop, RealWeatherRoadWindows)
 
     // The real-weather window, brought forward by the picker, with a decoded report shown.
     QWidget* window = shown("Form11");
-    looksRight(window, "real-weather");
-    EXPECT_TRUE(inFront(*window, "real-weather-front"));
-    clickLine(window, "List1", "EDDF");
-    EXPECT_TRUE(textsFit(*window, "real-weather-decoded"));
-    TestSupport::saveScreenShot("real-weather-decoded");
+    looksRight(window, QStringLiteral("real-weather"));
+    EXPECT_TRUE(inFront(*window, QStringLiteral("real-weather-front")));
+    clickLine(window, "List1", QStringLiteral("EDDF"));
+    EXPECT_EQ(child<QLineEdit>(window, "Text3")->text(), QStringLiteral("METAR"));
+    EXPECT_TRUE(textsFit(*window, QStringLiteral("real-weather-decoded"), {"Text3"}));
+    TestSupport::saveScreenShot(QStringLiteral("real-weather-decoded"));
     // The first airport selected: the heading for the other airports.
     click(window, "Command3");
-    EXPECT_EQ(child<QLabel>(window, "Label9")->text(), "Real weather for other airports");
-    EXPECT_TRUE(textsFit(*window, "real-weather-other-airports"));
-    TestSupport::saveScreenShot("real-weather-other-airports");
+    EXPECT_EQ(child<QLabel>(window, "Label9")->text(), QStringLiteral("Real weather for other airports"));
+    EXPECT_TRUE(textsFit(*window, QStringLiteral("real-weather-other-airports")));
+    TestSupport::saveScreenShot(QStringLiteral("real-weather-other-airports"));
 }
 
 // The progress notice keeps its text on one row however many areas it counts.
@@ -386,17 +390,17 @@ TEST_F(WindowsOnDesktop, ProgressNoticeKeepsItsTextOnOneRow)
     App::ProgressNoticePort& progress = shell->progressNotice();
     App::reportPlaceProgress(state, progress, "Central Europe", 50.03, 8.57);
     QWidget* notice = shown("Form22");
-    looksRight(notice, "progress-notice");
+    looksRight(notice, QStringLiteral("progress-notice"));
     auto* text = child<QLabel>(notice, "Label2");
     ASSERT_NE(text, nullptr);
     const int oneRow = text->height();
     for (int area = 0; area < 120; ++area)
         App::reportPlaceProgress(state, progress, "Central Europe", 50.03, 8.57);
     EXPECT_EQ(text->height(), oneRow);
-    EXPECT_TRUE(textsFit(*notice, "progress-notice-full-row"));
-    TestSupport::saveScreenShot("progress-notice-full-row");
+    EXPECT_TRUE(textsFit(*notice, QStringLiteral("progress-notice-full-row")));
+    TestSupport::saveScreenShot(QStringLiteral("progress-notice-full-row"));
     App::finishProgressNotice(progress);
-    EXPECT_TRUE(textsFit(*notice, "progress-notice-closing"));
+    EXPECT_TRUE(textsFit(*notice, QStringLiteral("progress-notice-closing")));
 }
 
 TEST_F(WindowsOnDesktop, WaitNoticeStandsWhereItIsPlacedWithItsText)
@@ -409,9 +413,9 @@ TEST_F(WindowsOnDesktop, WaitNoticeStandsWhereItIsPlacedWithItsText)
     // Placed, not centred: its frame's corner at 4500, 2085 twips.
     EXPECT_TRUE(TestSupport::waitFor([&] { return wait->windowHandle()->framePosition() == QPoint(300, 139); }))
         << wait->windowHandle()->framePosition().x() << "," << wait->windowHandle()->framePosition().y();
-    EXPECT_TRUE(showsOnScreen(wait, "wait-notice"));
-    EXPECT_TRUE(textsFit(*wait, "wait-notice"));
-    TestSupport::saveScreenShot("wait-notice");
+    EXPECT_TRUE(showsOnScreen(wait, QStringLiteral("wait-notice")));
+    EXPECT_TRUE(textsFit(*wait, QStringLiteral("wait-notice")));
+    TestSupport::saveScreenShot(QStringLiteral("wait-notice"));
     App::closeWaitNotice(shell->waitNotice());
 }
 

@@ -6,6 +6,7 @@
 #include "state/SettingsFile.h"
 #include "flightsetup/ui/AirportInformationWindow.h"
 #include "platform/Files.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/WindowSupport.h"
 #include "realweather/ui/RealWeatherRoad.h"
 #include "standin/demo/DemoFolder.h"
@@ -103,7 +104,7 @@ std::vector<std::string> lines(const char* form, const char* list)
 QString text(const char* form, const char* name)
 {
     QWidget* window = shownForm(form);
-    if (auto* edit = window ? window->findChild<QLineEdit*>(name) : nullptr)
+    if (auto* edit = window ? window->findChild<QLineEdit*>(Platform::Ui::fromAnsi(name)) : nullptr)
         return edit->text();
     auto* l = child<QLabel>(window, name);
     return l ? l->text() : QString();
@@ -162,9 +163,9 @@ struct RealWeatherRoadTest : ::testing::Test {
         click("Form1", "Command5");
         ASSERT_NE(shownForm("Form3"), nullptr);
         click("Form3", "Command10");
-        clickLine("Form3", "List1", "EDDF=Frankfurt Main");
+        clickLine("Form3", "List1", QStringLiteral("EDDF=Frankfurt Main"));
         click("Form3", "Command2");
-        clickLine("Form3", "List1", "EGLL=London Heathrow");
+        clickLine("Form3", "List1", QStringLiteral("EGLL=London Heathrow"));
         click("Form3", "Command3");
         click("Form3", "Command1");
         settle();
@@ -175,10 +176,10 @@ struct RealWeatherRoadTest : ::testing::Test {
     {
         QWidget* dialog = shownForm("Form7");
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->windowTitle(), "TORMEL 2000 (Version 1.1) - Real Weather Files");
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("TORMEL 2000 (Version 1.1) - Real Weather Files"));
         for (const char* folder : {"demo", "FS2000", "reports"})
-            openFolder("Form7", folder);
-        clickLine("Form7", "File2", name);
+            openFolder("Form7", Platform::Ui::fromAnsi(folder));
+        clickLine("Form7", "File2", Platform::Ui::fromAnsi(name));
         click("Form7", "Command1");
         settle();
         ASSERT_EQ(shownForm("Form7"), nullptr);
@@ -214,16 +215,16 @@ TEST_F(RealWeatherRoadTest, SaReportsFromTheMainWindowToTheWeatherFile)
     ASSERT_EQ(shownForm("Form25"), nullptr);
     ASSERT_NE(shownForm("Form11"), nullptr);
     EXPECT_EQ(lines("Form11", "List1"), (std::vector<std::string>{"BOS ", "JFK ", "IAD "}));
-    EXPECT_EQ(text("Form11", "Label9"), "Real weather");
+    EXPECT_EQ(text("Form11", "Label9"), QStringLiteral("Real weather"));
     EXPECT_FALSE(child<QPushButton>(shownForm("Form11"), "Command1")->isVisibleTo(shownForm("Form11")));
 
     // Each station decoded and selected in turn.
     clickRow("Form11", "List1", 0);
-    EXPECT_EQ(text("Form11", "Text1"), "KBOS - Boston Logan       ");
-    EXPECT_EQ(text("Form11", "Text3"), "SA");
-    EXPECT_EQ(text("Form11", "Text13"), "0.5");
+    EXPECT_EQ(text("Form11", "Text1"), QStringLiteral("KBOS - Boston Logan       "));
+    EXPECT_EQ(text("Form11", "Text3"), QStringLiteral("SA"));
+    EXPECT_EQ(text("Form11", "Text13"), QStringLiteral("0.5"));
     click("Form11", "Command3");
-    EXPECT_EQ(text("Form11", "Label9"), "Real weather for other airports");
+    EXPECT_EQ(text("Form11", "Label9"), QStringLiteral("Real weather for other airports"));
     EXPECT_EQ(weatherStations(), (std::vector<std::int32_t>{-1}));
     clickRow("Form11", "List1", 1);
     click("Form11", "Command3");
@@ -233,7 +234,7 @@ TEST_F(RealWeatherRoadTest, SaReportsFromTheMainWindowToTheWeatherFile)
     const int klga = demoStation("KLGA");
     const int kiad = demoStation("KIAD");
     EXPECT_EQ(weatherStations(), (std::vector<std::int32_t>{-1, kjfk, kjfk, kjfk, klga, kiad, kiad}));
-    EXPECT_EQ(child<QPushButton>(shownForm("Form11"), "Command1")->text(), "No more airports");
+    EXPECT_EQ(child<QPushButton>(shownForm("Form11"), "Command1")->text(), QStringLiteral("No more airports"));
     EXPECT_TRUE(t.messages.shown().empty());
 
     // Printing, help and the name search.
@@ -243,10 +244,10 @@ TEST_F(RealWeatherRoadTest, SaReportsFromTheMainWindowToTheWeatherFile)
                                                             "", bos, iad, jfk}));
     click("Form11", "Command4");
     EXPECT_EQ(state.runState.helpTopic, 8);
-    child<QLineEdit>(shownForm("Form11"), "Text2")->setText("frankfurt");
+    child<QLineEdit>(shownForm("Form11"), "Text2")->setText(QStringLiteral("frankfurt"));
     click("Form11", "Command2");
-    EXPECT_TRUE(text("Form11", "Text18").startsWith("EDDF - Frankfurt"));
-    EXPECT_EQ(child<QPushButton>(shownForm("Form11"), "Command2")->text(), "Next");
+    EXPECT_TRUE(text("Form11", "Text18").startsWith(QStringLiteral("EDDF - Frankfurt")));
+    EXPECT_EQ(child<QPushButton>(shownForm("Form11"), "Command2")->text(), QStringLiteral("Next"));
 
     click("Form11", "Command1");
     settle();
@@ -275,7 +276,7 @@ TEST_F(RealWeatherRoadTest, MetarReportsAllAtOnce)
     EXPECT_TRUE(child<QPushButton>(window, "Command1")->isVisibleTo(window));
     EXPECT_FALSE(child<QPushButton>(window, "Command3")->isVisibleTo(window));
     EXPECT_FALSE(child<QPushButton>(window, "Command5")->isVisibleTo(window));
-    EXPECT_EQ(text("Form11", "Text1").left(4), "EGLL");
+    EXPECT_EQ(text("Form11", "Text1").left(4), QStringLiteral("EGLL"));
     EXPECT_EQ(text("Form11", "Label8"), QString::fromUtf8("Temp. (\xC2\xB0" "C)"));
     // The report's texts show their start, also where the box is too narrow for them.
     for (const QLineEdit* box : window->findChildren<QLineEdit*>())
@@ -293,17 +294,17 @@ TEST_F(RealWeatherRoadTest, AMoveByTheKeyboardDecodesTheStationItLandsOn)
     click("Form25", "Command2");
     settle();
     clickRow("Form11", "List1", 0);
-    EXPECT_EQ(text("Form11", "Text1").left(4), "EDDF");
+    EXPECT_EQ(text("Form11", "Text1").left(4), QStringLiteral("EDDF"));
     auto* list = child<QListWidget>(shownForm("Form11"), "List1");
     ASSERT_NE(list, nullptr);
     list->setFocus();
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(list, &down);
     EXPECT_EQ(list->currentRow(), 1);
-    EXPECT_EQ(text("Form11", "Text1").left(4), "EGLL");
+    EXPECT_EQ(text("Form11", "Text1").left(4), QStringLiteral("EGLL"));
     // The selection goes to the station shown.
     click("Form11", "Command3");
-    EXPECT_EQ(text("Form11", "Label9"), "Real weather for other airports");
+    EXPECT_EQ(text("Form11", "Label9"), QStringLiteral("Real weather for other airports"));
     EXPECT_EQ(state.routeAirports.currentAirportRecord.substr(0, 4), "EGLL");
     // A key that does not move the selection decodes nothing again.
     QApplication::sendEvent(list, &down);
@@ -322,7 +323,7 @@ TEST_F(RealWeatherRoadTest, ANewRoadWhileTheWindowIsOpenStartsWithItsOwnReportsO
     settle();
     clickRow("Form11", "List1", 0);
     click("Form11", "Command3");
-    EXPECT_EQ(text("Form11", "Label9"), "Real weather for other airports");
+    EXPECT_EQ(text("Form11", "Label9"), QStringLiteral("Real weather for other airports"));
 
     // "R&eal Weather" again, the window still open: the new road's reports alone.
     chooseAirports();
@@ -331,9 +332,9 @@ TEST_F(RealWeatherRoadTest, ANewRoadWhileTheWindowIsOpenStartsWithItsOwnReportsO
     click("Form25", "Command2");
     settle();
     EXPECT_EQ(lines("Form11", "List1"), (std::vector<std::string>{"JFK "}));
-    EXPECT_EQ(text("Form11", "Label9"), "Real weather");
+    EXPECT_EQ(text("Form11", "Label9"), QStringLiteral("Real weather"));
     clickRow("Form11", "List1", 0);
-    EXPECT_EQ(text("Form11", "Text1").left(4), "KJFK");
+    EXPECT_EQ(text("Form11", "Text1").left(4), QStringLiteral("KJFK"));
     click("Form11", "Command3");
     EXPECT_EQ(weatherStations(), (std::vector<std::int32_t>{-1}));  // a first airport again
 }
@@ -344,13 +345,13 @@ TEST_F(RealWeatherRoadTest, AFileWithoutReportsKeepsOkDisabled)
     chooseAirports();
     t.programDir.write("demo/FS2000/reports/notes.txt", TestSupport::crlf({"<html>", "nothing here"}));
     for (const char* folder : {"demo", "FS2000", "reports"})
-        openFolder("Form7", folder);
-    clickLine("Form7", "File2", "notes.txt");
+        openFolder("Form7", Platform::Ui::fromAnsi(folder));
+    clickLine("Form7", "File2", QStringLiteral("notes.txt"));
     EXPECT_FALSE(child<QPushButton>(shownForm("Form7"), "Command1")->isEnabled());
-    EXPECT_TRUE(text("Form7", "Label3").startsWith("Probably no file with real weather information!"));
-    clickLine("Form7", "File2", "sa.txt");
+    EXPECT_TRUE(text("Form7", "Label3").startsWith(QStringLiteral("Probably no file with real weather information!")));
+    clickLine("Form7", "File2", QStringLiteral("sa.txt"));
     EXPECT_TRUE(child<QPushButton>(shownForm("Form7"), "Command1")->isEnabled());
-    EXPECT_EQ(text("Form7", "Label3"), "SA - information available....");
+    EXPECT_EQ(text("Form7", "Label3"), QStringLiteral("SA - information available...."));
     click("Form7", "Command3");
     EXPECT_EQ(state.runState.helpTopic, 7);
 }
@@ -364,16 +365,17 @@ TEST_F(RealWeatherRoadTest, FirstStartLeadsThroughTheFlightFileChooser)
     EXPECT_EQ(t.messages.shown()[0].text, App::kMissingFlightFileMessage);
     QWidget* dialog = shownForm("Form7");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->windowTitle(), "TORMEL 2000 (Version 1.1) - Change Flight File");
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("TORMEL 2000 (Version 1.1) - Change Flight File"));
     EXPECT_FALSE(main.isVisible());
     EXPECT_FALSE(child<QPushButton>(dialog, "Command1")->isEnabled());
     click("Form7", "Command3");
     EXPECT_EQ(state.runState.helpTopic, 6);
 
     for (const char* folder : {"demo", "FS2000", "pilots"})
-        openFolder("Form7", folder);
-    clickLine("Form7", "File2", "cessna.flt");
-    EXPECT_TRUE(text("Form7", "Label5").startsWith("Your new startup file for FS 2000 should be TORMEL.FLT"));
+        openFolder("Form7", Platform::Ui::fromAnsi(folder));
+    clickLine("Form7", "File2", QStringLiteral("cessna.flt"));
+    EXPECT_TRUE(
+        text("Form7", "Label5").startsWith(QStringLiteral("Your new startup file for FS 2000 should be TORMEL.FLT")));
     click("Form7", "Command1");
     settle();
     EXPECT_EQ(shownForm("Form7"), nullptr);

@@ -88,24 +88,25 @@ TEST_F(SetupWindowsTest, WindowsHaveTheirNamesTitlesAndNoCloseButton)
     SetupRun run(*this);
     QWidget* welcome = run.welcome();
     ASSERT_NE(welcome, nullptr);
-    EXPECT_EQ(welcome->objectName(), "Form2");
-    EXPECT_EQ(welcome->windowTitle(), "TORMEL 2.4 -  SETUP");
+    EXPECT_EQ(welcome->objectName(), QStringLiteral("Form2"));
+    EXPECT_EQ(welcome->windowTitle(), QStringLiteral("TORMEL 2.4 -  SETUP"));
     EXPECT_TRUE(welcome->isVisible());
-    EXPECT_EQ(child<QLabel>(welcome, "Label1")->text(), "Welcome to TORMEL 2.4 setup utility!");
-    EXPECT_EQ(child<QPushButton>(welcome, "Command1")->text(), "Install TORMEL 2000");
-    EXPECT_EQ(child<QPushButton>(welcome, "Command4")->text(), "");
-    EXPECT_EQ(child<QLabel>(welcome, "Label2")->text(), "English Help available in TORMEL");
-    EXPECT_EQ(child<QPushButton>(welcome, "Command5")->text(), "");
-    EXPECT_EQ(child<QLabel>(welcome, "Label3")->text(), "German Help available in TORMEL");
-    EXPECT_EQ(child<QPushButton>(welcome, "Command6")->text(), "&Exit");
+    EXPECT_EQ(child<QLabel>(welcome, "Label1")->text(), QStringLiteral("Welcome to TORMEL 2.4 setup utility!"));
+    EXPECT_EQ(child<QPushButton>(welcome, "Command1")->text(), QStringLiteral("Install TORMEL 2000"));
+    EXPECT_EQ(child<QPushButton>(welcome, "Command4")->text(), QStringLiteral(""));
+    EXPECT_EQ(child<QLabel>(welcome, "Label2")->text(), QStringLiteral("English Help available in TORMEL"));
+    EXPECT_EQ(child<QPushButton>(welcome, "Command5")->text(), QStringLiteral(""));
+    EXPECT_EQ(child<QLabel>(welcome, "Label3")->text(), QStringLiteral("German Help available in TORMEL"));
+    EXPECT_EQ(child<QPushButton>(welcome, "Command6")->text(), QStringLiteral("&Exit"));
 
     QWidget* folder = run.folderWindow();
-    EXPECT_EQ(folder->objectName(), "Form1");
-    EXPECT_EQ(folder->windowTitle(), "TORMEL  -  SETUP");
+    EXPECT_EQ(folder->objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(folder->windowTitle(), QStringLiteral("TORMEL  -  SETUP"));
     EXPECT_FALSE(folder->isVisible());
-    EXPECT_EQ(run.label("Label1"), "This program will setup TORMEL 2000 and copy all the files into their directories....");
-    EXPECT_EQ(run.label("Label2"), "Where is your main Flight Simulator directory?");
-    EXPECT_EQ(child<QPushButton>(folder, "Command2")->text(), "Abort");
+    EXPECT_EQ(run.label("Label1"),
+              QStringLiteral("This program will setup TORMEL 2000 and copy all the files into their directories...."));
+    EXPECT_EQ(run.label("Label2"), QStringLiteral("Where is your main Flight Simulator directory?"));
+    EXPECT_EQ(child<QPushButton>(folder, "Command2")->text(), QStringLiteral("Abort"));
     EXPECT_FALSE(run.installShown());
 
     for (QWidget* window : {welcome, folder}) {
@@ -133,13 +134,13 @@ TEST_F(SetupWindowsTest, StartedInsideTheSimulatorFolderFindsItOnlyAfterAChange)
     EXPECT_TRUE(messages.shown().empty());
 
     run.openFolder(root.path());
-    EXPECT_EQ(run.label("Label1"), "FS2000.EXE IS NOT IN THIS DIRECTORY!");
+    EXPECT_EQ(run.label("Label1"), QStringLiteral("FS2000.EXE IS NOT IN THIS DIRECTORY!"));
     EXPECT_FALSE(run.installShown());
     run.openFolder(simulator);
-    EXPECT_EQ(run.label("Label1"), "FOUND!");
-    EXPECT_EQ(run.label("Label2"), "FS 2000 main directory found!");
+    EXPECT_EQ(run.label("Label1"), QStringLiteral("FOUND!"));
+    EXPECT_EQ(run.label("Label2"), QStringLiteral("FS 2000 main directory found!"));
     EXPECT_TRUE(run.installShown());
-    EXPECT_EQ(child<QPushButton>(run.folderWindow(), "Command1")->text(), "Install TORMEL 2000!");
+    EXPECT_EQ(child<QPushButton>(run.folderWindow(), "Command1")->text(), QStringLiteral("Install TORMEL 2000!"));
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.last().text, kFoundText);
 }
@@ -152,8 +153,8 @@ TEST_F(SetupWindowsTest, FolderFoundFirstStaysTheSimulatorFolder)
     run.findSimulator();
     run.openFolder(other);
     run.openFolder(root.path());
-    EXPECT_EQ(run.label("Label1"), "FOUND!");
-    EXPECT_EQ(run.label("Label2"), "FS 2000 main directory found!");
+    EXPECT_EQ(run.label("Label1"), QStringLiteral("FOUND!"));
+    EXPECT_EQ(run.label("Label2"), QStringLiteral("FS 2000 main directory found!"));
     EXPECT_EQ(messages.shown().size(), 1u);
 
     run.install();
