@@ -119,7 +119,7 @@ TEST_P(ClosingNoticeTest, ClosedByItsFrameEndsTheProgram)
     ASSERT_TRUE(Platform::replaceFile(simulatorFile("pilots/EMPTY.PLN"),
                                       std::string_view("[flightplan]\r\ntitle=No waypoints\r\n")));
     open();
-    clickFile(plan);
+    clickFile(QString::fromLatin1(plan));
     press();
     TestSupport::settle();
     EXPECT_EQ(weatherRecords().size(), records);

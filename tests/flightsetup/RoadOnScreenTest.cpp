@@ -176,7 +176,7 @@ TEST_F(RoadOnScreen, SceneryScanStandsUnderTheWaitNoticeAndOkUnderTheProgressNot
         if (areasSeen.contains(line))
             return;
         areasSeen << line;
-        EXPECT_TRUE(showsOnScreen(notice, QString(QStringLiteral("progress-notice-area-%1")).arg(areasSeen.size())))
+        EXPECT_TRUE(showsOnScreen(notice, QStringLiteral("progress-notice-area-%1").arg(areasSeen.size())))
             << line.toStdString();
     };
     child<QPushButton>(window, "Command1")->click();
