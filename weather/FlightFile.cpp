@@ -9,6 +9,7 @@
 #include <cctype>
 #include <functional>
 #include <cmath>
+#include <cinttypes>
 #include <cstdio>
 #include <optional>
 
@@ -35,7 +36,7 @@ bool isPositionText(std::string_view text, char positive, char negative, std::si
 std::string digits(std::int64_t value, int width)
 {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%0*lld", width, static_cast<long long>(value));
+    std::snprintf(buffer, sizeof buffer, "%0*" PRId64, width, value);
     return buffer;
 }
 
