@@ -262,12 +262,14 @@ TEST_F(MainWindowLogicTest, EmergencyYesReportsClearedOnlyWhenNoWeatherFileIsLef
         {"no weather file", [](MainWindowLogicTest&) {}, true},
         {"deletable file", [](MainWindowLogicTest& f) { f.t.driveC.write("FS2000/Pilots/Tormel.WX", "records"); },
          true},
+#ifndef _WIN32  // links are a Linux fact here
         {"a link in its place",
          [](MainWindowLogicTest& f) {
              std::filesystem::create_symlink(f.t.driveC.write("elsewhere.wx", "records"),
                                              f.t.driveC.makeFolder("FS2000/Pilots") / "Tormel.WX");
          },
          true},
+#endif
         {"an empty folder in its place",
          [](MainWindowLogicTest& f) { f.t.driveC.makeFolder("FS2000/pilots/tormel.wx"); }, false},
         {"a folder with a file in its place",

@@ -440,11 +440,13 @@ TEST_F(WeatherFileTest, TheScratchRecordIsAFileOfItsOwnHoldingTheLastRecord)
     const fs::path elsewhere = t.driveC / "elsewhere.tmp";
     const std::vector<Case> cases = {
         {"nothing", [] {}},
+#ifndef _WIN32  // links are a Linux fact here
         {"a link to another file",
          [&] {
              t.driveC.write("elsewhere.tmp", "not a record");
              fs::create_symlink(elsewhere, scratch());
          }},
+#endif
         {"a longer file", [&] { t.driveC.write("FS2000/Pilots/wtemp.tmp", Platform::Bytes(5000, 7)); }},
         {"a shorter file", [&] { t.driveC.write("FS2000/Pilots/wtemp.tmp", Platform::Bytes(10, 7)); }},
         {"a file that may not be written",
