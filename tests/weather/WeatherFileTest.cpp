@@ -459,6 +459,8 @@ TEST_F(WeatherFileTest, TheScratchRecordIsAFileOfItsOwnHoldingTheLastRecord)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::error_code ec;
+        // Windows deletes no read-only file, so the last case's file is made writable first.
+        fs::permissions(scratch(), fs::perms::owner_write, fs::perm_options::add, ec);
         fs::remove_all(scratch(), ec);
         c.arrange();
         state.worldRegion.destinationStationIndex = 20;
