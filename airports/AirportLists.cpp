@@ -11,7 +11,7 @@ namespace Airports {
 
 namespace {
 
-void listStationNames(App::ProgramState& state, const App::Services& services, AirportListPort& list,
+void listStationNames(State::ProgramState& state, const State::Services& services, AirportListPort& list,
                       const CheckBoxPort& addToList, int source)
 {
     startAirportListFilling(state, list, addToList, source);
@@ -31,7 +31,7 @@ void listStationNames(App::ProgramState& state, const App::Services& services, A
 
 } // namespace
 
-void startAirportListFilling(App::ProgramState& state, AirportListPort& list, const CheckBoxPort& addToList,
+void startAirportListFilling(State::ProgramState& state, AirportListPort& list, const CheckBoxPort& addToList,
                              int source)
 {
     state.flightPlanLeg.airportSelectMode = source;
@@ -45,13 +45,13 @@ std::string stationNameFormLine(const std::string& line)
     return Platform::mid(line, 6) + ", (" + Platform::left(line, 4) + ")";
 }
 
-void listAirportsByIcao(App::ProgramState& state, const App::Services& services, AirportListPort& list,
+void listAirportsByIcao(State::ProgramState& state, const State::Services& services, AirportListPort& list,
                         const CheckBoxPort& addToList)
 {
     listStationNames(state, services, list, addToList, kListByIdentifier);
 }
 
-void listAirportsByName(App::ProgramState& state, const App::Services& services, AirportListPort& list,
+void listAirportsByName(State::ProgramState& state, const State::Services& services, AirportListPort& list,
                         const CheckBoxPort& addToList)
 {
     listStationNames(state, services, list, addToList, kListByName);
@@ -63,14 +63,14 @@ std::string fileLabelFor(const std::string& folder, const std::string& fileName)
     return folder + (endsInSeparator ? "" : "\\") + fileName;
 }
 
-void reportUnreadableFile(const App::Services& services, const std::string& path)
+void reportUnreadableFile(const State::Services& services, const std::string& path)
 {
-    services.messages.show("The file " + path + " cannot be read!", std::string(App::kProgramTitle),
+    services.messages.show("The file " + path + " cannot be read!", std::string(State::kProgramTitle),
                            Platform::MessageIcon::Exclamation);
 }
 
-void loadAirportFile(App::ProgramState& state, const App::Services& services, AirportListControls& controls,
-                     App::WaitNoticePort& waitNotice)
+void loadAirportFile(State::ProgramState& state, const State::Services& services, AirportListControls& controls,
+                     State::WaitNoticePort& waitNotice)
 {
     state.flightPlanLeg.airportSelectMode = kListFromFiles;
     const std::string fileName = controls.files.clickedFileName();
@@ -98,7 +98,7 @@ void loadAirportFile(App::ProgramState& state, const App::Services& services, Ai
     }
 }
 
-void saveAirportListFile(const App::Services& services, const AirportListPort& list, const TextFieldPort& fileLabel)
+void saveAirportListFile(const State::Services& services, const AirportListPort& list, const TextFieldPort& fileLabel)
 {
     const std::string label = fileLabel.text();
     if (label.size() < 3) {

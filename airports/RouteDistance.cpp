@@ -58,10 +58,10 @@ std::string routePointText(double degrees)
 
 } // namespace
 
-void ipentfernungsberechnung(App::ProgramState& state)
+void ipentfernungsberechnung(State::ProgramState& state)
 {
-    const App::RouteAirports& a = state.routeAirports;
-    App::RouteGeometry& g = state.routeGeometry;
+    const State::RouteAirports& a = state.routeAirports;
+    State::RouteGeometry& g = state.routeGeometry;
     state.routeAirports.airportElevation = a.departureElevation.number();
 
     g.depLatDegN = static_cast<std::int32_t>(Platform::roundHalfToEven(part(a.departureLatitudeText, 2, 2)));
@@ -98,7 +98,7 @@ void ipentfernungsberechnung(App::ProgramState& state)
     g.computedDistanceKm = static_cast<int>(Platform::intFloor(g.centralAngleRad * kEarthRadiusKm));
 }
 
-void entfernungsberechnung(App::ProgramState& state)
+void entfernungsberechnung(State::ProgramState& state)
 {
     ipentfernungsberechnung(state);
     const int km = state.routeGeometry.computedDistanceKm;
@@ -111,18 +111,18 @@ void entfernungsberechnung(App::ProgramState& state)
         setting = "c";
 }
 
-std::string takeRouteDistance(App::ProgramState& state)
+std::string takeRouteDistance(State::ProgramState& state)
 {
-    App::RouteGeometry& g = state.routeGeometry;
+    State::RouteGeometry& g = state.routeGeometry;
     g.routeDistance = g.computedDistanceKm;
     g.areaDistanceMiles = static_cast<int>(Platform::intFloor(g.routeDistance / kKmPerMile));
     return Platform::plainNumberText(g.routeDistance) + "  km / " + std::to_string(g.areaDistanceMiles) + "  miles";
 }
 
-bool advanceRoutePoint(App::ProgramState& state)
+bool advanceRoutePoint(State::ProgramState& state)
 {
-    App::RouteAirports& a = state.routeAirports;
-    App::RouteGeometry& g = state.routeGeometry;
+    State::RouteAirports& a = state.routeAirports;
+    State::RouteGeometry& g = state.routeGeometry;
     if (g.routeStepStarted != 1) {
         // Whole degrees of the texts, without their hemisphere letters.
         const double depLon = part(a.departureLongitudeText, 2, 3);

@@ -4,7 +4,7 @@
 #include "airports/PositionText.h"
 #include "airports/SceneryLayout.h"
 #include "state/ProgramState.h"
-#include "state/ProgressNotice.h"
+#include "app/Notices.h"
 #include "state/Services.h"
 #include "platform/Binary.h"
 #include "platform/Files.h"
@@ -264,7 +264,7 @@ SceneryAirports readDirectoryScenery(std::span<const std::uint8_t> bytes)
 namespace {
 
 // Reads the file named by the file label; nothing when it cannot be read.
-std::optional<Platform::Bytes> labelledFile(const App::Services& services, const AirportListControls& controls)
+std::optional<Platform::Bytes> labelledFile(const State::Services& services, const AirportListControls& controls)
 {
     return Platform::readFileBytes(services.resolve(controls.fileLabel.text()));
 }
@@ -281,7 +281,7 @@ void addReading(const SceneryAirports& reading, AirportListControls& controls, b
 
 } // namespace
 
-void readGenericSceneryFile(App::ProgramState&, const App::Services& services, AirportListControls& controls)
+void readGenericSceneryFile(State::ProgramState&, const State::Services& services, AirportListControls& controls)
 {
     const auto bytes = labelledFile(services, controls);
     if (!bytes) {
@@ -294,8 +294,8 @@ void readGenericSceneryFile(App::ProgramState&, const App::Services& services, A
     addReading(readGenericScenery(*bytes, rules), controls, false);
 }
 
-void readAirportDirectory(App::ProgramState&, const App::Services& services, AirportListControls& controls,
-                          App::WaitNoticePort& waitNotice, bool duringScan)
+void readAirportDirectory(State::ProgramState&, const State::Services& services, AirportListControls& controls,
+                          State::WaitNoticePort& waitNotice, bool duringScan)
 {
     if (!duringScan)
         App::showWaitNotice(waitNotice);
@@ -309,8 +309,8 @@ void readAirportDirectory(App::ProgramState&, const App::Services& services, Air
     }
 }
 
-void listAllSceneryAirports(App::ProgramState& state, const App::Services& services, AirportListControls& controls,
-                            App::WaitNoticePort& waitNotice)
+void listAllSceneryAirports(State::ProgramState& state, const State::Services& services, AirportListControls& controls,
+                            State::WaitNoticePort& waitNotice)
 {
     state.flightPlanLeg.airportSelectMode = kListFromFiles;
     App::showWaitNotice(waitNotice);

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-namespace App {
+namespace State {
 struct ProgramState;
 struct Services;
 class WaitNoticePort;
-} // namespace App
+} // namespace State
 
 namespace Airports {
 
@@ -47,17 +47,17 @@ std::string sceneryLatitudeText(std::uint32_t units, double latitudeUnitsPerDegr
 std::string sceneryLongitudeText(std::uint32_t units);
 
 // The generic reader for the file named by the file label, read alone (up to 401 records).
-void readGenericSceneryFile(App::ProgramState& state, const App::Services& services, AirportListControls& controls);
+void readGenericSceneryFile(State::ProgramState& state, const State::Services& services, AirportListControls& controls);
 
 // The directory reader for the file named by the file label. Shows the wait notice at
 // its start and closes it at its end, except while the folder scan runs (`duringScan`).
-void readAirportDirectory(App::ProgramState& state, const App::Services& services, AirportListControls& controls,
-                          App::WaitNoticePort& waitNotice, bool duringScan = false);
+void readAirportDirectory(State::ProgramState& state, const State::Services& services, AirportListControls& controls,
+                          State::WaitNoticePort& waitNotice, bool duringScan = false);
 
 // "&List all airports in this directory": every scenery file among the first 101 entries
 // of the file list, up to 201 records each; files without airports are skipped silently.
 // The file label is left naming the last scenery file read.
-void listAllSceneryAirports(App::ProgramState& state, const App::Services& services, AirportListControls& controls,
-                            App::WaitNoticePort& waitNotice);
+void listAllSceneryAirports(State::ProgramState& state, const State::Services& services, AirportListControls& controls,
+                            State::WaitNoticePort& waitNotice);
 
 } // namespace Airports

@@ -133,12 +133,12 @@ Platform::Result<StationList> parseStationList(std::span<const std::uint8_t> byt
     return StationList(std::move(records));
 }
 
-std::string stationListPath(const App::Settings& settings)
+std::string stationListPath(const State::Settings& settings)
 {
     return settings.simulatorFolder + Layout::kRelativePath;
 }
 
-Platform::Result<StationList> readStationList(const App::Settings& settings, const App::Services& services)
+Platform::Result<StationList> readStationList(const State::Settings& settings, const State::Services& services)
 {
     const std::string path = stationListPath(settings);
     return readStationListFile(services.resolve(path), path);
@@ -153,7 +153,7 @@ Platform::Result<StationList> readStationListFile(const std::filesystem::path& f
     return parseStationList(*bytes);
 }
 
-void reportStationListProblem(const App::Services& services, const App::Settings& settings,
+void reportStationListProblem(const State::Services& services, const State::Settings& settings,
                               const Platform::ParseError& error)
 {
     const bool unreadable = error.code == Platform::ParseError::Code::Unreadable;

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-namespace App {
+namespace State {
 struct Settings;
 struct Services;
-} // namespace App
+} // namespace State
 
 namespace Airports {
 
@@ -76,16 +76,16 @@ private:
 
 // The list of the settings' simulator folder; a missing or unreadable file is a ParseError
 // at offset 0 naming the file.
-[[nodiscard]] Platform::Result<StationList> readStationList(const App::Settings& settings, const App::Services& services);
+[[nodiscard]] Platform::Result<StationList> readStationList(const State::Settings& settings, const State::Services& services);
 
 // The same from the file at a real path; `windowsText` names it in the error.
 [[nodiscard]] Platform::Result<StationList> readStationListFile(const std::filesystem::path& file, const std::string& windowsText);
 
 // simulatorFolder + "\weather\ICAO POS.BIN", as Windows text.
-std::string stationListPath(const App::Settings& settings);
+std::string stationListPath(const State::Settings& settings);
 
 // The one message for an operation that could not read the station list.
-void reportStationListProblem(const App::Services& services, const App::Settings& settings,
+void reportStationListProblem(const State::Services& services, const State::Settings& settings,
                               const Platform::ParseError& error);
 
 // Station numbers, in record order, of the stations strictly inside the square of

@@ -73,7 +73,7 @@ const StationRecord* firstMatch(const StationList& list, const IdentifierRules& 
     return first;
 }
 
-IdentifierRules airportListRules(const App::ProgramState& state, const std::string& line)
+IdentifierRules airportListRules(const State::ProgramState& state, const std::string& line)
 {
     IdentifierRules rules;
     if (state.flightPlanLeg.airportSelectMode == 2)
@@ -100,26 +100,26 @@ std::string stationAirportRecord(const StationRecord& station, SecondsRule rule)
            Platform::plainNumberText(static_cast<double>(station.elevation)) + ",,";
 }
 
-void findStationNearRoutePoint(App::ProgramState& state)
+void findStationNearRoutePoint(State::ProgramState& state)
 {
-    const App::RouteAirports& r = state.routeAirports;
+    const State::RouteAirports& r = state.routeAirports;
     state.stationSearch.departureLatDecimal =
         decimalLatitude(r.latitudeDegrees, r.latitudeMinutes, r.latitudeSeconds, r.departureLatitudeText);
     state.stationSearch.departureLonDecimal =
         decimalLongitude(r.longitudeDegrees, r.longitudeMinutes, r.longitudeSeconds, r.departureLongitudeText);
 }
 
-SearchOutcome findStationNearDeparture(App::ProgramState& state, const App::Services& services,
+SearchOutcome findStationNearDeparture(State::ProgramState& state, const State::Services& services,
                                        TextFieldPort* departureCode)
 {
     return findStationNearDeparture(state, services, readStationList(state.settings, services), departureCode);
 }
 
-SearchOutcome findStationNearDeparture(App::ProgramState& state, const App::Services& services,
+SearchOutcome findStationNearDeparture(State::ProgramState& state, const State::Services& services,
                                        const Platform::Result<StationList>& list, TextFieldPort* departureCode)
 {
     findStationNearRoutePoint(state);
-    App::StationSearch& search = state.stationSearch;
+    State::StationSearch& search = state.stationSearch;
     const bool flightPlanRun = state.flightPlanLeg.waypointCounter > 0;
     // The point's station field, cleared first: a point with no station within reach gets
     // no record of its own rather than the station of an earlier search.
@@ -153,16 +153,16 @@ SearchOutcome findStationNearDeparture(App::ProgramState& state, const App::Serv
     return SearchOutcome::Found;
 }
 
-SearchOutcome findStationNearDestination(App::ProgramState& state, const App::Services& services,
+SearchOutcome findStationNearDestination(State::ProgramState& state, const State::Services& services,
                                          DestinationRowFields* row)
 {
     return findStationNearDestination(state, services, readStationList(state.settings, services), row);
 }
 
-SearchOutcome findStationNearDestination(App::ProgramState& state, const App::Services& services,
+SearchOutcome findStationNearDestination(State::ProgramState& state, const State::Services& services,
                                          const Platform::Result<StationList>& list, DestinationRowFields* row)
 {
-    const App::RouteAirports& r = state.routeAirports;
+    const State::RouteAirports& r = state.routeAirports;
     const std::string& latText = r.destinationLatitudeText;
     const std::string& lonText = r.destinationLongitudeText;
     if (row) {
@@ -172,7 +172,7 @@ SearchOutcome findStationNearDestination(App::ProgramState& state, const App::Se
         row->latitudeSeconds.setText(mid(latText, 6, 2));
     }
     state.climateClassification.placeLatHemisphere = left(latText, 1);
-    App::StationSearch& search = state.stationSearch;
+    State::StationSearch& search = state.stationSearch;
     search.destinationLatDecimal = decimalLatitude(mid(latText, 2, 2), mid(latText, 4, 2), mid(latText, 6, 2), latText);
     search.destinationLonDecimal = decimalLongitude(mid(lonText, 2, 3), mid(lonText, 5, 2), mid(lonText, 7, 2), lonText);
 
@@ -197,13 +197,13 @@ SearchOutcome findStationNearDestination(App::ProgramState& state, const App::Se
     return SearchOutcome::Found;
 }
 
-SearchOutcome lookupDepartureByIcao(App::ProgramState& state, const App::Services& services,
+SearchOutcome lookupDepartureByIcao(State::ProgramState& state, const State::Services& services,
                                     const AirportListPort* airportList, const ReportListPort* reportList)
 {
     return lookupDepartureByIcao(state, services, readStationList(state.settings, services), airportList, reportList);
 }
 
-SearchOutcome lookupDepartureByIcao(App::ProgramState& state, const App::Services& services,
+SearchOutcome lookupDepartureByIcao(State::ProgramState& state, const State::Services& services,
                                     const Platform::Result<StationList>& list, const AirportListPort* airportList,
                                     const ReportListPort* reportList)
 {
@@ -250,7 +250,7 @@ SearchOutcome lookupDepartureByIcao(App::ProgramState& state, const App::Service
     return SearchOutcome::Found;
 }
 
-SearchOutcome lookupDestinationByIcao(App::ProgramState& state, const App::Services& services,
+SearchOutcome lookupDestinationByIcao(State::ProgramState& state, const State::Services& services,
                                       const AirportListPort* airportList)
 {
     const IdentifierRules rules = airportListRules(state, selectedLine(airportList));

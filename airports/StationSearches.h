@@ -10,10 +10,10 @@
 
 #include <string>
 
-namespace App {
+namespace State {
 struct ProgramState;
 struct Services;
-} // namespace App
+} // namespace State
 
 namespace Airports {
 
@@ -29,7 +29,7 @@ enum class SearchOutcome {
 
 // The decimal route point (departureLatDecimal/LonDecimal) from the departure's position
 // parts and hemisphere letters. Reads no file.
-void findStationNearRoutePoint(App::ProgramState& state);
+void findStationNearRoutePoint(State::ProgramState& state);
 
 // Sets the departure's decimal position, then searches the growing box around it. On a hit
 // the code goes into `departureCode` (shown unless the list source is 0); outside a
@@ -38,18 +38,18 @@ void findStationNearRoutePoint(App::ProgramState& state);
 // first station carrying that code. Without a hit (or without a readable list) the field
 // that the hit would have set holds kNoStation and waypointStationIcao is empty: the point's
 // record is left out, whatever an earlier search found.
-SearchOutcome findStationNearDeparture(App::ProgramState& state, const App::Services& services,
+SearchOutcome findStationNearDeparture(State::ProgramState& state, const State::Services& services,
                                        TextFieldPort* departureCode);
-SearchOutcome findStationNearDeparture(App::ProgramState& state, const App::Services& services,
+SearchOutcome findStationNearDeparture(State::ProgramState& state, const State::Services& services,
                                        const Platform::Result<StationList>& list, TextFieldPort* departureCode);
 
 // Shows the destination latitude in the destination row, sets placeLatHemisphere and the
 // destination's decimal position from its position texts, then searches the growing box.
 // On a hit the code goes into the row's name field and, outside a flight-plan run, the
 // hit's number becomes destinationStationIndex; without one it holds kNoStation.
-SearchOutcome findStationNearDestination(App::ProgramState& state, const App::Services& services,
+SearchOutcome findStationNearDestination(State::ProgramState& state, const State::Services& services,
                                          DestinationRowFields* row);
-SearchOutcome findStationNearDestination(App::ProgramState& state, const App::Services& services,
+SearchOutcome findStationNearDestination(State::ProgramState& state, const State::Services& services,
                                          const Platform::Result<StationList>& list, DestinationRowFields* row);
 
 // The departure station named by the selected line (of the report list in real-weather
@@ -58,15 +58,15 @@ SearchOutcome findStationNearDestination(App::ProgramState& state, const App::Se
 // stationUnknown is 0. Not found: the message "Airport ... is not in FS2000 database.
 // Please select another airport!", stationUnknown 1, the departure unchanged (its line,
 // position, elevation and station number).
-SearchOutcome lookupDepartureByIcao(App::ProgramState& state, const App::Services& services,
+SearchOutcome lookupDepartureByIcao(State::ProgramState& state, const State::Services& services,
                                     const AirportListPort* airportList, const ReportListPort* reportList);
-SearchOutcome lookupDepartureByIcao(App::ProgramState& state, const App::Services& services,
+SearchOutcome lookupDepartureByIcao(State::ProgramState& state, const State::Services& services,
                                     const Platform::Result<StationList>& list, const AirportListPort* airportList,
                                     const ReportListPort* reportList);
 
 // The destination station named by the selected airport-list line: station number, decimal
 // position and destinationRecord; destinationRecord is emptied when no station matches.
-SearchOutcome lookupDestinationByIcao(App::ProgramState& state, const App::Services& services,
+SearchOutcome lookupDestinationByIcao(State::ProgramState& state, const State::Services& services,
                                       const AirportListPort* airportList);
 
 // The airport record line of a station: code (without control characters and commas),

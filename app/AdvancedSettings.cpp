@@ -10,7 +10,7 @@ namespace App {
 
 std::string minimumVisibilityText(double code)
 {
-    if (isRandomMinimumVisibility(code))
+    if (State::isRandomMinimumVisibility(code))
         return std::string(kMinimumVisibilitySteps[0].text);
     for (const auto& step : kMinimumVisibilitySteps)
         if (step.code == code)
@@ -18,9 +18,9 @@ std::string minimumVisibilityText(double code)
     return {};
 }
 
-void loadAdvancedSettings(ProgramState& state, const Services& services, AdvancedSettingsView& view)
+void loadAdvancedSettings(State::ProgramState& state, const State::Services& services, AdvancedSettingsView& view)
 {
-    readSettingsFile(state, services);
+    State::readSettingsFile(state, services);
     view = AdvancedSettingsView{};
     vorchecking(state, view);
     view.visibilityText = minimumVisibilityText(state.settings.minimumVisibility.number());
@@ -29,9 +29,9 @@ void loadAdvancedSettings(ProgramState& state, const Services& services, Advance
 namespace {
 
 // The boxes of the stored values; only checks, never clears.
-void checkStoredBoxes(const ProgramState& state, AdvancedSettingsView& view)
+void checkStoredBoxes(const State::ProgramState& state, AdvancedSettingsView& view)
 {
-    const Settings& s = state.settings;
+    const State::Settings& s = state.settings;
     const double tops = s.visibilityTopsLayer.number();
     if (tops == 0)
         view.lowerTops = true;
@@ -49,9 +49,9 @@ void checkStoredBoxes(const ProgramState& state, AdvancedSettingsView& view)
 
 } // namespace
 
-void vorchecking(const ProgramState& state, AdvancedSettingsView& view)
+void vorchecking(const State::ProgramState& state, AdvancedSettingsView& view)
 {
-    const Settings& s = state.settings;
+    const State::Settings& s = state.settings;
     const double minutes = s.weatherChangeMinutes.number();
     view.intervalText = s.weatherChangeMinutes.isEmpty() ? std::string() : Platform::plainNumberText(minutes);
     if (minutes != 0) {
@@ -84,7 +84,7 @@ void clickRandomWeatherChange(AdvancedSettingsView& view, bool checked)
     }
 }
 
-void chooseChangeStrength(ProgramState& state, AdvancedSettingsView& view, int strength)
+void chooseChangeStrength(State::ProgramState& state, AdvancedSettingsView& view, int strength)
 {
     state.runState.changeStrength = strength == 1 ? 1 : 0;
     view.normalChanges = false;
@@ -93,33 +93,33 @@ void chooseChangeStrength(ProgramState& state, AdvancedSettingsView& view, int s
     checkStoredBoxes(state, view);
 }
 
-void clickBarometerChange(ProgramState& state, AdvancedSettingsView& view, bool checked)
+void clickBarometerChange(State::ProgramState& state, AdvancedSettingsView& view, bool checked)
 {
-    state.settings.barometerChange = Value(checked ? 1 : 0);
+    state.settings.barometerChange = State::Value(checked ? 1 : 0);
     view.barometerChange = checked;
 }
 
-void chooseVisibilityTops(ProgramState& state, AdvancedSettingsView& view, int layer)
+void chooseVisibilityTops(State::ProgramState& state, AdvancedSettingsView& view, int layer)
 {
-    state.settings.visibilityTopsLayer = Value(layer == 1 ? 1 : 0);
+    state.settings.visibilityTopsLayer = State::Value(layer == 1 ? 1 : 0);
     view.lowerTops = false;
     view.upperTops = false;
     checkStoredBoxes(state, view);
 }
 
-void setMinimumVisibility(ProgramState& state, AdvancedSettingsView& view, int position)
+void setMinimumVisibility(State::ProgramState& state, AdvancedSettingsView& view, int position)
 {
     const auto index = static_cast<std::size_t>(std::clamp(position, 0, static_cast<int>(kMinimumVisibilitySteps.size()) - 1));
     const auto& step = kMinimumVisibilitySteps[index];
     view.visibilityBar = static_cast<int>(index);
-    state.settings.minimumVisibility = Value(step.code);
+    state.settings.minimumVisibility = State::Value(step.code);
     view.visibilityText = std::string(step.text);
 }
 
-bool saveAdvancedSettings(ProgramState& state, const Services& services, const AdvancedSettingsView& view)
+bool saveAdvancedSettings(State::ProgramState& state, const State::Services& services, const AdvancedSettingsView& view)
 {
-    state.settings.weatherChangeMinutes = Value(view.randomChange ? 0 : view.intervalBar);
-    return writeSettingsFile(state, services);
+    state.settings.weatherChangeMinutes = State::Value(view.randomChange ? 0 : view.intervalBar);
+    return State::writeSettingsFile(state, services);
 }
 
 } // namespace App

@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
-namespace App {
-
+namespace State {
 struct ProgramState;
 struct Services;
+} // namespace State
+
+namespace App {
 
 // Minimum visibility of the live weather, in hundredths of a statute mile, by the position
 // of the dialog's bar. Position 0 is "random": no minimum at all, stored as its own code.
@@ -19,7 +21,7 @@ struct MinimumVisibilityStep {
     std::string_view text;
 };
 inline constexpr std::array<MinimumVisibilityStep, 19> kMinimumVisibilitySteps = {{
-    {kRandomMinimumVisibility, "random"},
+    {State::kRandomMinimumVisibility, "random"},
     {4000, "64 km (40 mi)"}, {3000, "48 km (30 mi)"}, {2000, "32 km (20 mi)"}, {1500, "24 km (15 mi)"},
     {1000, "16 km (10 mi)"}, {700, "12 km (7 mi)"}, {500, "8 km (5 mi)"}, {400, "6.4 km (4 mi)"},
     {258, "4.8 km (3 mi)"}, {200, "3.2 km (2 mi)"}, {150, "2.4 km (1.5 mi)"}, {100, "1.6 km (1 mi)"},
@@ -52,21 +54,21 @@ struct AdvancedSettingsView {
 
 // Opening: reads the settings file afresh (unsaved changes are dropped; changeStrength is
 // kept), then shows the stored values. The visibility bar opens at 0 whatever is stored.
-void loadAdvancedSettings(ProgramState& state, const Services& services, AdvancedSettingsView& view);
+void loadAdvancedSettings(State::ProgramState& state, const State::Services& services, AdvancedSettingsView& view);
 
 // Checks the boxes of the values in memory; never clears "Random Weather Change".
-void vorchecking(const ProgramState& state, AdvancedSettingsView& view);
+void vorchecking(const State::ProgramState& state, AdvancedSettingsView& view);
 
 // The user's actions. A box click gives the box's state after the click.
 void moveIntervalBar(AdvancedSettingsView& view, int value);
 void clickRandomWeatherChange(AdvancedSettingsView& view, bool checked);
-void chooseChangeStrength(ProgramState& state, AdvancedSettingsView& view, int strength);  // 0 normal, 1 significant
-void clickBarometerChange(ProgramState& state, AdvancedSettingsView& view, bool checked);
-void chooseVisibilityTops(ProgramState& state, AdvancedSettingsView& view, int layer);     // 0 lower, 1 upper
-void setMinimumVisibility(ProgramState& state, AdvancedSettingsView& view, int position);  // 0 to 18, clamped
+void chooseChangeStrength(State::ProgramState& state, AdvancedSettingsView& view, int strength);  // 0 normal, 1 significant
+void clickBarometerChange(State::ProgramState& state, AdvancedSettingsView& view, bool checked);
+void chooseVisibilityTops(State::ProgramState& state, AdvancedSettingsView& view, int layer);     // 0 lower, 1 upper
+void setMinimumVisibility(State::ProgramState& state, AdvancedSettingsView& view, int position);  // 0 to 18, clamped
 
 // Save: the interval (0 when random) into the settings, then the settings file. False when
 // the file could not be written (already reported).
-bool saveAdvancedSettings(ProgramState& state, const Services& services, const AdvancedSettingsView& view);
+bool saveAdvancedSettings(State::ProgramState& state, const State::Services& services, const AdvancedSettingsView& view);
 
 } // namespace App

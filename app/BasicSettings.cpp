@@ -47,7 +47,7 @@ void clearOthers(BasicSettingsBoxes& boxes, const std::vector<BasicSettingsBox>&
 }
 
 // The season follows "System Time, Date and Season": "System" checked, the rest cleared.
-void seasonFromSystem(Settings& settings, BasicSettingsBoxes& boxes)
+void seasonFromSystem(State::Settings& settings, BasicSettingsBoxes& boxes)
 {
     boxes[std::string(kSeasonFBox)] = true;
     clearOthers(boxes, group(kSeasonGroup).boxes, kSeasonFBox);
@@ -77,31 +77,31 @@ const BasicSettingsBox* checkedBox(const BasicSettingsBoxes& boxes, const std::v
 const std::vector<BasicSettingsGroup>& basicSettingsGroups()
 {
     static const std::vector<BasicSettingsGroup> groups = {
-        {"Time of Day", &Settings::timeOfDaySetting,
+        {"Time of Day", &State::Settings::timeOfDaySetting,
          {{"Check1", "Day", "a"}, {"Check2", "Night", "b"}, {"Check3", "System Time", "c"}, {"Check4", "Random", "d"},
           {"Check49", "System Time, Date and Season", "e"}}},
-        {"Season", &Settings::seasonSetting,
+        {"Season", &State::Settings::seasonSetting,
          {{"Check5", "Winter", "a"}, {"Check6", "Spring", "b"}, {"Check7", "Summer", "c"}, {"Check8", "Autumn", "d"},
           {"Check9", "Random", "e"}, {"Check48", "System", "f"}}},
-        {"Visibility", &Settings::visibilitySetting,
+        {"Visibility", &State::Settings::visibilitySetting,
          {{"Check10", "Very good", "a"}, {"Check11", "Moderate", "b"}, {"Check12", "Poor", "c"},
           {"Check13", "Random", "d"}}},
-        {"Weather conditions", &Settings::weatherConditionsSetting,
+        {"Weather conditions", &State::Settings::weatherConditionsSetting,
          {{"Check14", "Random", "a"}, {"Check15", "Fine", "b"}, {"Check16", "Severe", "c"},
           {"Check17", "Better stay at home", "d"}, {"Check18", "Very low ceiling", "e"}}},
-        {"Turbulence", &Settings::turbulenceSetting,
+        {"Turbulence", &State::Settings::turbulenceSetting,
          {{"Check24", "None", "a"}, {"Check25", "Light", "b"}, {"Check26", "Heavy", "c"}, {"Check27", "Random", "d"}}},
-        {"Thunderstorms", &Settings::thunderstormSetting,
+        {"Thunderstorms", &State::Settings::thunderstormSetting,
          {{"Check31", "None", "a"}, {"Check32", "Sometimes", "b"}, {"Check33", "Often", "c"}, {"Check34", "Always", "d"}}},
-        {"Clouds", &Settings::cloudsSetting,
+        {"Clouds", &State::Settings::cloudsSetting,
          {{"Check42", "No Clouds", "a"}, {"Check43", "One Cloud Layer", "b"}, {"Check44", "Two Cloud Layers", "c"},
           {"Check45", "Random", "d"}}},
-        {"Units of Measure", &Settings::unitsSetting, {{"Check35", "Meters", "a"}, {"Check36", "Feet", "b"}}},
-        {"Airports", &Settings::airportSourceSetting,
+        {"Units of Measure", &State::Settings::unitsSetting, {{"Check35", "Meters", "a"}, {"Check36", "Feet", "b"}}},
+        {"Airports", &State::Settings::airportSourceSetting,
          {{"Check38", "Departure/Destination from list", "b"},
           {"Check39", "Departure from flight file / Destination from list", "c"},
           {"Check37", "Departure from flight file", "a"}}},
-        {"Weather Areas", &Settings::weatherAreasSetting,
+        {"Weather Areas", &State::Settings::weatherAreasSetting,
          {{"Check28", "One", "a"}, {"Check29", "Two", "b"}, {"Check30", "Three", "c"}}},
     };
     return groups;
@@ -130,7 +130,7 @@ std::string windLetter(std::string_view strengthBox, std::string_view kindBox)
     return std::string(1, static_cast<char>('a' + row * 3 + column));
 }
 
-void vorchecking(Settings& settings, BasicSettingsBoxes& boxes)
+void vorchecking(State::Settings& settings, BasicSettingsBoxes& boxes)
 {
     if (settings.timeOfDaySetting == "e" && !isChecked(boxes, kTimeEBox)) {
         boxes[std::string(kTimeEBox)] = true;
@@ -149,7 +149,7 @@ void vorchecking(Settings& settings, BasicSettingsBoxes& boxes)
     }
 }
 
-void clickBasicSettingsBox(Settings& settings, BasicSettingsBoxes& boxes, std::string_view name)
+void clickBasicSettingsBox(State::Settings& settings, BasicSettingsBoxes& boxes, std::string_view name)
 {
     const auto& strength = windStrengthBoxes();
     const auto& kind = windKindBoxes();
@@ -184,7 +184,7 @@ void clickBasicSettingsBox(Settings& settings, BasicSettingsBoxes& boxes, std::s
     vorchecking(settings, boxes);
 }
 
-void cancelConfiguration(Settings& settings, const SavedSettings& saved)
+void cancelConfiguration(State::Settings& settings, const State::SavedSettings& saved)
 {
     settings.timeOfDaySetting = saved.savedTimeOfDaySetting;
     settings.seasonSetting = saved.savedSeasonSetting;

@@ -7,12 +7,14 @@
 #include <string_view>
 #include <vector>
 
-namespace App {
-
+namespace State {
 struct Settings;
 struct SavedSettings;
 struct ProgramState;
 struct Services;
+} // namespace State
+
+namespace App {
 
 // Check state of every box of the dialog by its name ("Check1"); a box not in the map is clear.
 using BasicSettingsBoxes = std::map<std::string, bool, std::less<>>;
@@ -25,7 +27,7 @@ struct BasicSettingsBox {
 
 struct BasicSettingsGroup {
     std::string_view frame;             // caption of the frame
-    std::string Settings::*setting;
+    std::string State::Settings::*setting;
     std::vector<BasicSettingsBox> boxes;
 };
 
@@ -46,14 +48,14 @@ inline constexpr std::string_view kWeatherAreasFrame = "Weather Areas";
 // Checks the box of every letter now in `settings` (one strength and one kind box for the
 // wind); never clears a box. Time of day "e" checked afresh also moves the season to
 // "f" ("System"), as choosing it does.
-void vorchecking(Settings& settings, BasicSettingsBoxes& boxes);
+void vorchecking(State::Settings& settings, BasicSettingsBoxes& boxes);
 
 // A click of the user on box `name`: the box toggles, then its group's rule runs and the
 // letter goes into `settings` at once. Unknown names change nothing.
-void clickBasicSettingsBox(Settings& settings, BasicSettingsBoxes& boxes, std::string_view name);
+void clickBasicSettingsBox(State::Settings& settings, BasicSettingsBoxes& boxes, std::string_view name);
 
 // Cancel: the eleven letters and the scenery drive and folder back from the copies of the
 // last reading of the settings file.
-void cancelConfiguration(Settings& settings, const SavedSettings& saved);
+void cancelConfiguration(State::Settings& settings, const State::SavedSettings& saved);
 
 } // namespace App

@@ -15,9 +15,9 @@ namespace App {
 
 namespace {
 
-const std::string kTitle(kProgramTitle);
+const std::string kTitle(State::kProgramTitle);
 
-void showExclamation(const Services& services, std::string_view text, const std::string& title = {})
+void showExclamation(const State::Services& services, std::string_view text, const std::string& title = {})
 {
     services.messages.show(std::string(text), title, Platform::MessageIcon::Exclamation);
 }
@@ -30,7 +30,7 @@ std::string displayPath(const std::filesystem::path& path)
 
 } // namespace
 
-bool flightFileExists(const ProgramState& state, const Services& services)
+bool flightFileExists(const State::ProgramState& state, const State::Services& services)
 {
     const auto file = services.resolve(state.settings.simulatorFolder + std::string(kFlightFileTail));
     if (!Platform::isRegularFile(file))
@@ -39,11 +39,11 @@ bool flightFileExists(const ProgramState& state, const Services& services)
     return in.is_open();
 }
 
-bool startMainWindow(ProgramState& state, const Services& services, MainWindowPort& window)
+bool startMainWindow(State::ProgramState& state, const State::Services& services, MainWindowPort& window)
 {
     window.centreMainWindow();
     state.fileSelection.airportDatabaseName = std::string(kAirportDatabaseName);
-    readSettingsFile(state, services);
+    State::readSettingsFile(state, services);
 
     bool shown = true;
     if (!flightFileExists(state, services)) {
@@ -56,20 +56,20 @@ bool startMainWindow(ProgramState& state, const Services& services, MainWindowPo
     }
 
     state.runState.simulatorGeneration = 2;
-    readSettingsFile(state, services);
+    State::readSettingsFile(state, services);
     state.runState.changingWeatherActive = 0;
     state.runState.storeForChangingWeather = 0;
     window.loadBackgroundPicture(services.programFile(kBackgroundPictureName));
     return shown;
 }
 
-void createWeather(ProgramState& state, const Services& services, MainWindowPort& window)
+void createWeather(State::ProgramState& state, const State::Services& services, MainWindowPort& window)
 {
     state.runState.realWeatherMode = 0;
     state.decodedReport.airportsSelected = 0;
     state.runState.initialCloudsSent = 0;
     try {
-        readSettingsFile(state, services);
+        State::readSettingsFile(state, services);
         if (state.settings.airportSourceSetting != "a")
             window.openAirportInformationWindow();
     } catch (const Platform::ProgramEnded&) {
@@ -81,21 +81,21 @@ void createWeather(ProgramState& state, const Services& services, MainWindowPort
     }
 }
 
-void createChangingWeather(ProgramState& state, const Services& services, MainWindowPort& window)
+void createChangingWeather(State::ProgramState& state, const State::Services& services, MainWindowPort& window)
 {
     window.closeMainWindow();
     state.runState.changingWeatherMode = 1;
     state.runState.changingWeatherRun = 1;
-    readSettingsFile(state, services);
+    State::readSettingsFile(state, services);
     state.runState.savedAirportSource = state.settings.airportSourceSetting;
     state.settings.airportSourceSetting = "a";
-    writeSettingsFile(state, services);
+    State::writeSettingsFile(state, services);
     window.loadAirportInformationWindowHidden();
     window.prepareChangingWeatherRoute();
     window.openLiveWeatherWindow();
 }
 
-void startRealWeather(ProgramState& state, const Services& services, MainWindowPort& window)
+void startRealWeather(State::ProgramState& state, const State::Services& services, MainWindowPort& window)
 {
     const auto workFile = services.programFile(kReportWorkFileName);
     if (!Platform::removeFileIfExists(workFile))
@@ -110,13 +110,13 @@ void startRealWeather(ProgramState& state, const Services& services, MainWindowP
         showExclamation(services, kRealWeatherNeedsAirportsMessage);
 }
 
-void clearAllWeather(ProgramState& state, const Services& services)
+void clearAllWeather(State::ProgramState& state, const State::Services& services)
 {
     const auto answer = services.messages.show(std::string(kEmergencyQuestion), kTitle, Platform::MessageIcon::None,
                                                Platform::MessageButtons::YesNo);
     if (answer != Platform::MessageAnswer::Yes)
         return;
-    readSettingsFile(state, services);
+    State::readSettingsFile(state, services);
 
     bool cleared = true;
     std::filesystem::path file;
@@ -133,7 +133,7 @@ void clearAllWeather(ProgramState& state, const Services& services)
                                       "Simulator and any program that may use the file, then try again.");
 }
 
-void exitProgram(const Services& services)
+void exitProgram(const State::Services& services)
 {
     services.appExit.quit();
 }

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <string_view>
 
-namespace App {
-
+namespace State {
 struct ProgramState;
 struct Services;
+} // namespace State
+
+namespace App {
 
 inline constexpr std::string_view kAirportDatabaseName = "airporta.tmd";
 inline constexpr std::string_view kBackgroundPictureName = "tbg20002.jpg";
@@ -52,29 +54,29 @@ public:
 // main window; with no chooser in the program the main window stays shown), the flags of
 // the run, the background picture (skipped when missing). True when the main window
 // stays shown.
-bool startMainWindow(ProgramState& state, const Services& services, MainWindowPort& window);
+bool startMainWindow(State::ProgramState& state, const State::Services& services, MainWindowPort& window);
 
 // True when `simulatorFolder` + "\pilots\tormel.flt" can be opened for reading.
-bool flightFileExists(const ProgramState& state, const Services& services);
+bool flightFileExists(const State::ProgramState& state, const State::Services& services);
 
 // "&Create Weather ": reads the settings again and opens the airport information window
 // unless the airport setting is "a". An unexpected failure is shown and ends the program.
-void createWeather(ProgramState& state, const Services& services, MainWindowPort& window);
+void createWeather(State::ProgramState& state, const State::Services& services, MainWindowPort& window);
 
 // "Create C&hanging Weather": closes the main window, forces and saves the airport
 // setting "a" (the user's own kept in savedAirportSource), prepares the route and opens
 // the live-weather window.
-void createChangingWeather(ProgramState& state, const Services& services, MainWindowPort& window);
+void createChangingWeather(State::ProgramState& state, const State::Services& services, MainWindowPort& window);
 
 // "R&eal Weather": deletes the report work file, opens the airport information window
 // with the settings in memory, and warns when the airport setting is "a".
-void startRealWeather(ProgramState& state, const Services& services, MainWindowPort& window);
+void startRealWeather(State::ProgramState& state, const State::Services& services, MainWindowPort& window);
 
 // "&Emergency": after Yes, deletes the weather file of the stored settings and says whether
 // all weather is cleared (also when there was no weather file). The flight file stays.
-void clearAllWeather(ProgramState& state, const Services& services);
+void clearAllWeather(State::ProgramState& state, const State::Services& services);
 
 // "&Exit": ends the program at once; nothing is saved.
-void exitProgram(const Services& services);
+void exitProgram(const State::Services& services);
 
 } // namespace App

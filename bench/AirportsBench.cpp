@@ -68,11 +68,11 @@ public:
 
     const std::vector<std::string>& sceneryNames() const { return m_sceneryNames; }
 
-    App::ProgramState state;
+    State::ProgramState state;
     Platform::ScriptedRandom random;
     Platform::FixedClock clock;
     TestSupport::FolderServices fakes{m_root, random, clock};
-    const App::Services& services = fakes.services;
+    const State::Services& services = fakes.services;
 };
 
 void growingBoxWithoutHit(benchmark::State& run)
@@ -131,7 +131,7 @@ void folderScanOf100SceneryFiles(benchmark::State& run)
     Airports::RecordingTextField label;
     Airports::RecordingCheckBox addToList(false);
     Airports::RecordingCheckBox noHeading(true);
-    App::RecordingWaitNotice wait;
+    State::RecordingWaitNotice wait;
     Airports::AirportListControls controls{list, files, label, addToList, noHeading};
     for (auto _ : run) {
         Airports::listAllSceneryAirports(drive.state, drive.services, controls, wait);

@@ -18,9 +18,9 @@
 namespace {
 
 // The built library with its sleep left out: the pass's own work only.
-class WithoutSleep final : public Live::LinkApi {
+class WithoutSleep final : public LiveLink::LinkApi {
 public:
-    explicit WithoutSleep(Live::LinkApi& link) : m_link(link) {}
+    explicit WithoutSleep(LiveLink::LinkApi& link) : m_link(link) {}
     double get_curr_lat() override { return m_link.get_curr_lat(); }
     double get_curr_lon() override { return m_link.get_curr_lon(); }
     double get_TAS() override { return m_link.get_TAS(); }
@@ -57,22 +57,22 @@ public:
     }
 
 private:
-    Live::LinkApi& m_link;
+    LiveLink::LinkApi& m_link;
 };
 
 // Every quantity far from its target, so that every glide step runs in every pass.
-void gliding(App::ProgramState& state)
+void gliding(State::ProgramState& state)
 {
     auto& live = state.liveWeather;
     live.liveStepCount = 1;
-    for (double App::LiveWeather::*target :
-         {&App::LiveWeather::targetCloudBase1, &App::LiveWeather::targetCloudTop1, &App::LiveWeather::targetCloudCover1,
-          &App::LiveWeather::targetVisibility, &App::LiveWeather::targetCloudBase2, &App::LiveWeather::targetCloudTop2,
-          &App::LiveWeather::targetCloudCover2, &App::LiveWeather::targetSurfaceWindTop,
-          &App::LiveWeather::targetSurfaceWindSpeed, &App::LiveWeather::targetSurfaceWindDir,
-          &App::LiveWeather::targetSurfaceTempF, &App::LiveWeather::targetTempLayer1Alt,
-          &App::LiveWeather::targetTempLayer1F, &App::LiveWeather::targetTempLayer2F,
-          &App::LiveWeather::targetTempLayer3F, &App::LiveWeather::targetPressure})
+    for (double State::LiveWeather::*target :
+         {&State::LiveWeather::targetCloudBase1, &State::LiveWeather::targetCloudTop1, &State::LiveWeather::targetCloudCover1,
+          &State::LiveWeather::targetVisibility, &State::LiveWeather::targetCloudBase2, &State::LiveWeather::targetCloudTop2,
+          &State::LiveWeather::targetCloudCover2, &State::LiveWeather::targetSurfaceWindTop,
+          &State::LiveWeather::targetSurfaceWindSpeed, &State::LiveWeather::targetSurfaceWindDir,
+          &State::LiveWeather::targetSurfaceTempF, &State::LiveWeather::targetTempLayer1Alt,
+          &State::LiveWeather::targetTempLayer1F, &State::LiveWeather::targetTempLayer2F,
+          &State::LiveWeather::targetTempLayer3F, &State::LiveWeather::targetPressure})
         live.*target = 1e9;
     state.settings.barometerChange = 1;
     state.settings.weatherChangeMinutes = 45;
@@ -84,14 +84,14 @@ void livePass(benchmark::State& bench)
     ::setenv("TORMEL_IPC_DIR", (folder / "ipc").c_str(), 1);
     auto simulator = std::make_unique<Standin::Simulator>(Standin::Simulator::Windows{true, false});
     Standin::placeAircraft(*simulator, "FS98MAIN", Standin::Route{47.26, 11.34, 48.35, 11.78, 250, 10000}, 0);
-    Live::LinkLibrary library(TORMEL_LINK_LIBRARY);
+    LiveLink::LinkLibrary library(TORMEL_LINK_LIBRARY);
     WithoutSleep link(library);
     Platform::ScriptedRandom random;
     Platform::FixedClock clock;
     TestSupport::FolderServices services(folder.path(), random, clock);
     Platform::ScriptedEventPump window;
 
-    App::ProgramState state;
+    State::ProgramState state;
     Live::startRegionalWeatherLoop(state, services);
     gliding(state);
     for (auto _ : bench) {
@@ -105,7 +105,7 @@ void livePass(benchmark::State& bench)
 BENCHMARK(livePass)->Unit(benchmark::kMicrosecond);
 
 // The same pass over a library that answers at once: the glides and the loop's own work.
-class AnswersAtOnce final : public Live::LinkApi {
+class AnswersAtOnce final : public LiveLink::LinkApi {
 public:
     double get_curr_lat() override { return 47.5; }
     double get_curr_lon() override { return 8.25; }
@@ -130,7 +130,7 @@ void livePassWithoutExchanges(benchmark::State& bench)
     Platform::FixedClock clock;
     TestSupport::FolderServices services(folder.path(), random, clock);
     Platform::ScriptedEventPump window;
-    App::ProgramState state;
+    State::ProgramState state;
     Live::startRegionalWeatherLoop(state, services);
     gliding(state);
     for (auto _ : bench)

@@ -48,7 +48,7 @@ std::vector<std::string> manyLines(const std::vector<std::string>& seed, std::si
 void decodeLines(benchmark::State& s, const std::vector<std::string>& seed, int kind)
 {
     TestSupport::TestServices t;
-    App::ProgramState state;
+    State::ProgramState state;
     RealWeather::RecordingReportValues boxes;
     const auto lines = manyLines(seed, 10000);
     for (auto _ : s)
@@ -103,7 +103,7 @@ std::vector<std::string> reportsOfManyStations(std::size_t count)
 void ReportImport(benchmark::State& bench)
 {
     TestSupport::TestServices t;
-    App::ProgramState state;
+    State::ProgramState state;
     const auto count = static_cast<std::size_t>(bench.range(0));
     const std::string text = Fixtures::reportFileText(reportsOfManyStations(count));
     const fs::path source = t.driveC.write("reports/metar.txt", text);

@@ -51,9 +51,9 @@ void RouteWithNearbyCopies(benchmark::State& bench)
     Platform::SystemRandom random(2000);
     Platform::SystemClock clock;
     TestSupport::FolderServices fakes(folder.root, random, clock);
-    const App::Services& services = fakes.services;
+    const State::Services& services = fakes.services;
 
-    App::ProgramState state;
+    State::ProgramState state;
     auto& s = state.settings;
     s.simulatorFolder = "C:\\FS2000";
     s.weatherFilePath = "C:\\FS2000\\pilots\\tormel.wx";

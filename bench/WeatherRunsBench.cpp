@@ -102,9 +102,9 @@ struct Run {
     Platform::SystemRandom random{2000};
     Platform::SystemClock clock;
     TestSupport::FolderServices fakes{folder.root, random, clock};
-    const App::Services& services = fakes.services;
-    App::RecordingProgressNotice notice;
-    App::ProgramState state;
+    const State::Services& services = fakes.services;
+    State::RecordingProgressNotice notice;
+    State::ProgramState state;
 
     explicit Run(const std::vector<Fixtures::StationEntry>& stations = routeStations()) : folder(stations)
     {

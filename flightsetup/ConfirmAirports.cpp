@@ -9,7 +9,7 @@ namespace FlightSetup {
 
 namespace {
 
-ConfirmedRoad refuse(const App::Services& services, const char* message)
+ConfirmedRoad refuse(const State::Services& services, const char* message)
 {
     services.messages.show(message, "", Platform::MessageIcon::Exclamation);
     return ConfirmedRoad::Refused;
@@ -17,7 +17,7 @@ ConfirmedRoad refuse(const App::Services& services, const char* message)
 
 } // namespace
 
-ConfirmedRoad confirmAirports(App::ProgramState& state, const App::Services& services,
+ConfirmedRoad confirmAirports(State::ProgramState& state, const State::Services& services,
                               const Airports::TextFieldPort& departureField,
                               const Airports::TextFieldPort& destinationField)
 {
@@ -27,14 +27,14 @@ ConfirmedRoad confirmAirports(App::ProgramState& state, const App::Services& ser
     if ((setting == "b" || setting == "c") && destinationField.text().empty())
         return refuse(services, kNeedDestinationMessage);
 
-    App::writeSettingsFile(state, services);
+    State::writeSettingsFile(state, services);
     state.routeAirports.departureNameTyped = departureField.text();
     state.routeAirports.destinationNameTyped = destinationField.text();
     return state.runState.realWeatherMode == 1 ? ConfirmedRoad::RealWeather : ConfirmedRoad::RandomWeather;
 }
 
-void runRandomWeatherWriters(App::ProgramState& state, const App::Services& services,
-                             App::ProgressNoticePort& progressNotice)
+void runRandomWeatherWriters(State::ProgramState& state, const State::Services& services,
+                             State::ProgressNoticePort& progressNotice)
 {
     // A writer that stops has shown its message; the next one would only add to a broken file.
     // The last writer's own stop needs nothing more from here.

@@ -3,11 +3,11 @@
 // settings saved, and the road that follows.
 #include "airports/AirportPorts.h"
 
-namespace App {
+namespace State {
 struct ProgramState;
 struct Services;
 class ProgressNoticePort;
-} // namespace App
+} // namespace State
 
 namespace FlightSetup {
 
@@ -25,13 +25,13 @@ enum class ConfirmedRoad {
 // nothing. Then the settings file is written (a failure is shown and the road goes on),
 // the two fields are kept as departureNameTyped and destinationNameTyped, and the road is
 // chosen by realWeatherMode.
-ConfirmedRoad confirmAirports(App::ProgramState& state, const App::Services& services,
+ConfirmedRoad confirmAirports(State::ProgramState& state, const State::Services& services,
                               const Airports::TextFieldPort& departureField,
                               const Airports::TextFieldPort& destinationField);
 
 // The random-weather road after "&OK": writeRandomWeather, then appendRandomWeatherAreas
 // unless the first stopped the run. The writers show and close the progress notice.
-void runRandomWeatherWriters(App::ProgramState& state, const App::Services& services,
-                             App::ProgressNoticePort& progressNotice);
+void runRandomWeatherWriters(State::ProgramState& state, const State::Services& services,
+                             State::ProgressNoticePort& progressNotice);
 
 } // namespace FlightSetup

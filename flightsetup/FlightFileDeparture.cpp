@@ -26,9 +26,9 @@ constexpr int kWindowLast = 4015;
 
 } // namespace
 
-void readAircraftPositionLines(App::ProgramState& state, const std::vector<std::string>& lines)
+void readAircraftPositionLines(State::ProgramState& state, const std::vector<std::string>& lines)
 {
-    App::AircraftPosition& a = state.aircraftPosition;
+    State::AircraftPosition& a = state.aircraftPosition;
     int counter = 0;
     const std::size_t held = std::min(lines.size(), kFlightFileLineStore);
     for (std::size_t i = 0; i < held && counter <= kWindowLast; ++i) {
@@ -54,9 +54,9 @@ void readAircraftPositionLines(App::ProgramState& state, const std::vector<std::
     }
 }
 
-void takeDeparturePosition(App::ProgramState& state, PositionBoxes* boxes)
+void takeDeparturePosition(State::ProgramState& state, PositionBoxes* boxes)
 {
-    App::RouteAirports& r = state.routeAirports;
+    State::RouteAirports& r = state.routeAirports;
     const std::string& lat = r.departureLatitudeText;
     const std::string& lon = r.departureLongitudeText;
     state.climateClassification.placeLatHemisphere = mid(lat, 1, 1);
@@ -79,14 +79,14 @@ void takeDeparturePosition(App::ProgramState& state, PositionBoxes* boxes)
     boxes->longitudeSeconds.setText(r.longitudeSeconds);
 }
 
-void depairbeic(App::ProgramState& state, const App::Services& services, PositionBoxes* boxes)
+void depairbeic(State::ProgramState& state, const State::Services& services, PositionBoxes* boxes)
 {
     const auto path = Weather::flightFilePath(state, services);
     if (Platform::isRegularFile(path)) {
         if (const auto lines = Platform::readTextLines(path))
             readAircraftPositionLines(state, *lines);
     }
-    const App::AircraftPosition& a = state.aircraftPosition;
+    const State::AircraftPosition& a = state.aircraftPosition;
     state.routeAirports.departureLatitudeText =
         a.aircraftLatHemisphere + a.aircraftLatDegText + a.aircraftLatMinText + a.aircraftLatSecText;
     state.routeAirports.departureLongitudeText =

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-namespace App {
+namespace State {
 struct ProgramState;
 struct Services;
-} // namespace App
+} // namespace State
 
 namespace FlightSetup {
 
@@ -23,17 +23,17 @@ inline constexpr std::size_t kFlightFileLineStore = 9001;
 // 16-17, whole seconds 20-21; the longitude letter at 11, degrees 12-14, minutes 17-18,
 // seconds 21-22; the altitude's number in 11-16 (its sign is not read) as
 // departureElevation. Short lines give empty parts.
-void readAircraftPositionLines(App::ProgramState& state, const std::vector<std::string>& lines);
+void readAircraftPositionLines(State::ProgramState& state, const std::vector<std::string>& lines);
 
 // depairbeic: the flight file read as above, then the departure's position texts, digit
 // groups and hemisphere letters built from AircraftPosition and shown in `boxes` (when
 // the window is there). A missing or unreadable flight file changes no part: the texts
 // are built from the parts as they were. The departure's name and its other boxes are
 // not touched.
-void depairbeic(App::ProgramState& state, const App::Services& services, PositionBoxes* boxes);
+void depairbeic(State::ProgramState& state, const State::Services& services, PositionBoxes* boxes);
 
 // The departure's digit groups and hemisphere letters from departureLatitudeText and
 // departureLongitudeText, shown in `boxes` when given.
-void takeDeparturePosition(App::ProgramState& state, PositionBoxes* boxes);
+void takeDeparturePosition(State::ProgramState& state, PositionBoxes* boxes);
 
 } // namespace FlightSetup

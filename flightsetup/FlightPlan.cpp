@@ -7,7 +7,7 @@
 #include "platform/Text.h"
 #include "state/ProgramState.h"
 #include "state/ProgramTitle.h"
-#include "state/ProgressNotice.h"
+#include "app/Notices.h"
 #include "state/Services.h"
 #include "state/Units.h"
 #include "weather/RandomWeatherRun.h"
@@ -96,7 +96,7 @@ std::vector<WaypointFields> readFlightPlanWaypoints(std::string_view fileText)
 
 int waypointElevationMetres(double altitudeFeet)
 {
-    return static_cast<int>(Platform::intFloor(altitudeFeet / App::kFeetPerMetre));
+    return static_cast<int>(Platform::intFloor(altitudeFeet / State::kFeetPerMetre));
 }
 
 std::string waypointLatitudeText(const WaypointFields& waypoint)
@@ -125,9 +125,9 @@ namespace {
 
 // The waypoint as the current position: the leg, the hemisphere letters of the place and
 // the departure fields of the route.
-void takeWaypoint(App::ProgramState& state, const WaypointFields& waypoint)
+void takeWaypoint(State::ProgramState& state, const WaypointFields& waypoint)
 {
-    App::FlightPlanLeg& leg = state.flightPlanLeg;
+    State::FlightPlanLeg& leg = state.flightPlanLeg;
     leg.waypointLatHemisphere = std::string(1, waypoint.latitudeLetter);
     leg.waypointLatDegrees = waypoint.latitudeDegrees;
     leg.waypointLatMinutes = waypoint.latitudeMinutes;
@@ -139,7 +139,7 @@ void takeWaypoint(App::ProgramState& state, const WaypointFields& waypoint)
     state.worldRegion.regionNorthSouth = leg.waypointLatHemisphere;
     state.worldRegion.regionEastWest = leg.waypointLonHemisphere;
 
-    App::RouteAirports& r = state.routeAirports;
+    State::RouteAirports& r = state.routeAirports;
     r.currentAirportRecord = waypointRecord(waypoint);
     r.departureLatitudeText = waypointLatitudeText(waypoint);
     r.departureLongitudeText = waypointLongitudeText(waypoint);
@@ -154,8 +154,8 @@ void takeWaypoint(App::ProgramState& state, const WaypointFields& waypoint)
 
 } // namespace
 
-PlanRun createWeatherFromFlightPlan(App::ProgramState& state, const App::Services& services,
-                                    FlightPlanPickerPort& picker, App::ProgressNoticePort& notice)
+PlanRun createWeatherFromFlightPlan(State::ProgramState& state, const State::Services& services,
+                                    FlightPlanPickerPort& picker, State::ProgressNoticePort& notice)
 {
     picker.closeMainWindow();
     state.flightPlanLeg.weatherRecordCount = 0;
@@ -166,7 +166,7 @@ PlanRun createWeatherFromFlightPlan(App::ProgramState& state, const App::Service
 
     const auto text = Platform::readFileText(services.resolve(path));
     if (!text) {
-        services.messages.show(unreadablePlanMessage(path), std::string(App::kProgramTitle),
+        services.messages.show(unreadablePlanMessage(path), std::string(State::kProgramTitle),
                                Platform::MessageIcon::Exclamation);
         return PlanRun::Refused;
     }

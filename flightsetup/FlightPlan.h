@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-namespace App {
+namespace State {
 struct ProgramState;
 struct Services;
 class ProgressNoticePort;
-} // namespace App
+} // namespace State
 
 namespace FlightSetup {
 
@@ -85,8 +85,8 @@ enum class PlanRun {
 // after its message. At the end the progress notice becomes the closing notice, whose "&OK"
 // ends the program. The size guard of the weather file ends the program
 // (Platform::ProgramEnded passes up).
-PlanRun createWeatherFromFlightPlan(App::ProgramState& state, const App::Services& services,
-                                    FlightPlanPickerPort& picker, App::ProgressNoticePort& notice);
+PlanRun createWeatherFromFlightPlan(State::ProgramState& state, const State::Services& services,
+                                    FlightPlanPickerPort& picker, State::ProgressNoticePort& notice);
 
 // The message when the plan named in the text box cannot be read.
 std::string unreadablePlanMessage(const std::string& path);

@@ -5,7 +5,7 @@
 #include "platform/Binary.h"
 #include "platform/Files.h"
 #include "state/ProgramState.h"
-#include "state/ProgressNotice.h"
+#include "app/Notices.h"
 #include "state/Services.h"
 #include "weather/RandomWeatherRun.h"
 
@@ -25,8 +25,8 @@ struct StationPosition {
 
 // The records of the station list up to 5852, as far as the file holds whole records.
 // Nothing when the file cannot be read.
-std::optional<std::vector<StationPosition>> readStationPositions(const App::ProgramState& state,
-                                                                 const App::Services& services)
+std::optional<std::vector<StationPosition>> readStationPositions(const State::ProgramState& state,
+                                                                 const State::Services& services)
 {
     const auto bytes = Platform::readFileBytes(services.resolve(Airports::stationListPath(state.settings)));
     if (!bytes)
@@ -45,7 +45,7 @@ std::optional<std::vector<StationPosition>> readStationPositions(const App::Prog
 }
 
 // The second box of a two-box region, or false when the passes are over.
-bool moveToSecondBox(App::WorldRegion& region)
+bool moveToSecondBox(State::WorldRegion& region)
 {
     switch (region.regionSecondPass) {
     case kSecondPassEurope:
@@ -70,10 +70,10 @@ bool moveToSecondBox(App::WorldRegion& region)
 }
 
 // One pass over the list; false when a writer stopped the run.
-bool scanBox(App::ProgramState& state, const App::Services& services, Weather::WeatherFileWriter& writer,
-             App::ProgressNoticePort& notice, const std::vector<StationPosition>& positions)
+bool scanBox(State::ProgramState& state, const State::Services& services, Weather::WeatherFileWriter& writer,
+             State::ProgressNoticePort& notice, const std::vector<StationPosition>& positions)
 {
-    App::WorldRegion& region = state.worldRegion;
+    State::WorldRegion& region = state.worldRegion;
     for (std::size_t i = 0; i < positions.size(); ++i) {
         region.stationRecord = static_cast<int>(i) + 1;
         const float latitude = positions[i].latitude;
@@ -99,7 +99,7 @@ bool scanBox(App::ProgramState& state, const App::Services& services, Weather::W
 
 } // namespace
 
-bool latitudeInRegion(const App::WorldRegion& region, float latitude)
+bool latitudeInRegion(const State::WorldRegion& region, float latitude)
 {
     // Single precision, as the list holds the positions; the bounds are whole degrees.
     const auto from = static_cast<float>(region.regionLatFrom.number());
@@ -111,7 +111,7 @@ bool latitudeInRegion(const App::WorldRegion& region, float latitude)
     return false;
 }
 
-bool longitudeInRegion(const App::WorldRegion& region, float longitude)
+bool longitudeInRegion(const State::WorldRegion& region, float longitude)
 {
     const auto from = static_cast<float>(region.regionLonFrom.number());
     const auto to = static_cast<float>(region.regionLonTo.number());
@@ -124,10 +124,10 @@ bool longitudeInRegion(const App::WorldRegion& region, float longitude)
     return false;
 }
 
-void generateRegionWeather(App::ProgramState& state, const App::Services& services,
-                           App::ProgressNoticePort& notice)
+void generateRegionWeather(State::ProgramState& state, const State::Services& services,
+                           State::ProgressNoticePort& notice)
 {
-    App::WorldRegion& region = state.worldRegion;
+    State::WorldRegion& region = state.worldRegion;
     if (region.regionRunDone != 1) {
         state.flightPlanLeg.waypointCounter = 1;
         state.flightPlanLeg.weatherRecordCount = 0;

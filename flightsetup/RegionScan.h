@@ -3,12 +3,12 @@
 // that lies strictly inside the latitude and longitude box of WorldRegion.
 #include <optional>
 
-namespace App {
+namespace State {
 struct ProgramState;
 struct Services;
 struct WorldRegion;
 class ProgressNoticePort;
-} // namespace App
+} // namespace State
 
 namespace FlightSetup {
 
@@ -21,8 +21,8 @@ inline constexpr int kSecondPassDone = 10;
 // longitude `longitude` (degrees east, 0 to 360) lies strictly inside the box of `region`:
 // with "N" latFrom < v < latTo, with "S" -latFrom < v < -latTo; with "E" lonFrom < w <
 // lonTo, with "W" lonFrom < 360 - w < lonTo. Other letters accept nothing.
-bool latitudeInRegion(const App::WorldRegion& region, float latitude);
-bool longitudeInRegion(const App::WorldRegion& region, float longitude);
+bool latitudeInRegion(const State::WorldRegion& region, float latitude);
+bool longitudeInRegion(const State::WorldRegion& region, float longitude);
 
 // One scan of the station list, records 1 to 5852 in record order (a shorter list is
 // scanned as far as it goes; records missing from it lie in no box), then the second box
@@ -35,7 +35,7 @@ bool longitudeInRegion(const App::WorldRegion& region, float longitude);
 // 1 and the progress notice closed. A station list that cannot be read gives its message
 // and no weather; a writer that fails stops the scan after its own message. The size guard
 // of the weather file ends the program (Platform::ProgramEnded passes up).
-void generateRegionWeather(App::ProgramState& state, const App::Services& services,
-                           App::ProgressNoticePort& notice);
+void generateRegionWeather(State::ProgramState& state, const State::Services& services,
+                           State::ProgressNoticePort& notice);
 
 } // namespace FlightSetup

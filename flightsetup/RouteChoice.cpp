@@ -20,14 +20,14 @@ namespace {
 
 using Platform::mid;
 
-using App::kFeetPerMetre;
+using State::kFeetPerMetre;
 
 bool feetShown(std::string_view unitsSetting)
 {
     return unitsSetting == "b";
 }
 
-void showNothingChosen(const App::Services& services, const char* message)
+void showNothingChosen(const State::Services& services, const char* message)
 {
     services.messages.show(message, "", Platform::MessageIcon::Exclamation);
 }
@@ -35,21 +35,21 @@ void showNothingChosen(const App::Services& services, const char* message)
 // The departure from the flight file's aircraft position. Its station is the one nearest to
 // that position, so that the departure's copy of the world record is never stamped with the
 // station of an earlier departure.
-void takeFlightFileDeparture(App::ProgramState& state, const App::Services& services, RouteChoiceControls& controls)
+void takeFlightFileDeparture(State::ProgramState& state, const State::Services& services, RouteChoiceControls& controls)
 {
     depairbeic(state, services, &controls.departure.position);
     Airports::findStationNearDeparture(state, services, nullptr);
 }
 
-void showDistance(App::ProgramState& state, RouteChoiceControls& controls)
+void showDistance(State::ProgramState& state, RouteChoiceControls& controls)
 {
     controls.distanceLabel.setText(Airports::takeRouteDistance(state));
 }
 
 // The destination's parts from its record into RouteAirports.
-void takeDestinationRecord(App::ProgramState& state)
+void takeDestinationRecord(State::ProgramState& state)
 {
-    App::RouteAirports& r = state.routeAirports;
+    State::RouteAirports& r = state.routeAirports;
     const Airports::AirportRecordFields f = Airports::splitAirportRecord(r.destinationRecord);
     r.destinationName = f.name;
     r.destinationLatitudeText = f.latitude;
@@ -63,9 +63,9 @@ void takeDestinationRecord(App::ProgramState& state)
 
 // Only "D&estination" reads the feet back from 15 digits; a click on a line shows them as
 // the departure row does.
-void showDestinationRow(const App::ProgramState& state, DestinationRow& row, bool byDestinationButton)
+void showDestinationRow(const State::ProgramState& state, DestinationRow& row, bool byDestinationButton)
 {
-    const App::RouteAirports& r = state.routeAirports;
+    const State::RouteAirports& r = state.routeAirports;
     const std::string& lat = r.destinationLatitudeText;
     const std::string& lon = r.destinationLongitudeText;
     row.name.setText(r.destinationName);
@@ -88,7 +88,7 @@ void showDestinationRow(const App::ProgramState& state, DestinationRow& row, boo
 // station nearest to the new destination is searched on its own position (not on the one
 // of the destination before), so that its number and position stamp the destination's
 // records; the row then shows the record's name, not the station's code.
-void takeDestination(App::ProgramState& state, const App::Services& services, RouteChoiceControls& controls,
+void takeDestination(State::ProgramState& state, const State::Services& services, RouteChoiceControls& controls,
                      bool byDestinationButton)
 {
     controls.distanceLabel.setVisible(true);
@@ -126,9 +126,9 @@ std::string destinationElevationText(std::string_view metres, std::string_view u
     return Platform::plainNumberText(std::floor(Platform::numberAtStart(text)));
 }
 
-void chooseDeparture(App::ProgramState& state, const App::Services& services, RouteChoiceControls& controls)
+void chooseDeparture(State::ProgramState& state, const State::Services& services, RouteChoiceControls& controls)
 {
-    App::RouteAirports& r = state.routeAirports;
+    State::RouteAirports& r = state.routeAirports;
     const int source = state.flightPlanLeg.airportSelectMode;
     controls.departureLine.setText(controls.list.selectedLine());
     if (source > Airports::kListFromFiles)
@@ -170,9 +170,9 @@ void chooseDeparture(App::ProgramState& state, const App::Services& services, Ro
     showDistance(state, controls);
 }
 
-void chooseDestination(App::ProgramState& state, const App::Services& services, RouteChoiceControls& controls)
+void chooseDestination(State::ProgramState& state, const State::Services& services, RouteChoiceControls& controls)
 {
-    App::RouteAirports& r = state.routeAirports;
+    State::RouteAirports& r = state.routeAirports;
     if (state.settings.airportSourceSetting == "c")
         takeFlightFileDeparture(state, services, controls);
     controls.destinationLine.setText(controls.list.selectedLine());
@@ -187,7 +187,7 @@ void chooseDestination(App::ProgramState& state, const App::Services& services, 
     takeDestination(state, services, controls, true);
 }
 
-void pickDestinationFromList(App::ProgramState& state, const App::Services& services, RouteChoiceControls& controls)
+void pickDestinationFromList(State::ProgramState& state, const State::Services& services, RouteChoiceControls& controls)
 {
     if (state.flightPlanLeg.airportSelectMode != Airports::kListFromFiles || state.settings.airportSourceSetting != "c")
         return;
@@ -200,7 +200,7 @@ void pickDestinationFromList(App::ProgramState& state, const App::Services& serv
     takeDestination(state, services, controls, false);
 }
 
-void beidepaira(App::ProgramState& state, const App::Services& services, RouteChoiceControls* controls)
+void beidepaira(State::ProgramState& state, const State::Services& services, RouteChoiceControls* controls)
 {
     depairbeic(state, services, controls ? &controls->departure.position : nullptr);
     if (controls)

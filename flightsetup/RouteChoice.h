@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-namespace App {
+namespace State {
 struct ProgramState;
 struct Services;
-} // namespace App
+} // namespace State
 
 namespace FlightSetup {
 
@@ -31,17 +31,17 @@ std::string destinationElevationText(std::string_view metres, std::string_view u
 // record of the files) becomes the departure; the station nearest to it is searched for a
 // list from files; the distance and the weather-area setting follow. Nothing selected, or
 // a record without a name, gives its message and changes nothing more.
-void chooseDeparture(App::ProgramState& state, const App::Services& services, RouteChoiceControls& controls);
+void chooseDeparture(State::ProgramState& state, const State::Services& services, RouteChoiceControls& controls);
 
 // "D&estination": with the airport setting "c" the departure is read from the flight file
 // first and its station is the one nearest to the aircraft; the selected line becomes the destination, its nearest station is searched for a
 // list from files, and the distance and the weather-area setting follow the new route.
-void chooseDestination(App::ProgramState& state, const App::Services& services, RouteChoiceControls& controls);
+void chooseDestination(State::ProgramState& state, const State::Services& services, RouteChoiceControls& controls);
 
 // A click on a list line: with the airport setting "c" and a list from files the clicked
 // line becomes the destination at once, as "D&estination" would make it; otherwise the
 // click only selects the line.
-void pickDestinationFromList(App::ProgramState& state, const App::Services& services, RouteChoiceControls& controls);
+void pickDestinationFromList(State::ProgramState& state, const State::Services& services, RouteChoiceControls& controls);
 
 // The destination of a changing-weather run: a point one degree from the South Pole that
 // names no airport, so that the route from any place away from the pole is long.
@@ -52,6 +52,6 @@ inline constexpr const char* kChangingWeatherDestination = "NOWHERE,S890000,W179
 // distance, route geometry and weather-area setting between them, and routeDistance and
 // areaDistanceMiles. The distance label is left as it is; `controls` may be null when no
 // airport window is there. No message is possible.
-void beidepaira(App::ProgramState& state, const App::Services& services, RouteChoiceControls* controls);
+void beidepaira(State::ProgramState& state, const State::Services& services, RouteChoiceControls* controls);
 
 } // namespace FlightSetup

@@ -8,10 +8,10 @@
 
 namespace FlightSetup {
 
-void runRegionPreset(App::ProgramState& state, const App::Services& services, App::ProgressNoticePort& notice,
+void runRegionPreset(State::ProgramState& state, const State::Services& services, State::ProgressNoticePort& notice,
                      const RegionPreset& preset)
 {
-    App::WorldRegion& region = state.worldRegion;
+    State::WorldRegion& region = state.worldRegion;
     region.regionLatFrom = preset.latFrom;
     region.regionLatTo = preset.latTo;
     region.regionLonFrom = preset.lonFrom;
@@ -24,10 +24,10 @@ void runRegionPreset(App::ProgramState& state, const App::Services& services, Ap
     generateRegionWeather(state, services, notice);
 }
 
-bool runUserBox(App::ProgramState& state, const App::Services& services, App::ProgressNoticePort& notice,
+bool runUserBox(State::ProgramState& state, const State::Services& services, State::ProgressNoticePort& notice,
                 const UserBox& box)
 {
-    App::WorldRegion& region = state.worldRegion;
+    State::WorldRegion& region = state.worldRegion;
     region.regionLatFrom = box.fromLatitude;
     region.regionLatTo = box.toLatitude;
     region.regionLonFrom = box.fromLongitude;

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-namespace App {
+namespace State {
 struct ProgramState;
 struct Services;
 class ProgressNoticePort;
-} // namespace App
+} // namespace State
 
 namespace FlightSetup {
 
@@ -47,7 +47,7 @@ inline constexpr const char* kMissingBoundsTitle = "ATTENTION!";
 
 // A region button's run: the region's box and letters into WorldRegion (and its second
 // pass), progressShown 0, then the scan.
-void runRegionPreset(App::ProgramState& state, const App::Services& services, App::ProgressNoticePort& notice,
+void runRegionPreset(State::ProgramState& state, const State::Services& services, State::ProgressNoticePort& notice,
                      const RegionPreset& region);
 
 // The user's box as the window shows it: the texts of the four display boxes (empty until
@@ -65,7 +65,7 @@ struct UserBox {
 // exchanged for "S" so the southern edge comes first. An empty bound gives the message
 // "You must have values ..." (exclamation, title "ATTENTION!") and no scan: false.
 // Otherwise progressShown 0 and the scan: true.
-bool runUserBox(App::ProgramState& state, const App::Services& services, App::ProgressNoticePort& notice,
+bool runUserBox(State::ProgramState& state, const State::Services& services, State::ProgressNoticePort& notice,
                 const UserBox& box);
 
 // The scroll-bar rules: after a "From" bar moved to `from`, the value its "To" bar must

@@ -9,7 +9,7 @@ namespace Live {
 
 namespace {
 
-using App::LiveWeather;
+using State::LiveWeather;
 using enum Glide;
 using enum GlideRule;
 
@@ -93,7 +93,7 @@ double windDirectionStep(double current, double target, double step)
     return current < target ? target : current;
 }
 
-double liveRowPressure(const App::ProgramState& state)
+double liveRowPressure(const State::ProgramState& state)
 {
     const int row = state.liveWeather.liveAreaIndex;
     const auto& pressures = state.weatherAreaTable.areaPressuresMb;
@@ -113,13 +113,13 @@ const GlideStep& glideStep(Glide glide)
     return kGlideSteps[static_cast<std::size_t>(glide)];
 }
 
-bool glideDue(const App::LiveWeather& live, Glide glide)
+bool glideDue(const State::LiveWeather& live, Glide glide)
 {
     const GlideStep& g = glideStep(glide);
     return live.*g.target != live.*g.current;
 }
 
-void runGlide(App::ProgramState& state, Glide glide, Platform::EventPump& window)
+void runGlide(State::ProgramState& state, Glide glide, Platform::EventPump& window)
 {
     const GlideStep& g = glideStep(glide);
     LiveWeather& live = state.liveWeather;

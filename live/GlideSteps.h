@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-namespace App {
+namespace State {
 struct ProgramState;
 }
 
@@ -34,8 +34,8 @@ enum class GlideRule {
 struct GlideStep {
     Glide glide;
     std::string_view name;
-    double App::LiveWeather::*current;
-    double App::LiveWeather::*target;
+    double State::LiveWeather::*current;
+    double State::LiveWeather::*target;
     double step;
     GlideRule rule;
     bool repaints;  // repaints the window when it ends, also when it did nothing
@@ -46,10 +46,10 @@ std::span<const GlideStep> glideSteps();
 const GlideStep& glideStep(Glide glide);
 
 // True when the quantity's target differs from its current value: the loop runs a step only then.
-bool glideDue(const App::LiveWeather& live, Glide glide);
+bool glideDue(const State::LiveWeather& live, Glide glide);
 
 // One step of the quantity towards its target; a step never passes its target. Reads
 // barometerChange (1 glides the pressure) and the live row's pressure for the pressure.
-void runGlide(App::ProgramState& state, Glide glide, Platform::EventPump& window);
+void runGlide(State::ProgramState& state, Glide glide, Platform::EventPump& window);
 
 } // namespace Live

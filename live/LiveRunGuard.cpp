@@ -10,19 +10,19 @@
 
 namespace Live {
 
-void restoreAirportSettingAndSave(App::ProgramState& state, const App::Services& services)
+void restoreAirportSettingAndSave(State::ProgramState& state, const State::Services& services)
 {
     state.settings.airportSourceSetting = state.runState.savedAirportSource;
-    App::writeSettingsFile(state, services);
+    State::writeSettingsFile(state, services);
 }
 
-bool runWithLinkLibrary(App::ProgramState& state, const App::Services& services, const std::function<void()>& step)
+bool runWithLinkLibrary(State::ProgramState& state, const State::Services& services, const std::function<void()>& step)
 {
     try {
         step();
         return true;
-    } catch (const LinkUnavailable& missing) {
-        services.messages.show(missing.what(), std::string(App::kProgramTitle), Platform::MessageIcon::Exclamation);
+    } catch (const LiveLink::LinkUnavailable& missing) {
+        services.messages.show(missing.what(), std::string(State::kProgramTitle), Platform::MessageIcon::Exclamation);
         restoreAirportSettingAndSave(state, services);
         services.appExit.quit();
         return false;

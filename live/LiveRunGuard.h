@@ -3,20 +3,20 @@
 // settings; a live run whose link library cannot be loaded says so and ends the same way.
 #include <functional>
 
-namespace App {
+namespace State {
 struct ProgramState;
 struct Services;
-} // namespace App
+} // namespace State
 
 namespace Live {
 
 // Puts savedAirportSource back into airportSourceSetting and writes the settings file.
-void restoreAirportSettingAndSave(App::ProgramState& state, const App::Services& services);
+void restoreAirportSettingAndSave(State::ProgramState& state, const State::Services& services);
 
 // Runs one step of the live run. When the link library or one of its functions cannot be
 // had, shows a message naming the library (exclamation icon, program title), restores the
 // airport setting, saves the settings and asks the program to end; false then, and the
 // rest of the step does not run. True when the step ran.
-[[nodiscard]] bool runWithLinkLibrary(App::ProgramState& state, const App::Services& services, const std::function<void()>& step);
+[[nodiscard]] bool runWithLinkLibrary(State::ProgramState& state, const State::Services& services, const std::function<void()>& step);
 
 } // namespace Live

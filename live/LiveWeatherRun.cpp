@@ -17,7 +17,7 @@ namespace {
 
 // The weather file goes before the first live weather; what cannot go (a folder in its
 // place, a file in use) stays, unwritten, and the live run starts all the same.
-void deleteWeatherFile(App::ProgramState& state, const App::Services& services)
+void deleteWeatherFile(State::ProgramState& state, const State::Services& services)
 {
     if (state.settings.weatherFilePath.empty())
         return;
@@ -27,7 +27,7 @@ void deleteWeatherFile(App::ProgramState& state, const App::Services& services)
 
 } // namespace
 
-LiveWeatherRun::LiveWeatherRun(App::ProgramState& state, const App::Services& services, LinkApi& link)
+LiveWeatherRun::LiveWeatherRun(State::ProgramState& state, const State::Services& services, LiveLink::LinkApi& link)
     : m_state(state), m_services(services), m_link(link)
 {
 }

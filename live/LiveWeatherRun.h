@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-namespace App {
+namespace State {
 struct ProgramState;
 struct Services;
-} // namespace App
+} // namespace State
 
 namespace Live {
 
@@ -34,7 +34,7 @@ public:
 
 class LiveWeatherRun {
 public:
-    LiveWeatherRun(App::ProgramState& state, const App::Services& services, LinkApi& link);
+    LiveWeatherRun(State::ProgramState& state, const State::Services& services, LiveLink::LinkApi& link);
 
     // initLiveWeatherWindow: centred, Stop disabled, the ready text.
     void initLiveWeatherWindow(LiveWeatherPort& window);
@@ -57,9 +57,9 @@ public:
 private:
     void restoreOnce();
 
-    App::ProgramState& m_state;
-    const App::Services& m_services;
-    LinkApi& m_link;
+    State::ProgramState& m_state;
+    const State::Services& m_services;
+    LiveLink::LinkApi& m_link;
     bool m_started = false;
     bool m_restored = false;
 };

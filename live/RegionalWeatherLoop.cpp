@@ -16,7 +16,7 @@ namespace Live {
 
 namespace {
 
-using App::WeatherAreaTable;
+using State::WeatherAreaTable;
 
 // A whole number for an integer argument of the link library: rounded down, and held
 // within the range of the argument so that no value is undefined to convert.
@@ -35,7 +35,7 @@ int whole(double value)
 // Row liveAreaIndex of the weather-area table (0 in a live run).
 class LiveRow {
 public:
-    explicit LiveRow(const App::ProgramState& state)
+    explicit LiveRow(const State::ProgramState& state)
         : m_row(state.liveWeather.liveAreaIndex >= 0 &&
                         static_cast<std::size_t>(state.liveWeather.liveAreaIndex) < WeatherAreaTable::rowCount
                     ? static_cast<std::size_t>(state.liveWeather.liveAreaIndex)
@@ -50,7 +50,7 @@ private:
 };
 
 // The glides of a group, each only where its target differs, once a change has taken effect.
-void glideWhereDue(App::ProgramState& state, Platform::EventPump& window, std::initializer_list<Glide> glides)
+void glideWhereDue(State::ProgramState& state, Platform::EventPump& window, std::initializer_list<Glide> glides)
 {
     if (state.liveWeather.liveStepCount <= 0)
         return;
@@ -59,7 +59,7 @@ void glideWhereDue(App::ProgramState& state, Platform::EventPump& window, std::i
             runGlide(state, g, window);
 }
 
-void temperaturesAndPressure(App::ProgramState& state, LinkApi& link, Platform::EventPump& window)
+void temperaturesAndPressure(State::ProgramState& state, LiveLink::LinkApi& link, Platform::EventPump& window)
 {
     using enum Glide;
     glideWhereDue(state, window, {SurfaceTemperature, TempLayer1Alt, TempLayer1, TempLayer2, TempLayer3, Pressure});
@@ -86,43 +86,43 @@ void temperaturesAndPressure(App::ProgramState& state, LinkApi& link, Platform::
 // The fields and slots of one cloud layer.
 struct CloudLayer {
     Glide base, top, cover;
-    double App::LiveWeather::*currentBase;
-    double App::LiveWeather::*currentTop;
-    double App::LiveWeather::*currentCover;
+    double State::LiveWeather::*currentBase;
+    double State::LiveWeather::*currentTop;
+    double State::LiveWeather::*currentCover;
     const WeatherAreaTable::Column<double> WeatherAreaTable::*bases;
     const WeatherAreaTable::Column<double> WeatherAreaTable::*tops;
     const WeatherAreaTable::Column<double> WeatherAreaTable::*covers;
     const WeatherAreaTable::Column<double> WeatherAreaTable::*extras;
     const WeatherAreaTable::Column<double> WeatherAreaTable::*levels;
-    int (LinkApi::*send)(int, int, double, int, int, int, double);
+    int (LiveLink::LinkApi::*send)(int, int, double, int, int, int, double);
 };
 
 constexpr CloudLayer kLowerLayer{Glide::CloudBase1,
                                  Glide::CloudTop1,
                                  Glide::CloudCover1,
-                                 &App::LiveWeather::currentCloudBase1,
-                                 &App::LiveWeather::currentCloudTop1,
-                                 &App::LiveWeather::currentCloudCover1,
+                                 &State::LiveWeather::currentCloudBase1,
+                                 &State::LiveWeather::currentCloudTop1,
+                                 &State::LiveWeather::currentCloudCover1,
                                  &WeatherAreaTable::areaCloud1BasesFt,
                                  &WeatherAreaTable::areaCloud1TopsFt,
                                  &WeatherAreaTable::areaCloud1Covers,
                                  &WeatherAreaTable::areaCloud1Extras,
                                  &WeatherAreaTable::areaCloud1Levels,
-                                 &LinkApi::upd_cloud1};
+                                 &LiveLink::LinkApi::upd_cloud1};
 constexpr CloudLayer kUpperLayer{Glide::CloudBase2,
                                  Glide::CloudTop2,
                                  Glide::CloudCover2,
-                                 &App::LiveWeather::currentCloudBase2,
-                                 &App::LiveWeather::currentCloudTop2,
-                                 &App::LiveWeather::currentCloudCover2,
+                                 &State::LiveWeather::currentCloudBase2,
+                                 &State::LiveWeather::currentCloudTop2,
+                                 &State::LiveWeather::currentCloudCover2,
                                  &WeatherAreaTable::areaCloud2BasesFt,
                                  &WeatherAreaTable::areaCloud2TopsFt,
                                  &WeatherAreaTable::areaCloud2Covers,
                                  &WeatherAreaTable::areaCloud2Extras,
                                  &WeatherAreaTable::areaCloud2Levels,
-                                 &LinkApi::upd_cloud2};
+                                 &LiveLink::LinkApi::upd_cloud2};
 
-void cloudLayer(App::ProgramState& state, LinkApi& link, Platform::EventPump& window, const CloudLayer& layer)
+void cloudLayer(State::ProgramState& state, LiveLink::LinkApi& link, Platform::EventPump& window, const CloudLayer& layer)
 {
     glideWhereDue(state, window, {layer.base, layer.top, layer.cover});
     auto& live = state.liveWeather;
@@ -140,7 +140,7 @@ void cloudLayer(App::ProgramState& state, LinkApi& link, Platform::EventPump& wi
                        std::floor(live.*layer.currentCover), row.wholeOf(t.*layer.extras), 0, 0, row(t.*layer.levels));
 }
 
-void visibility(App::ProgramState& state, LinkApi& link, Platform::EventPump& window)
+void visibility(State::ProgramState& state, LiveLink::LinkApi& link, Platform::EventPump& window)
 {
     glideWhereDue(state, window, {Glide::Visibility});
     auto& live = state.liveWeather;
@@ -153,7 +153,7 @@ void visibility(App::ProgramState& state, LinkApi& link, Platform::EventPump& wi
     link.upd_visib(live.currentVisibility);
 }
 
-void thunderstorm(const App::ProgramState& state, LinkApi& link)
+void thunderstorm(const State::ProgramState& state, LiveLink::LinkApi& link)
 {
     if (state.placeWeather.thunderstormActive != 1) {
         link.upd_Tstorm(0, 0, 0, 0, 0, 0, 0);
@@ -165,7 +165,7 @@ void thunderstorm(const App::ProgramState& state, LinkApi& link)
                     1, row(t.areaStormExtras));
 }
 
-void surfaceWind(App::ProgramState& state, LinkApi& link, Platform::EventPump& window)
+void surfaceWind(State::ProgramState& state, LiveLink::LinkApi& link, Platform::EventPump& window)
 {
     using enum Glide;
     glideWhereDue(state, window, {SurfaceWindTop, SurfaceWindSpeed, SurfaceWindDirection});
@@ -185,7 +185,7 @@ void surfaceWind(App::ProgramState& state, LinkApi& link, Platform::EventPump& w
 }
 
 // The upper winds stay those of the first weather for the whole run.
-void upperWinds(const App::ProgramState& state, LinkApi& link)
+void upperWinds(const State::ProgramState& state, LiveLink::LinkApi& link)
 {
     const LiveRow row(state);
     const auto& t = state.weatherAreaTable;
@@ -197,7 +197,7 @@ void upperWinds(const App::ProgramState& state, LinkApi& link)
                    row(t.areaLayer3WindDirs), row(t.areaLayer3Turbulences), row.wholeOf(t.areaLayer3Gusts));
 }
 
-void changeClock(App::ProgramState& state, const App::Services& services)
+void changeClock(State::ProgramState& state, const State::Services& services)
 {
     auto& live = state.liveWeather;
     // The weather made in the previous pass takes effect now.
@@ -223,7 +223,7 @@ void changeClock(App::ProgramState& state, const App::Services& services)
 
 } // namespace
 
-void startRegionalWeatherLoop(App::ProgramState& state, const App::Services& services)
+void startRegionalWeatherLoop(State::ProgramState& state, const State::Services& services)
 {
     state.runState.changingWeatherActive = 1;
     auto& live = state.liveWeather;
@@ -232,7 +232,7 @@ void startRegionalWeatherLoop(App::ProgramState& state, const App::Services& ser
     live.liveStepCount = 0;
 }
 
-PassOutcome runRegionalWeatherPass(App::ProgramState& state, const App::Services& services, LinkApi& link,
+PassOutcome runRegionalWeatherPass(State::ProgramState& state, const State::Services& services, LiveLink::LinkApi& link,
                                    Platform::EventPump& window)
 {
     const auto linked = [&](const std::function<void()>& step) { return runWithLinkLibrary(state, services, step); };
@@ -256,7 +256,7 @@ PassOutcome runRegionalWeatherPass(App::ProgramState& state, const App::Services
         return PassOutcome::LinkUnavailable;
 
     changeClock(state, services);
-    if (!linked([&] { readAircraftPosition(state, link); }))
+    if (!linked([&] { LiveLink::readAircraftPosition(state, link); }))
         return PassOutcome::LinkUnavailable;
     if (state.liveWeather.weatherChangeDue) {
         Weather::regionNameForAircraft(state);
@@ -267,7 +267,7 @@ PassOutcome runRegionalWeatherPass(App::ProgramState& state, const App::Services
     return PassOutcome::Continue;
 }
 
-PassOutcome runRegionalWeatherLoop(App::ProgramState& state, const App::Services& services, LinkApi& link,
+PassOutcome runRegionalWeatherLoop(State::ProgramState& state, const State::Services& services, LiveLink::LinkApi& link,
                                    Platform::EventPump& window)
 {
     startRegionalWeatherLoop(state, services);
@@ -278,10 +278,10 @@ PassOutcome runRegionalWeatherLoop(App::ProgramState& state, const App::Services
     }
 }
 
-void takeLiveTargets(App::ProgramState& state)
+void takeLiveTargets(State::ProgramState& state)
 {
-    const App::PlaceWeather& w = state.placeWeather;
-    App::LiveWeather& live = state.liveWeather;
+    const State::PlaceWeather& w = state.placeWeather;
+    State::LiveWeather& live = state.liveWeather;
     live.targetCloudBase1 = Weather::liveFeet(w.cloudBase1);
     live.targetCloudTop1 = Weather::liveFeet(w.cloudTop1);
     live.targetCloudCover1 = Weather::liveOktas(w.cloudCover1);

@@ -8,10 +8,10 @@
 #include "livelink/LinkApi.h"
 #include "platform/EventPump.h"
 
-namespace App {
+namespace State {
 struct ProgramState;
 struct Services;
-} // namespace App
+} // namespace State
 
 namespace Live {
 
@@ -32,7 +32,7 @@ enum class PassOutcome {
 
 // Start of the loop: changingWeatherActive 1 (new weather drifts from the current values),
 // lastChangeTime the clock, no change due, no change made yet.
-void startRegionalWeatherLoop(App::ProgramState& state, const App::Services& services);
+void startRegionalWeatherLoop(State::ProgramState& state, const State::Services& services);
 
 // One pass, in this order: repaint, sleep_secs(3), the pending events, the stop check,
 // temperatures and pressure, lower cloud, visibility, upper cloud, thunderstorm, surface
@@ -40,16 +40,16 @@ void startRegionalWeatherLoop(App::ProgramState& state, const App::Services& ser
 // change clock, the aircraft position and, on a due change, the region name, new weather
 // and its targets. The clock, the random interval and the end of the program come from
 // `services`; every call of the link library runs through runWithLinkLibrary.
-PassOutcome runRegionalWeatherPass(App::ProgramState& state, const App::Services& services, LinkApi& link,
+PassOutcome runRegionalWeatherPass(State::ProgramState& state, const State::Services& services, LiveLink::LinkApi& link,
                                    Platform::EventPump& window);
 
 // runRegionalWeatherLoop: the start, then passes until one does not continue; gives how it
 // ended. The caller ends the program then.
-PassOutcome runRegionalWeatherLoop(App::ProgramState& state, const App::Services& services, LinkApi& link,
+PassOutcome runRegionalWeatherLoop(State::ProgramState& state, const State::Services& services, LiveLink::LinkApi& link,
                                    Platform::EventPump& window);
 
 // The targets from the weather the generator left in PlaceWeather, in the units the link
 // library takes; the current values stay and glide from the next pass on.
-void takeLiveTargets(App::ProgramState& state);
+void takeLiveTargets(State::ProgramState& state);
 
 } // namespace Live

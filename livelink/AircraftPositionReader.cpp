@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-namespace Live {
+namespace LiveLink {
 
 namespace {
 
@@ -35,7 +35,7 @@ std::string padded(int value, std::size_t width)
 
 } // namespace
 
-void readAircraftPosition(App::ProgramState& state, LinkApi& link)
+void readAircraftPosition(State::ProgramState& state, LinkApi& link)
 {
     const double latitude = link.get_curr_lat();
     const double longitude = link.get_curr_lon();
@@ -80,4 +80,4 @@ void readAircraftPosition(App::ProgramState& state, LinkApi& link)
         a.aircraftLonHemisphere + a.aircraftLonDegText + a.aircraftLonMinText + a.aircraftLonSecText;
 }
 
-} // namespace Live
+} // namespace LiveLink

@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Live {
+namespace LiveLink {
 
 struct LinkUnavailable final : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -57,4 +57,4 @@ public:
         double turbulence, int gusts) = 0;
 };
 
-} // namespace Live
+} // namespace LiveLink

@@ -11,7 +11,7 @@
 #include <dlfcn.h>
 #endif
 
-namespace Live {
+namespace LiveLink {
 namespace {
 
 using ReaderFn = double(ORVALINK_CALL*)();
@@ -151,4 +151,4 @@ int LinkLibrary::upd_wind3(int bottom, double top, int speed, double direction, 
     return function<WindFn>(Wind3, "upd_wind3")(bottom, top, speed, direction, turbulence, gusts);
 }
 
-} // namespace Live
+} // namespace LiveLink

@@ -16,7 +16,7 @@ namespace Platform {
 class ProgramFolder;
 }
 
-namespace Live {
+namespace LiveLink {
 
 class LinkLibrary final : public LinkApi {
 public:
@@ -63,4 +63,4 @@ private:
     std::array<void*, Count> m_functions{};
 };
 
-} // namespace Live
+} // namespace LiveLink

@@ -11,7 +11,7 @@
 namespace Program {
 
 // The window of every weather mode, each as the opener through which the shell opens it.
-App::Ui::ModeWindows programModeWindows(Live::LinkApi& link)
+App::Ui::ModeWindows programModeWindows(LiveLink::LinkApi& link)
 {
     App::Ui::ModeWindows windows;
     const auto airportWindow = FlightSetup::Ui::airportInformationWindowOpeners();

@@ -3,13 +3,13 @@
 // what it needs.
 #include "app/ui/Shell.h"
 
-namespace Live {
+namespace LiveLink {
 class LinkApi;
 }
 
 namespace Program {
 
 // The openers of every mode window. The live run reaches the simulator through `link`.
-App::Ui::ModeWindows programModeWindows(Live::LinkApi& link);
+App::Ui::ModeWindows programModeWindows(LiveLink::LinkApi& link);
 
 } // namespace Program

@@ -30,11 +30,11 @@ int main(int argc, char** argv)
     Platform::Ui::QtAppExit appExit;
     const Platform::ProgramFolder programFolder = Platform::ProgramFolder::ofExecutable();
     const Platform::WinPath winPath;
-    const App::Services services{messages, random, clock, appExit, programFolder, winPath};
+    const State::Services services{messages, random, clock, appExit, programFolder, winPath};
     // Loaded from the program folder at the live run's first call, never before.
-    Live::LinkLibrary link(Live::LinkLibrary::fileIn(programFolder));
+    LiveLink::LinkLibrary link(LiveLink::LinkLibrary::fileIn(programFolder));
 
-    App::ProgramState state;
+    State::ProgramState state;
     App::Ui::Shell shell(state, services, Program::programModeWindows(link));
     shell.startMainWindow();
     return QApplication::exec();

@@ -28,7 +28,7 @@ std::string airportResultText(std::string_view record)
     return Platform::mid(record, kCodeStart, kCodeLength) + " - " + Platform::mid(record, kNameStart, kNameLength);
 }
 
-std::filesystem::path airportDatabaseFile(const App::ProgramState& state, const App::Services& services)
+std::filesystem::path airportDatabaseFile(const State::ProgramState& state, const State::Services& services)
 {
     const std::string& name = state.fileSelection.airportDatabaseName;
     return services.programFile(name.empty() ? kFileName : std::string_view(name));
@@ -45,7 +45,7 @@ std::string stationNameText(const std::vector<std::string>& records, std::string
     return std::string(kNameNotInDatabase);
 }
 
-void searchAirportName(App::ProgramState& state, const App::Services& services, AirportSearchPort& window)
+void searchAirportName(State::ProgramState& state, const State::Services& services, AirportSearchPort& window)
 {
     auto& selection = state.fileSelection;
     window.setSearchCaption("Next");

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-namespace App {
+namespace State {
 struct ProgramState;
 struct Services;
-} // namespace App
+} // namespace State
 
 namespace RealWeather {
 
@@ -30,7 +30,7 @@ std::string airportResultText(std::string_view record);
 
 // The database file of the program folder named by airportDatabaseName ("airporta.tmd"
 // when the name is not set yet).
-std::filesystem::path airportDatabaseFile(const App::ProgramState& state, const App::Services& services);
+std::filesystem::path airportDatabaseFile(const State::ProgramState& state, const State::Services& services);
 
 // The name text of a station for the decoder: the result text of the first record whose
 // key (characters 1-4, or 2-4 for the three-letter SA codes) equals the station key, both
@@ -41,6 +41,6 @@ std::string stationNameText(const std::vector<std::string>& records, std::string
 // characters contain the search text (both in upper case) and whose result text differs
 // from lastSearchResult is shown. At the end of the file the search begins again at
 // record 1 after the message "No more airports with that search string!".
-void searchAirportName(App::ProgramState& state, const App::Services& services, AirportSearchPort& window);
+void searchAirportName(State::ProgramState& state, const State::Services& services, AirportSearchPort& window);
 
 } // namespace RealWeather

@@ -11,19 +11,19 @@ namespace {
 
 struct WeatherWord {
     std::string_view text;
-    int App::DecodedReport::*value;
+    int State::DecodedReport::*value;
     int level;
     std::string_view shown;
 };
 
 constexpr std::array<WeatherWord, 7> kWeatherWords{{
-    {"RA ", &App::DecodedReport::rainLevel, 4, "rain"},
-    {"+RA ", &App::DecodedReport::rainLevel, 5, "heavy rain"},
-    {"-RA ", &App::DecodedReport::rainLevel, 3, "light rain"},
-    {"SN ", &App::DecodedReport::snowLevel, 5, "snow"},
-    {"+SN ", &App::DecodedReport::snowLevel, 5, "heavy snow"},
-    {"FG ", &App::DecodedReport::fogReported, 1, "fog"},
-    {"TS ", &App::DecodedReport::thunderstormReported, 1, "thunderstorm"},
+    {"RA ", &State::DecodedReport::rainLevel, 4, "rain"},
+    {"+RA ", &State::DecodedReport::rainLevel, 5, "heavy rain"},
+    {"-RA ", &State::DecodedReport::rainLevel, 3, "light rain"},
+    {"SN ", &State::DecodedReport::snowLevel, 5, "snow"},
+    {"+SN ", &State::DecodedReport::snowLevel, 5, "heavy snow"},
+    {"FG ", &State::DecodedReport::fogReported, 1, "fog"},
+    {"TS ", &State::DecodedReport::thunderstormReported, 1, "thunderstorm"},
 }};
 
 struct ClassRow {
@@ -81,12 +81,12 @@ void applyWeatherWords(const Decoding& d)
     }
 }
 
-void mergeLayers12(App::DecodedReport& r)
+void mergeLayers12(State::DecodedReport& r)
 {
     mergeLayers(r.decodedBase1Ft, r.decodedCover1, r.decodedBase2Ft, r.decodedCover2);
 }
 
-void mergeLayers23(App::DecodedReport& r)
+void mergeLayers23(State::DecodedReport& r)
 {
     mergeLayers(r.decodedBase2Ft, r.decodedCover2, r.decodedBase3Ft, r.decodedCover3);
 }
@@ -136,7 +136,7 @@ void setVisibilityClass(const Decoding& d, double visibility, VisibilityScale sc
     d.report.reportVisibilityClass = place.visibilityClass;
 }
 
-void setWindUnits(App::DecodedReport& r)
+void setWindUnits(State::DecodedReport& r)
 {
     r.reportWindDirUnits = static_cast<int>(Platform::intFloor(182.04 * r.reportWindDirection));
     r.reportWindDirHigh = static_cast<int>(Platform::intFloor(r.reportWindDirUnits / 256.0));

@@ -18,8 +18,8 @@ namespace RealWeather::Decoder {
 struct Decoding {
     std::string_view line;
     int reportKind;
-    App::DecodedReport& report;
-    App::PlaceWeather& place;
+    State::DecodedReport& report;
+    State::PlaceWeather& place;
     ReportValuesPort& boxes;
     Platform::Random& random;
 
@@ -27,7 +27,7 @@ struct Decoding {
     void showNumber(ReportBox box, double value) const { boxes.setText(box, shownNumber(value)); }
 };
 
-using App::kFeetPerMetre;
+using State::kFeetPerMetre;
 inline constexpr double kMetresPerStatuteMile = 1609.344;
 
 // "RA ", "+RA ", "-RA ", "SN ", "+SN ", "FG ", "TS " searched from position 5, in that
@@ -35,9 +35,9 @@ inline constexpr double kMetresPerStatuteMile = 1609.344;
 void applyWeatherWords(const Decoding& d);
 
 // Layer 1 takes layer 2 when it is empty, else the two exchange when layer 2 lies lower.
-void mergeLayers12(App::DecodedReport& r);
+void mergeLayers12(State::DecodedReport& r);
 // The same for layers 2 and 3.
-void mergeLayers23(App::DecodedReport& r);
+void mergeLayers23(State::DecodedReport& r);
 
 // "CLR" searched from clrFrom fills the cloud boxes with "Clear"; the two layers are handed
 // on in whole metres (feet / 3.28), or as 0 when "CLR" was found. True when it was found.
@@ -49,7 +49,7 @@ enum class VisibilityScale { Metres, StatuteMiles };
 void setVisibilityClass(const Decoding& d, double visibility, VisibilityScale scale);
 
 // Direction units (65536ths of a circle) and their two bytes, and the handed-on speed.
-void setWindUnits(App::DecodedReport& r);
+void setWindUnits(State::DecodedReport& r);
 
 // A random visibility of 10 to 39 (kilometres or miles).
 double randomVisibility(Platform::Random& random);

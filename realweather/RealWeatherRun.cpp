@@ -22,7 +22,7 @@ void openRealWeatherWindow(RealWeatherWindowPort& window)
     window.setSelectAllVisible(true);
 }
 
-bool handOverSelectedAirport(App::ProgramState& state, const App::Services& services,
+bool handOverSelectedAirport(State::ProgramState& state, const State::Services& services,
                              Weather::WeatherFileWriter& writer, int position)
 {
     if (position <= 1) {
@@ -36,7 +36,7 @@ bool handOverSelectedAirport(App::ProgramState& state, const App::Services& serv
     return Weather::writeRealWeatherAreaRecord(state, services, writer);
 }
 
-void selectAirportWeather(App::ProgramState& state, const App::Services& services, RealWeatherWindowPort& window)
+void selectAirportWeather(State::ProgramState& state, const State::Services& services, RealWeatherWindowPort& window)
 {
     auto& selected = state.decodedReport.airportsSelected;
     window.showNoMoreAirports(std::string(selected > 0 ? kNoMoreAirportsLaterCaption : kNoMoreAirportsCaption));
@@ -49,7 +49,7 @@ void selectAirportWeather(App::ProgramState& state, const App::Services& service
     handOverSelectedAirport(state, services, writer, selected);
 }
 
-void decodeAllReports(App::ProgramState& state, const App::Services& services, RealWeatherWindowPort& window)
+void decodeAllReports(State::ProgramState& state, const State::Services& services, RealWeatherWindowPort& window)
 {
     const int kind = state.fileSelection.reportKind;
     const auto lines = readReportLines(reportWorkFile(services), kind).value_or(std::vector<std::string>{});
@@ -85,19 +85,19 @@ std::vector<std::string> reportPrintLines(const std::vector<std::string>& report
     return lines;
 }
 
-void printReports(const App::Services& services, Platform::Printer& printer, const RealWeatherWindowPort& window)
+void printReports(const State::Services& services, Platform::Printer& printer, const RealWeatherWindowPort& window)
 {
     if (!printer.printJob(reportPrintLines(window.reportLines())))
         services.messages.show("The reports could not be printed: no printer is ready.",
-                               std::string(App::kProgramTitle), Platform::MessageIcon::Information);
+                               std::string(State::kProgramTitle), Platform::MessageIcon::Information);
 }
 
-void closeRealWeather(const App::Services& services)
+void closeRealWeather(const State::Services& services)
 {
     if (!Platform::removeFileIfExists(reportWorkFile(services)))
         services.messages.show("The report work file temp.rwx could not be deleted. The next real weather will "
                                "delete it.",
-                               std::string(App::kProgramTitle), Platform::MessageIcon::Exclamation);
+                               std::string(State::kProgramTitle), Platform::MessageIcon::Exclamation);
 }
 
 } // namespace RealWeather

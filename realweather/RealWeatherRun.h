@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-namespace App {
+namespace State {
 struct ProgramState;
 struct Services;
-} // namespace App
+} // namespace State
 
 namespace Platform {
 class Printer;
@@ -36,24 +36,24 @@ void openRealWeatherWindow(RealWeatherWindowPort& window);
 // first): 1 makes the flight file and the world record (firstAirportWritten becomes 1),
 // 2 adds a copy of the world record for its station and then its own records, 3 and later
 // only its own records. False when a writer stopped the run (it has said why).
-bool handOverSelectedAirport(App::ProgramState& state, const App::Services& services,
+bool handOverSelectedAirport(State::ProgramState& state, const State::Services& services,
                              Weather::WeatherFileWriter& writer, int position);
 
 // "&Select this airport": counts the airport and hands it over at its count.
-void selectAirportWeather(App::ProgramState& state, const App::Services& services, RealWeatherWindowPort& window);
+void selectAirportWeather(State::ProgramState& state, const State::Services& services, RealWeatherWindowPort& window);
 
 // "Select &all airports": every entry of the list decoded and handed over in list order.
 // An entry whose station is not in the simulator's station list is passed over (its
 // message has been shown) and takes no position, so the first station found makes the
 // world record. Afterwards only "&No more airports" of the three buttons is shown.
-void decodeAllReports(App::ProgramState& state, const App::Services& services, RealWeatherWindowPort& window);
+void decodeAllReports(State::ProgramState& state, const State::Services& services, RealWeatherWindowPort& window);
 
 // The printed report list: two empty lines, the warning, an empty line, then every report.
 std::vector<std::string> reportPrintLines(const std::vector<std::string>& reports);
 // "Print METARs" on the printer; no printer ready is said in a message.
-void printReports(const App::Services& services, Platform::Printer& printer, const RealWeatherWindowPort& window);
+void printReports(const State::Services& services, Platform::Printer& printer, const RealWeatherWindowPort& window);
 
 // "&No more airports", after the window is closed: the work file "temp.rwx" is deleted.
-void closeRealWeather(const App::Services& services);
+void closeRealWeather(const State::Services& services);
 
 } // namespace RealWeather

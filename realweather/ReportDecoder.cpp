@@ -13,9 +13,9 @@ namespace RealWeather {
 namespace {
 
 // Every decoded value to 0; the counters of the run stay.
-void resetDecodedValues(App::DecodedReport& r)
+void resetDecodedValues(State::DecodedReport& r)
 {
-    App::DecodedReport fresh;
+    State::DecodedReport fresh;
     fresh.airportsSelected = r.airportsSelected;
     fresh.firstAirportWritten = r.firstAirportWritten;
     fresh.reportsLoaded = r.reportsLoaded;
@@ -24,7 +24,7 @@ void resetDecodedValues(App::DecodedReport& r)
 
 } // namespace
 
-void decodeReportLine(App::ProgramState& state, const App::Services& services, ReportValuesPort& boxes,
+void decodeReportLine(State::ProgramState& state, const State::Services& services, ReportValuesPort& boxes,
                       std::string_view line, int reportKind)
 {
     resetDecodedValues(state.decodedReport);
@@ -44,7 +44,7 @@ void decodeReportLine(App::ProgramState& state, const App::Services& services, R
         Decoder::decodeSa(decoding);
 }
 
-void decodeSelectedReport(App::ProgramState& state, const App::Services& services, const StationEntriesPort& entries,
+void decodeSelectedReport(State::ProgramState& state, const State::Services& services, const StationEntriesPort& entries,
                           ReportValuesPort& boxes)
 {
     const int kind = state.fileSelection.reportKind;
@@ -54,7 +54,7 @@ void decodeSelectedReport(App::ProgramState& state, const App::Services& service
                          Airports::readStationList(state.settings, services));
 }
 
-void decodeSelectedReport(App::ProgramState& state, const App::Services& services, const StationEntriesPort& entries,
+void decodeSelectedReport(State::ProgramState& state, const State::Services& services, const StationEntriesPort& entries,
                           ReportValuesPort& boxes, const std::vector<std::string>& reportLines,
                           const std::vector<std::string>& nameRecords,
                           const Platform::Result<Airports::StationList>& stations)

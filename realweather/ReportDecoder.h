@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-namespace App {
+namespace State {
 struct ProgramState;
 struct Services;
-} // namespace App
+} // namespace State
 
 namespace RealWeather {
 
@@ -21,12 +21,12 @@ namespace RealWeather {
 // ("temp.rwx"), by reportKind (1 to 3 METAR, otherwise SA). Missing work file, name
 // database or report line: the values decode as an empty report and the lookup still
 // runs. "&Select this airport" is shown, disabled when the lookup did not find the station.
-void decodeSelectedReport(App::ProgramState& state, const App::Services& services, const StationEntriesPort& entries,
+void decodeSelectedReport(State::ProgramState& state, const State::Services& services, const StationEntriesPort& entries,
                           ReportValuesPort& boxes);
 
 // The same with the work file's report lines, the name database's records and the station
 // list read already, for a run that decodes every entry.
-void decodeSelectedReport(App::ProgramState& state, const App::Services& services, const StationEntriesPort& entries,
+void decodeSelectedReport(State::ProgramState& state, const State::Services& services, const StationEntriesPort& entries,
                           ReportValuesPort& boxes, const std::vector<std::string>& reportLines,
                           const std::vector<std::string>& nameRecords,
                           const Platform::Result<Airports::StationList>& stations);
@@ -34,7 +34,7 @@ void decodeSelectedReport(App::ProgramState& state, const App::Services& service
 // Takes one report line apart (without the name and the lookup): resets the decoded values,
 // then fills DecodedReport, the visibility of PlaceWeather and the value boxes. Never fails:
 // what a line does not hold keeps its reset value.
-void decodeReportLine(App::ProgramState& state, const App::Services& services, ReportValuesPort& boxes,
+void decodeReportLine(State::ProgramState& state, const State::Services& services, ReportValuesPort& boxes,
                       std::string_view line, int reportKind);
 
 } // namespace RealWeather

@@ -143,12 +143,12 @@ std::string_view metarReportText(std::string_view line)
     return line.substr(0, line.find(','));
 }
 
-std::filesystem::path reportWorkFile(const App::Services& services)
+std::filesystem::path reportWorkFile(const State::Services& services)
 {
     return services.programFile(kReportWorkFileName);
 }
 
-std::filesystem::path chosenReportsFile(const App::Services& services)
+std::filesystem::path chosenReportsFile(const State::Services& services)
 {
     return services.programFile(kChosenReportsFileName);
 }

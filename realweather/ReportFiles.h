@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-namespace App {
+namespace State {
 struct Services;
-} // namespace App
+} // namespace State
 
 namespace RealWeather {
 
@@ -59,7 +59,7 @@ std::vector<std::string> reportLinesOf(const std::vector<std::string>& lines, in
 std::string_view metarReportText(std::string_view line);
 
 // The work files of a run in the program folder.
-std::filesystem::path reportWorkFile(const App::Services& services);    // "temp.rwx"
-std::filesystem::path chosenReportsFile(const App::Services& services); // "temp2.rwx"
+std::filesystem::path reportWorkFile(const State::Services& services);    // "temp.rwx"
+std::filesystem::path chosenReportsFile(const State::Services& services); // "temp2.rwx"
 
 } // namespace RealWeather

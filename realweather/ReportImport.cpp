@@ -21,16 +21,16 @@ std::string shownPath(const std::filesystem::path& path)
     return Platform::utf8ToAnsi(std::string(u8.begin(), u8.end()));
 }
 
-void sayCannotWrite(const App::Services& services, const std::filesystem::path& file)
+void sayCannotWrite(const State::Services& services, const std::filesystem::path& file)
 {
     services.messages.show("TORMEL cannot write or delete its work file " + shownPath(file) +
                                ". Please check that the program folder can be written to!",
-                           std::string(App::kProgramTitle), Platform::MessageIcon::Exclamation);
+                           std::string(State::kProgramTitle), Platform::MessageIcon::Exclamation);
 }
 
 } // namespace
 
-bool importRealWeatherReports(App::ProgramState& state, const App::Services& services,
+bool importRealWeatherReports(State::ProgramState& state, const State::Services& services,
                               Airports::AirportListPort& pickerList)
 {
     const auto chosen = chosenReportsFile(services);
@@ -42,7 +42,7 @@ bool importRealWeatherReports(App::ProgramState& state, const App::Services& ser
     const auto bytes = Platform::isRegularFile(source) ? Platform::readFileText(source) : std::nullopt;
     if (!bytes) {
         services.messages.show("The real-weather file " + name + " cannot be read! Please choose another file.",
-                               std::string(App::kProgramTitle), Platform::MessageIcon::Exclamation);
+                               std::string(State::kProgramTitle), Platform::MessageIcon::Exclamation);
         return false;
     }
     // The copy is repaired in memory and written once; the source is never written.
@@ -76,7 +76,7 @@ bool importRealWeatherReports(App::ProgramState& state, const App::Services& ser
     return true;
 }
 
-void addChosenReport(const App::Services& services, ReportPickerPort& picker)
+void addChosenReport(const State::Services& services, ReportPickerPort& picker)
 {
     picker.setDoneEnabled(true);
     picker.setUseEnabled(false);
@@ -91,7 +91,7 @@ void addChosenReport(const App::Services& services, ReportPickerPort& picker)
         sayCannotWrite(services, file);
 }
 
-void finishReportChoice(const App::ProgramState& state, const App::Services& services,
+void finishReportChoice(const State::ProgramState& state, const State::Services& services,
                         RealWeatherListsPort& window)
 {
     const auto workFile = reportWorkFile(services);

@@ -5,10 +5,10 @@
 // in the real-weather window.
 #include "realweather/RealWeatherPorts.h"
 
-namespace App {
+namespace State {
 struct ProgramState;
 struct Services;
-} // namespace App
+} // namespace State
 
 namespace RealWeather {
 
@@ -19,18 +19,18 @@ namespace RealWeather {
 // that lines of another file never reach the decoder. False, after a message, when the
 // file cannot be read or the work file cannot be written; the report file itself is only
 // ever read.
-bool importRealWeatherReports(App::ProgramState& state, const App::Services& services,
+bool importRealWeatherReports(State::ProgramState& state, const State::Services& services,
                               Airports::AirportListPort& pickerList);
 
 // "Use highlighted airport": the highlighted line goes to the end of "temp2.rwx" (created
 // when missing); a pick beyond 12001 lines is ignored. "That's all..." becomes usable,
 // "Use highlighted airport" waits for the next click. A file that cannot be written is said.
-void addChosenReport(const App::Services& services, ReportPickerPort& picker);
+void addChosenReport(const State::Services& services, ReportPickerPort& picker);
 
 // "That's all...": the picks become the work file ("temp2.rwx" is gone afterwards), and the
 // window's lists are emptied and then filled with the station code and the line of every
 // report line of it (by reportKind), at most 12001, in the order of picking.
-void finishReportChoice(const App::ProgramState& state, const App::Services& services,
+void finishReportChoice(const State::ProgramState& state, const State::Services& services,
                         RealWeatherListsPort& window);
 
 } // namespace RealWeather

@@ -24,9 +24,9 @@ constexpr std::string_view kFlightFileBackupName = "tormel1.flt";
 constexpr std::string_view kWeatherFileName = "tormel.wx";
 constexpr std::string_view kSimulatorProgramName = "fs2000.exe";
 
-void sayFlightFileFailure(const App::Services& services, const std::string& text)
+void sayFlightFileFailure(const State::Services& services, const std::string& text)
 {
-    services.messages.show(text, std::string(App::kProgramTitle), Platform::MessageIcon::Exclamation);
+    services.messages.show(text, std::string(State::kProgramTitle), Platform::MessageIcon::Exclamation);
 }
 
 // The two paths name one file (another spelling of the name, a link).
@@ -38,7 +38,7 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b)
 }
 
 // The chosen flight file as "tormel.flt" in the folder; false after a message.
-bool copyFlightFileIntoPlace(const App::ProgramState& state, const App::Services& services, const std::string& folder)
+bool copyFlightFileIntoPlace(const State::ProgramState& state, const State::Services& services, const std::string& folder)
 {
     const std::string& sourceText = state.fileSelection.sourceFlightFile;
     const std::string targetText = pathInFolder(folder, kFlightFileName);
@@ -72,7 +72,7 @@ bool copyFlightFileIntoPlace(const App::ProgramState& state, const App::Services
 }
 
 // "Title=" and "Description=" of the five lines after the first "[Main]".
-bool retitleFlightFile(const App::Services& services, const std::string& fileText)
+bool retitleFlightFile(const State::Services& services, const std::string& fileText)
 {
     const auto file = services.resolve(fileText);
     auto lines = Platform::readTextLines(file);
@@ -92,7 +92,7 @@ bool retitleFlightFile(const App::Services& services, const std::string& fileTex
 
 } // namespace
 
-bool isFlightFileMode(const App::ProgramState& state)
+bool isFlightFileMode(const State::ProgramState& state)
 {
     return state.runState.realWeatherMode != 1;
 }
@@ -108,7 +108,7 @@ std::string pathInFolder(std::string_view folder, std::string_view name)
     return path;
 }
 
-void initSourceFileDialog(const App::ProgramState& state, SourceFileDialogPort& dialog)
+void initSourceFileDialog(const State::ProgramState& state, SourceFileDialogPort& dialog)
 {
     dialog.setOkEnabled(false);
     dialog.setLabel(SourceLabel::Label3, "");
@@ -129,7 +129,7 @@ void initSourceFileDialog(const App::ProgramState& state, SourceFileDialogPort& 
     dialog.setLabel(SourceLabel::Label2, name.empty() ? std::string() : std::string(kReportExtensionHint));
 }
 
-void detectSimulatorFolder(App::ProgramState& state, const App::Services& services, const std::string& folderShown)
+void detectSimulatorFolder(State::ProgramState& state, const State::Services& services, const std::string& folderShown)
 {
     if (!isFlightFileMode(state))
         return;
@@ -141,7 +141,7 @@ void detectSimulatorFolder(App::ProgramState& state, const App::Services& servic
         state.settings.simulatorFolder = folderShown;
 }
 
-void classifyReportFile(App::ProgramState& state, const App::Services& services, SourceFileDialogPort& dialog,
+void classifyReportFile(State::ProgramState& state, const State::Services& services, SourceFileDialogPort& dialog,
                         const std::string& fileName)
 {
     const std::string folder = dialog.folderShown();
@@ -171,7 +171,7 @@ void classifyReportFile(App::ProgramState& state, const App::Services& services,
     }
 }
 
-SourceFileConfirmed confirmSourceFile(App::ProgramState& state, const App::Services& services,
+SourceFileConfirmed confirmSourceFile(State::ProgramState& state, const State::Services& services,
                                       SourceFileDialogPort& dialog)
 {
     if (!isFlightFileMode(state)) {
@@ -195,7 +195,7 @@ SourceFileConfirmed confirmSourceFile(App::ProgramState& state, const App::Servi
     const std::string folder = dialog.folderShown();
     if (!copyFlightFileIntoPlace(state, services, folder))
         return SourceFileConfirmed::Stay;
-    App::writeSettingsFile(state, services);
+    State::writeSettingsFile(state, services);
     // The file just copied, which is the simulator's flight file when the user followed
     // the texts to its PILOTS folder.
     if (!retitleFlightFile(services, pathInFolder(folder, kFlightFileName)))

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-namespace App {
+namespace State {
 struct ProgramState;
 struct Services;
-} // namespace App
+} // namespace State
 
 namespace RealWeather {
 
@@ -56,24 +56,24 @@ public:
     virtual std::string folderShown() const = 0;                  // Dir2, File2
 };
 
-bool isFlightFileMode(const App::ProgramState& state);
+bool isFlightFileMode(const State::ProgramState& state);
 
 // A file of a folder as the dialog names it: the folder, one separator (none when the
 // folder ends in one; a backslash for a Windows folder text), the name.
 std::string pathInFolder(std::string_view folder, std::string_view name);
 
 // The load of the dialog: OK disabled, captions, texts and file pattern of the mode.
-void initSourceFileDialog(const App::ProgramState& state, SourceFileDialogPort& dialog);
+void initSourceFileDialog(const State::ProgramState& state, SourceFileDialogPort& dialog);
 
 // A change of the folder shown: in flight-file mode a folder that holds a readable
 // "fs2000.exe" becomes simulatorFolder (in memory). Anything else changes nothing.
-void detectSimulatorFolder(App::ProgramState& state, const App::Services& services, const std::string& folderShown);
+void detectSimulatorFolder(State::ProgramState& state, const State::Services& services, const std::string& folderShown);
 
 // A click on a file of the list. Flight-file mode: the file is the source, weatherFilePath
 // "tormel.wx" in its folder, OK enabled and the target folder said. Real-weather mode: the
 // file is realWeatherFileName, its kind is recognised and OK follows the outcome (a kind:
 // enabled; no report line: disabled; an empty file: enabled, the kind of before kept).
-void classifyReportFile(App::ProgramState& state, const App::Services& services, SourceFileDialogPort& dialog,
+void classifyReportFile(State::ProgramState& state, const State::Services& services, SourceFileDialogPort& dialog,
                         const std::string& fileName);
 
 enum class SourceFileConfirmed {
@@ -88,7 +88,7 @@ enum class SourceFileConfirmed {
 // file already named "tormel.flt" goes through "tormel1.flt", which stays; the file itself
 // under another spelling or through a link is left as it is, never truncated), the settings
 // are written, and the title and description of the file just copied are set.
-SourceFileConfirmed confirmSourceFile(App::ProgramState& state, const App::Services& services,
+SourceFileConfirmed confirmSourceFile(State::ProgramState& state, const State::Services& services,
                                       SourceFileDialogPort& dialog);
 
 } // namespace RealWeather

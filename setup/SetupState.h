@@ -18,7 +18,7 @@ namespace Setup {
 enum class HelpLanguage { English = 0, German = 1 };
 
 struct SetupState {
-    App::Settings settings;                   // all 21 values, as read at the start
+    State::Settings settings;                   // all 21 values, as read at the start
     int simulatorFolderFound = 0;             // 1 once a folder with the simulator's program was chosen
     std::optional<HelpLanguage> helpLanguage; // unset installs the English help
     std::string checkedFileName;              // the file being checked, for the missing-file message

@@ -114,8 +114,8 @@ void installModule(const SetupServices& services, const std::string& simulatorFo
 
 void writeSettings(const SetupState& state, const SetupServices& services)
 {
-    const std::string name(App::SettingsFileLayout::kFileName);
-    if (!Platform::replaceTextLines(services.startFolder / name, App::settingsFileLines(state.settings)))
+    const std::string name(State::SettingsFileLayout::kFileName);
+    if (!Platform::replaceTextLines(services.startFolder / name, State::settingsFileLines(state.settings)))
         installFailed(services, "SETUPTOR.EXE can't write " + name + kInStartFolder +
                                     " TORMEL 2000 has not been installed completely. Please check that this "
                                     "directory can be written and re-run SETUPTOR.EXE!");
@@ -152,7 +152,7 @@ std::optional<fs::path> presentFile(const fs::path& folder, std::string_view nam
 
 void startSetup(SetupState& state, const SetupServices& services)
 {
-    App::readSettingsFile(state.settings, services.startFolder / std::string(App::SettingsFileLayout::kFileName));
+    State::readSettingsFile(state.settings, services.startFolder / std::string(State::SettingsFileLayout::kFileName));
 }
 
 void chooseEnglishHelp(SetupState& state, const SetupServices& services)

@@ -3,7 +3,7 @@
 // flight file), split into hemisphere letters, degrees, minutes and seconds.
 #include <string>
 
-namespace App {
+namespace State {
 
 struct AircraftPosition {
     double aircraftLatAbs = 0.0;          // degrees: the signed value read, then its absolute value
@@ -26,4 +26,4 @@ struct AircraftPosition {
     friend bool operator==(const AircraftPosition&, const AircraftPosition&) = default;
 };
 
-} // namespace App
+} // namespace State

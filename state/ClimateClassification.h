@@ -2,7 +2,7 @@
 // Climate zone and region of the place being generated, and the progress count.
 #include <string>
 
-namespace App {
+namespace State {
 
 struct ClimateClassification {
     int climateZone = 0;               // zone code of the last matching rule; 0 until one matches
@@ -17,4 +17,4 @@ struct ClimateClassification {
     friend bool operator==(const ClimateClassification&, const ClimateClassification&) = default;
 };
 
-} // namespace App
+} // namespace State

@@ -3,7 +3,7 @@
 // the counters of the current real-weather run.
 #include <string>
 
-namespace App {
+namespace State {
 
 struct DecodedReport {
     // Values handed to the real-weather writers.
@@ -53,4 +53,4 @@ struct DecodedReport {
     friend bool operator==(const DecodedReport&, const DecodedReport&) = default;
 };
 
-} // namespace App
+} // namespace State

@@ -3,7 +3,7 @@
 // airport name search.
 #include <string>
 
-namespace App {
+namespace State {
 
 struct FileSelection {
     std::string airportDatabaseName;   // bare name of the airport name database, "airporta.tmd"
@@ -17,4 +17,4 @@ struct FileSelection {
     friend bool operator==(const FileSelection&, const FileSelection&) = default;
 };
 
-} // namespace App
+} // namespace State

@@ -3,7 +3,7 @@
 // of a flight plan being processed.
 #include <string>
 
-namespace App {
+namespace State {
 
 struct FlightPlanLeg {
     int waypointCounter = 0;           // 1 at the start of a plan or world run; +1 per waypoint
@@ -24,4 +24,4 @@ struct FlightPlanLeg {
     friend bool operator==(const FlightPlanLeg&, const FlightPlanLeg&) = default;
 };
 
-} // namespace App
+} // namespace State

@@ -1,7 +1,7 @@
 #pragma once
 // The topics of the help text, by the window whose "?" or "HELP" button opens them.
 
-namespace App {
+namespace State {
 
 enum class HelpTopic : int {
     MainWindow = 1,
@@ -15,4 +15,4 @@ enum class HelpTopic : int {
     LiveWeather = 12,
 };
 
-} // namespace App
+} // namespace State

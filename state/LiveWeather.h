@@ -1,7 +1,7 @@
 #pragma once
 // Target and current values of every quantity that glides during a live run, and the
 // change clock. Units as the link library takes them.
-namespace App {
+namespace State {
 
 struct LiveWeather {
     double targetCloudBase1 = 0.0;        // feet
@@ -47,4 +47,4 @@ struct LiveWeather {
     friend bool operator==(const LiveWeather&, const LiveWeather&) = default;
 };
 
-} // namespace App
+} // namespace State

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace App {
+namespace State {
 
 // "TORMEL 2000 (Version 1.1)" progress notice of the weather writers.
 class ProgressNoticePort {
@@ -25,4 +25,4 @@ public:
     virtual void close() = 0;
 };
 
-} // namespace App
+} // namespace State

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace App {
+namespace State {
 
 struct PlaceWeather {
     // Clouds and thunderstorm.
@@ -96,4 +96,4 @@ struct PlaceWeather {
     friend bool operator==(const PlaceWeather&, const PlaceWeather&) = default;
 };
 
-} // namespace App
+} // namespace State

@@ -15,7 +15,7 @@
 #include "state/WeatherAreaTable.h"
 #include "state/WorldRegion.h"
 
-namespace App {
+namespace State {
 
 struct ProgramState {
     Settings settings;
@@ -37,4 +37,4 @@ struct ProgramState {
     friend bool operator==(const ProgramState&, const ProgramState&) = default;
 };
 
-} // namespace App
+} // namespace State

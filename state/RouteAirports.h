@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace App {
+namespace State {
 
 struct RouteAirports {
     // Departure (or the aircraft position, or the current waypoint).
@@ -38,4 +38,4 @@ struct RouteAirports {
     friend bool operator==(const RouteAirports&, const RouteAirports&) = default;
 };
 
-} // namespace App
+} // namespace State

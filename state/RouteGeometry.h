@@ -2,7 +2,7 @@
 // The route between departure and destination and the stepping state of its route point.
 #include <cstdint>
 
-namespace App {
+namespace State {
 
 struct RouteGeometry {
     std::int32_t depLatDegN = 0;       // departure latitude, whole degrees
@@ -31,4 +31,4 @@ struct RouteGeometry {
     friend bool operator==(const RouteGeometry&, const RouteGeometry&) = default;
 };
 
-} // namespace App
+} // namespace State

@@ -2,7 +2,7 @@
 // Modes and flags of the current program run, set by the windows that start a mode.
 #include <string>
 
-namespace App {
+namespace State {
 
 struct RunState {
     int realWeatherMode = 0;           // 1 from "R&eal Weather" on, 0 after "&Create Weather "
@@ -20,4 +20,4 @@ struct RunState {
     friend bool operator==(const RunState&, const RunState&) = default;
 };
 
-} // namespace App
+} // namespace State

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace App {
+namespace State {
 
 struct Services {
     Platform::Messages& messages;
@@ -27,4 +27,4 @@ struct Services {
     std::filesystem::path programFile(std::string_view bareName) const { return programFolder.file(bareName); }
 };
 
-} // namespace App
+} // namespace State

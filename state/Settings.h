@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-namespace App {
+namespace State {
 
 struct Settings {
     std::string timeOfDaySetting;          // 1 "[Time of day]"
@@ -61,4 +61,4 @@ struct SavedSettings {
     friend bool operator==(const SavedSettings&, const SavedSettings&) = default;
 };
 
-} // namespace App
+} // namespace State

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace App {
+namespace State {
 
 namespace Layout = SettingsFileLayout;
 
@@ -145,4 +145,4 @@ bool writeSettingsFile(ProgramState& state, const Services& services)
     return true;
 }
 
-} // namespace App
+} // namespace State

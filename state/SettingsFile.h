@@ -11,7 +11,7 @@ namespace Platform {
 class Messages;
 }
 
-namespace App {
+namespace State {
 
 struct ProgramState;
 struct Services;
@@ -42,4 +42,4 @@ void takeSavedCopies(const Settings& settings, SavedSettings& saved);
 void readSettingsFile(ProgramState& state, const Services& services);
 bool writeSettingsFile(ProgramState& state, const Services& services);
 
-} // namespace App
+} // namespace State

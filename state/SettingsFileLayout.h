@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace App::SettingsFileLayout {
+namespace State::SettingsFileLayout {
 
 inline constexpr std::string_view kFileName = "tormel2k.cfg";
 inline constexpr std::size_t kPairCount = 21;
@@ -20,4 +20,4 @@ inline constexpr std::array<std::string_view, kPairCount> kHeaders = {
     "[BGL-Path]", "[Weather Update Minutes]", "[Barometer Update]", "[Minimum visibility]",
     "[Main FS Directory]", "[Tormel2000file]", "[Top of visibility]"};
 
-} // namespace App::SettingsFileLayout
+} // namespace State::SettingsFileLayout

@@ -3,7 +3,7 @@
 // compare station positions with these centres.
 #include <string>
 
-namespace App {
+namespace State {
 
 // Decimal positions follow the station list: latitude south negative, longitude 0 to 360 east.
 struct StationSearch {
@@ -19,4 +19,4 @@ struct StationSearch {
     friend bool operator==(const StationSearch&, const StationSearch&) = default;
 };
 
-} // namespace App
+} // namespace State

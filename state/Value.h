@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-namespace App {
+namespace State {
 
 class Value {
 public:
@@ -47,4 +47,4 @@ private:
     std::variant<std::monostate, std::string, double> m_value;
 };
 
-} // namespace App
+} // namespace State

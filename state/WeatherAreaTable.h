@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string>
 
-namespace App {
+namespace State {
 
 struct WeatherAreaTable {
     static constexpr std::size_t rowCount = 51;
@@ -80,4 +80,4 @@ struct WeatherAreaTable {
     friend bool operator==(const WeatherAreaTable&, const WeatherAreaTable&) = default;
 };
 
-} // namespace App
+} // namespace State

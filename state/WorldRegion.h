@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace App {
+namespace State {
 
 struct WorldRegion {
     Value regionLatFrom;               // whole degrees: a number from a region button, or text from the user's box
@@ -27,4 +27,4 @@ struct WorldRegion {
     friend bool operator==(const WorldRegion&, const WorldRegion&) = default;
 };
 
-} // namespace App
+} // namespace State

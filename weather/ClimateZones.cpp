@@ -1,6 +1,6 @@
 #include "ClimateZones.h"
 
-#include "state/ProgressNotice.h"
+#include "app/Notices.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
@@ -158,7 +158,7 @@ namespace {
 
 // Sets the zone and region of the place by the last matching rule of its quadrant; keeps
 // both when none matches.
-void applyClimateZone(App::ClimateClassification& c, Quadrant quadrant, double latitude, double longitude)
+void applyClimateZone(State::ClimateClassification& c, Quadrant quadrant, double latitude, double longitude)
 {
     c.placeLatDeg = latitude;
     c.placeLonDeg = longitude;
@@ -170,24 +170,24 @@ void applyClimateZone(App::ClimateClassification& c, Quadrant quadrant, double l
 
 // The letters of the chosen world-weather box or of the station found last; north-west
 // without them.
-Quadrant regionQuadrant(const App::WorldRegion& region)
+Quadrant regionQuadrant(const State::WorldRegion& region)
 {
     return quadrantOf(region.regionNorthSouth, region.regionEastWest).value_or(Quadrant::NorthWest);
 }
 
-double departureLatDegrees(const App::RouteAirports& route)
+double departureLatDegrees(const State::RouteAirports& route)
 {
     return Platform::numberAtStart(Platform::mid(route.departureLatitudeText, 2, 2));
 }
 
-double departureLonDegrees(const App::RouteAirports& route)
+double departureLonDegrees(const State::RouteAirports& route)
 {
     return Platform::numberAtStart(Platform::mid(route.departureLongitudeText, 2, 3));
 }
 
 } // namespace
 
-void classifyClimateZone(App::ProgramState& state, App::ProgressNoticePort& notice)
+void classifyClimateZone(State::ProgramState& state, State::ProgressNoticePort& notice)
 {
     auto& c = state.climateClassification;
     const auto& route = state.routeAirports;
@@ -214,7 +214,7 @@ void classifyClimateZone(App::ProgramState& state, App::ProgressNoticePort& noti
     App::reportPlaceProgress(state, notice, c.regionName, latitude, longitude);
 }
 
-void classifyDepartureClimateZone(App::ProgramState& state)
+void classifyDepartureClimateZone(State::ProgramState& state)
 {
     const auto& route = state.routeAirports;
     const auto quadrant =

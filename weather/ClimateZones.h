@@ -30,11 +30,11 @@ const ClimateZoneRule* matchClimateZone(Quadrant quadrant, double latitude, doub
 // Sets climateZone and regionName for the place (the departure or route point degrees, the
 // departure texts in changing weather, the station in world weather); keeps both when no
 // rule matches. Outside changing weather it also counts the place in the progress notice.
-void classifyClimateZone(App::ProgramState& state, App::ProgressNoticePort& notice);
+void classifyClimateZone(State::ProgramState& state, State::ProgressNoticePort& notice);
 
 // Sets climateZone and regionName for the station in the departure fields (its hemisphere
 // letters and whole degrees in departureLatitudeText and departureLongitudeText); keeps
 // both when no rule matches. Shows no progress.
-void classifyDepartureClimateZone(App::ProgramState& state);
+void classifyDepartureClimateZone(State::ProgramState& state);
 
 } // namespace Weather

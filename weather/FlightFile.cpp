@@ -45,13 +45,13 @@ std::string wholeText(double value)
     return std::to_string(Platform::intFloor(value));
 }
 
-std::string flightFileText(const App::Settings& settings)
+std::string flightFileText(const State::Settings& settings)
 {
     return settings.simulatorFolder + std::string(kFlightFileTail);
 }
 
 // Reads, patches and writes back the flight file; false (after a message) when it cannot.
-bool patchFlightFile(const App::ProgramState& state, const App::Services& services,
+bool patchFlightFile(const State::ProgramState& state, const State::Services& services,
                      const std::function<void(std::vector<std::string>&)>& patch)
 {
     const auto path = flightFilePath(state, services);
@@ -59,14 +59,14 @@ bool patchFlightFile(const App::ProgramState& state, const App::Services& servic
     if (!lines) {
         services.messages.show("TORMEL cannot read the flight file " + flightFileText(state.settings) +
                                    ". It was left as it was.",
-                               std::string(App::kProgramTitle), Platform::MessageIcon::Exclamation);
+                               std::string(State::kProgramTitle), Platform::MessageIcon::Exclamation);
         return false;
     }
     patch(*lines);
     if (!Platform::replaceTextLines(path, *lines)) {
         services.messages.show("TORMEL cannot write the flight file " + flightFileText(state.settings) +
                                    ". It was left as it was.",
-                               std::string(App::kProgramTitle), Platform::MessageIcon::Exclamation);
+                               std::string(State::kProgramTitle), Platform::MessageIcon::Exclamation);
         return false;
     }
     return true;
@@ -74,7 +74,7 @@ bool patchFlightFile(const App::ProgramState& state, const App::Services& servic
 
 } // namespace
 
-std::filesystem::path flightFilePath(const App::ProgramState& state, const App::Services& services)
+std::filesystem::path flightFilePath(const State::ProgramState& state, const State::Services& services)
 {
     return services.resolve(flightFileText(state.settings));
 }
@@ -98,7 +98,7 @@ void patchSectionLines(std::vector<std::string>& lines, std::string_view header,
     }
 }
 
-std::optional<std::vector<KeyLine>> departurePositionLines(const App::RouteAirports& route)
+std::optional<std::vector<KeyLine>> departurePositionLines(const State::RouteAirports& route)
 {
     const bool valid = isPositionText(route.departureLatitudeText, 'N', 'S', 6) &&
                        isPositionText(route.departureLongitudeText, 'E', 'W', 7) &&
@@ -128,7 +128,7 @@ namespace {
 using LinePatch = std::function<void(std::vector<std::string>&)>;
 
 // The position pass on the lines; nothing when there is no departure position yet.
-std::optional<LinePatch> positionPatch(const App::ProgramState& state)
+std::optional<LinePatch> positionPatch(const State::ProgramState& state)
 {
     const auto keys = departurePositionLines(state.routeAirports);
     if (!keys)
@@ -141,7 +141,7 @@ std::optional<LinePatch> positionPatch(const App::ProgramState& state)
 
 } // namespace
 
-bool patchFlightPosition(App::ProgramState& state, const App::Services& services)
+bool patchFlightPosition(State::ProgramState& state, const State::Services& services)
 {
     const auto patch = positionPatch(state);
     if (!patch)
@@ -149,7 +149,7 @@ bool patchFlightPosition(App::ProgramState& state, const App::Services& services
     return patchFlightFile(state, services, *patch);
 }
 
-std::string flightDescription(const App::RouteAirports& route, const Platform::LocalDateTime& now)
+std::string flightDescription(const State::RouteAirports& route, const Platform::LocalDateTime& now)
 {
     const std::string date = std::to_string(now.month) + "/" + std::to_string(now.day) + "/" + std::to_string(now.year);
     const std::string time = digits(now.hour, 2) + ":" + digits(now.minute, 2) + ":" + digits(now.second, 2);
@@ -170,7 +170,7 @@ LinePatch titlePatch(const std::string& description)
                std::vector<std::string>& lines) { patchSectionLines(lines, "[Main]", kMainWindow, keys); };
 }
 
-LinePatch dateTimePatch(const App::ProgramState& state, std::string_view hoursText)
+LinePatch dateTimePatch(const State::ProgramState& state, std::string_view hoursText)
 {
     const auto& w = state.placeWeather;
     std::vector<KeyLine> keys = {
@@ -188,18 +188,18 @@ LinePatch dateTimePatch(const App::ProgramState& state, std::string_view hoursTe
 
 } // namespace
 
-bool patchFlightTitle(App::ProgramState& state, const App::Services& services)
+bool patchFlightTitle(State::ProgramState& state, const State::Services& services)
 {
     state.placeWeather.flightFileDescription = flightDescription(state.routeAirports, services.clock.now());
     return patchFlightFile(state, services, titlePatch(state.placeWeather.flightFileDescription));
 }
 
-bool patchFlightDateTime(App::ProgramState& state, const App::Services& services, std::string_view hoursText)
+bool patchFlightDateTime(State::ProgramState& state, const State::Services& services, std::string_view hoursText)
 {
     return patchFlightFile(state, services, dateTimePatch(state, hoursText));
 }
 
-bool prepareFlightFileForRun(App::ProgramState& state, const App::Services& services)
+bool prepareFlightFileForRun(State::ProgramState& state, const State::Services& services)
 {
     // The passes in their order, made on the lines in memory and written back once: the
     // file ends as the passes one after another would leave it.
@@ -228,7 +228,7 @@ bool prepareFlightFileForRun(App::ProgramState& state, const App::Services& serv
     });
 }
 
-bool prepareFlightFileForReport(App::ProgramState& state, const App::Services& services)
+bool prepareFlightFileForReport(State::ProgramState& state, const State::Services& services)
 {
     const auto position = state.settings.airportSourceSetting == "c" ? std::nullopt : positionPatch(state);
     const std::string description = flightDescription(state.routeAirports, services.clock.now());
@@ -236,7 +236,7 @@ bool prepareFlightFileForReport(App::ProgramState& state, const App::Services& s
     // the file then cannot be read.
     if (!position)
         state.placeWeather.flightFileDescription = description;
-    const App::PlaceWeather before = state.placeWeather;
+    const State::PlaceWeather before = state.placeWeather;
     const bool patched = patchFlightFile(state, services, [&](std::vector<std::string>& lines) {
         if (position)
             (*position)(lines);
@@ -286,7 +286,7 @@ std::string_view seasonNameOfCode(int seasonCode)
     return kNames[std::clamp(seasonCode, 0, 3)];
 }
 
-void seasonFromSystemDate(App::ProgramState& state, const App::Services& services)
+void seasonFromSystemDate(State::ProgramState& state, const State::Services& services)
 {
     const auto now = services.clock.now();
     auto& w = state.placeWeather;
@@ -295,7 +295,7 @@ void seasonFromSystemDate(App::ProgramState& state, const App::Services& service
     w.dayOfYear = now.dayOfYear();
 }
 
-void chooseSeasonAndDay(App::ProgramState& state, const App::Services& services)
+void chooseSeasonAndDay(State::ProgramState& state, const State::Services& services)
 {
     auto& w = state.placeWeather;
     const SeasonLetter letter = seasonLetter(state.settings.seasonSetting);
@@ -322,7 +322,7 @@ void chooseSeasonAndDay(App::ProgramState& state, const App::Services& services)
             w.dayOfYear = static_cast<int>(services.random.draw(range.first, range.last));
 }
 
-void chooseFlightTime(App::ProgramState& state, const App::Services& services)
+void chooseFlightTime(State::ProgramState& state, const State::Services& services)
 {
     auto& w = state.placeWeather;
     auto& random = services.random;

@@ -45,13 +45,13 @@ WindStrength windStrength(const std::string& setting)
 
 } // namespace
 
-GeneratorStages::GeneratorStages(App::ProgramState& state, const App::Services& services, Options options)
+GeneratorStages::GeneratorStages(State::ProgramState& state, const State::Services& services, Options options)
     : m_state(state), m_services(services), m_w(state.placeWeather), m_settings(state.settings),
       m_conditions(state.settings.weatherConditionsSetting), m_clouds(state.settings.cloudsSetting),
       m_options(options)
 {
     const int index = state.weatherAreaTable.areaIndex;
-    if (index >= 0 && static_cast<std::size_t>(index) < App::WeatherAreaTable::rowCount)
+    if (index >= 0 && static_cast<std::size_t>(index) < State::WeatherAreaTable::rowCount)
         m_row = static_cast<std::size_t>(index);
 }
 
@@ -65,7 +65,7 @@ int GeneratorStages::aboveGround(int drawn) const
     return static_cast<int>(Platform::intFloor(ground() + drawn));
 }
 
-void GeneratorStages::tableCell(App::WeatherAreaTable::Column<double>& column, int value)
+void GeneratorStages::tableCell(State::WeatherAreaTable::Column<double>& column, int value)
 {
     if (m_row)
         column[*m_row] = value;

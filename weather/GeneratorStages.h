@@ -38,7 +38,7 @@ public:
         int gusty;
     };
 
-    GeneratorStages(App::ProgramState& state, const App::Services& services, Options options);
+    GeneratorStages(State::ProgramState& state, const State::Services& services, Options options);
     virtual ~GeneratorStages() = default;
     GeneratorStages(const GeneratorStages&) = delete;
     GeneratorStages& operator=(const GeneratorStages&) = delete;
@@ -49,7 +49,7 @@ protected:
     void reseed();
     double ground() const { return m_state.routeAirports.groundElevation; }
     int aboveGround(int drawn) const;
-    void tableCell(App::WeatherAreaTable::Column<double>& column, int value);
+    void tableCell(State::WeatherAreaTable::Column<double>& column, int value);
 
     // A. The lower layer exists under the effective setting; "c" under severe conditions.
     void effectiveCloudSetting();
@@ -81,10 +81,10 @@ protected:
     // Layer 0 (surface) to 3 has been drawn.
     virtual void windLayerDrawn(std::size_t /*layer*/, const WindValues& /*wind*/) {}
 
-    App::ProgramState& m_state;
-    const App::Services& m_services;
-    App::PlaceWeather& m_w;
-    const App::Settings& m_settings;
+    State::ProgramState& m_state;
+    const State::Services& m_services;
+    State::PlaceWeather& m_w;
+    const State::Settings& m_settings;
     const std::string& m_conditions;
     const std::string& m_clouds;
     std::optional<std::size_t> m_row;

@@ -30,7 +30,7 @@ constexpr int kHighestPressure16 = 16800;  // 1050 mb
 constexpr int kLowestPressure16 = 15040;   // 940 mb
 
 // Changing weather reports no progress: the classifier is given a notice that shows nothing.
-class NoProgressNotice final : public App::ProgressNoticePort {
+class NoProgressNotice final : public State::ProgressNoticePort {
 public:
     void show() override {}
     void setAreaLine(const std::string&) override {}
@@ -46,7 +46,7 @@ int whole(double value)
 
 class LiveGenerator final : public GeneratorStages {
 public:
-    LiveGenerator(App::ProgramState& state, const App::Services& services, Live::LinkApi& link)
+    LiveGenerator(State::ProgramState& state, const State::Services& services, LiveLink::LinkApi& link)
         : GeneratorStages(state, services, {.coverUnit = 32, .cloudTypesInTable = false, .coverageVisibilityRule = false}),
           m_link(link), m_first(state.runState.storeForChangingWeather == 1),
           m_drift(state.runState.changingWeatherActive == 1), m_significant(state.runState.changeStrength == 1)
@@ -84,7 +84,7 @@ private:
         }
         seasonFromSystemDate(m_state, m_services);
         chooseSeasonAndDay(m_state, m_services);
-        Live::readAircraftPosition(m_state, m_link);
+        LiveLink::readAircraftPosition(m_state, m_link);
         reseed();
         chooseFlightTime(m_state, m_services);
         // The weather follows the aircraft wherever it flies: no destination in the description.
@@ -197,7 +197,7 @@ private:
     double withMinimum(double miles) const
     {
         const double code = m_settings.minimumVisibility.number();
-        if (App::isRandomMinimumVisibility(code) || code > kHighestMinimumVisibilityCode)
+        if (State::isRandomMinimumVisibility(code) || code > kHighestMinimumVisibilityCode)
             return miles;
         return std::max(miles, code / 100.0);
     }
@@ -247,7 +247,7 @@ private:
     void writeLiveRow()
     {
         const int index = m_state.liveWeather.liveAreaIndex;
-        if (index < 0 || static_cast<std::size_t>(index) >= App::WeatherAreaTable::rowCount)
+        if (index < 0 || static_cast<std::size_t>(index) >= State::WeatherAreaTable::rowCount)
             return;
         const auto r = static_cast<std::size_t>(index);
         auto& t = m_state.weatherAreaTable;
@@ -297,7 +297,7 @@ private:
         t.areaVisibilities[r] = m_w.visibility;
     }
 
-    Live::LinkApi& m_link;
+    LiveLink::LinkApi& m_link;
     bool m_first;
     bool m_drift;
     bool m_significant;
@@ -307,7 +307,7 @@ private:
 
 double liveFeet(double metres)
 {
-    return std::floor(metres * App::kFeetPerMetre);
+    return std::floor(metres * State::kFeetPerMetre);
 }
 
 double liveFahrenheit(double celsius)
@@ -325,7 +325,7 @@ double liveOktas(double cover32)
     return std::floor(cover32 / 32);
 }
 
-void regenerateLiveWeather(App::ProgramState& state, const App::Services& services, Live::LinkApi& link)
+void regenerateLiveWeather(State::ProgramState& state, const State::Services& services, LiveLink::LinkApi& link)
 {
     LiveGenerator(state, services, link).run();
 }

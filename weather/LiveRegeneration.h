@@ -36,7 +36,7 @@ double liveOktas(double cover32);
 // fresh weather made and the weather-area row liveAreaIndex filled in the link library's
 // units. Later calls (changingWeatherActive 1): weather drifting from the current live
 // values. Every call stores the cloud levels of row areaIndex and clears
-// storeForChangingWeather. Live::LinkUnavailable passes up to the caller.
-void regenerateLiveWeather(App::ProgramState& state, const App::Services& services, Live::LinkApi& link);
+// storeForChangingWeather. LiveLink::LinkUnavailable passes up to the caller.
+void regenerateLiveWeather(State::ProgramState& state, const State::Services& services, LiveLink::LinkApi& link);
 
 } // namespace Weather

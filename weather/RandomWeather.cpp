@@ -23,7 +23,7 @@ std::uint8_t toByte(int value)
 
 class Generator final : public GeneratorStages {
 public:
-    Generator(App::ProgramState& state, const App::Services& services, WeatherRecord& record)
+    Generator(State::ProgramState& state, const State::Services& services, WeatherRecord& record)
         : GeneratorStages(state, services, {}), m_record(record)
     {
     }
@@ -216,13 +216,13 @@ private:
 
 } // namespace
 
-void reseedFromTimeOfDay(const App::Services& services)
+void reseedFromTimeOfDay(const State::Services& services)
 {
     const auto seconds = static_cast<float>(services.clock.secondsSinceMidnight());
     services.random.reseed(static_cast<double>(seconds));
 }
 
-int seasonOfTemperatures(App::ProgramState& state, const App::Services& services)
+int seasonOfTemperatures(State::ProgramState& state, const State::Services& services)
 {
     auto& w = state.placeWeather;
     const SeasonLetter letter = seasonLetter(state.settings.seasonSetting);
@@ -241,7 +241,7 @@ int seasonOfTemperatures(App::ProgramState& state, const App::Services& services
     return season;
 }
 
-int drawSurfaceTemperature(const App::ProgramState& state, const App::Services& services, int season)
+int drawSurfaceTemperature(const State::ProgramState& state, const State::Services& services, int season)
 {
     const auto draw = [&services](DrawRange range) { return static_cast<int>(services.random.draw(range.lo, range.hi)); };
     reseedFromTimeOfDay(services);
@@ -256,7 +256,7 @@ int drawSurfaceTemperature(const App::ProgramState& state, const App::Services& 
     return temperature;
 }
 
-int generatedSurfaceTemperature(App::ProgramState& state, const App::Services& services)
+int generatedSurfaceTemperature(State::ProgramState& state, const State::Services& services)
 {
     return drawSurfaceTemperature(state, services, seasonOfTemperatures(state, services));
 }
@@ -270,12 +270,12 @@ int wrapDirection(int degrees)
     return degrees;
 }
 
-void generateRandomPlaceWeather(App::ProgramState& state, const App::Services& services, WeatherRecord& record)
+void generateRandomPlaceWeather(State::ProgramState& state, const State::Services& services, WeatherRecord& record)
 {
     Generator(state, services, record).run();
 }
 
-void generateUpperWindLayers(App::ProgramState& state, const App::Services& services, WeatherRecord& record)
+void generateUpperWindLayers(State::ProgramState& state, const State::Services& services, WeatherRecord& record)
 {
     Generator(state, services, record).upperWinds();
 }

@@ -12,25 +12,25 @@ namespace Weather {
 // temperatures in degrees Celsius, pressure in hectopascals, coverage in oktas. Re-seeds
 // the random source from the time of day at seven points. A record without the upper
 // cloud block gets none, whatever the clouds setting says.
-void generateRandomPlaceWeather(App::ProgramState& state, const App::Services& services, WeatherRecord& record);
+void generateRandomPlaceWeather(State::ProgramState& state, const State::Services& services, WeatherRecord& record);
 
 // Wind layers 1 to 3 into `record` and PlaceWeather, drawn from the surface wind that
 // PlaceWeather holds, as generateRandomPlaceWeather draws them (the real-weather records).
-void generateUpperWindLayers(App::ProgramState& state, const App::Services& services, WeatherRecord& record);
+void generateUpperWindLayers(State::ProgramState& state, const State::Services& services, WeatherRecord& record);
 
 // The generator's re-seed: the seconds since midnight as a single-precision value.
-void reseedFromTimeOfDay(const App::Services& services);
+void reseedFromTimeOfDay(const State::Services& services);
 
 // The season code of the temperatures by the season setting: "a" to "d" fixed, "e" drawn
 // for the run's first record and kept, "f" from the system date (which it also sets).
-int seasonOfTemperatures(App::ProgramState& state, const App::Services& services);
+int seasonOfTemperatures(State::ProgramState& state, const State::Services& services);
 
 // A surface temperature of the season by the climate zone of the place: re-seeds, draws by
 // season, corrects by climateZone and takes five degrees off at night (flightHour).
-int drawSurfaceTemperature(const App::ProgramState& state, const App::Services& services, int season);
+int drawSurfaceTemperature(const State::ProgramState& state, const State::Services& services, int season);
 
 // Both of the above, as generateRandomPlaceWeather draws the surface temperature.
-int generatedSurfaceTemperature(App::ProgramState& state, const App::Services& services);
+int generatedSurfaceTemperature(State::ProgramState& state, const State::Services& services);
 
 // A direction after a veer step: above 359 loses 359, below 0 gains 359.
 int wrapDirection(int degrees);

@@ -1,7 +1,7 @@
 #include "RandomWeatherRun.h"
 
 #include "airports/RouteDistance.h"
-#include "state/ProgressNotice.h"
+#include "app/Notices.h"
 #include "weather/ClimateZones.h"
 #include "weather/FlightFile.h"
 #include "weather/RandomWeather.h"
@@ -11,14 +11,14 @@ namespace Weather {
 
 namespace {
 
-bool worldWeatherRun(const App::ProgramState& state)
+bool worldWeatherRun(const State::ProgramState& state)
 {
     return state.worldRegion.worldStationsFound > 0;
 }
 
 // One random record for the place being classified; the generator fills all but its header.
-WeatherRecord generatedRecord(App::ProgramState& state, const App::Services& services,
-                              App::ProgressNoticePort& notice)
+WeatherRecord generatedRecord(State::ProgramState& state, const State::Services& services,
+                              State::ProgressNoticePort& notice)
 {
     classifyClimateZone(state, notice);
     auto record = WeatherRecord::forCloudsSetting(state.settings.cloudsSetting);
@@ -28,15 +28,15 @@ WeatherRecord generatedRecord(App::ProgramState& state, const App::Services& ser
 
 // A record built in the scratch record and appended for destinationStationIndex; the copies
 // for nearby stations only where the run has a place of its own to copy around.
-bool appendGeneratedRecord(App::ProgramState& state, const App::Services& services, WeatherFileWriter& writer,
-                           App::ProgressNoticePort& notice, bool withNearbyCopies)
+bool appendGeneratedRecord(State::ProgramState& state, const State::Services& services, WeatherFileWriter& writer,
+                           State::ProgressNoticePort& notice, bool withNearbyCopies)
 {
     const auto record = generatedRecord(state, services, notice);
     return withNearbyCopies ? writer.appendNewRecordForSecondStation(record) : writer.appendNewRecordForOwnStation(record);
 }
 
-bool writeRecords(App::ProgramState& state, const App::Services& services, WeatherFileWriter& writer,
-                  App::ProgressNoticePort& notice)
+bool writeRecords(State::ProgramState& state, const State::Services& services, WeatherFileWriter& writer,
+                  State::ProgressNoticePort& notice)
 {
     auto& count = state.flightPlanLeg.weatherRecordCount;
     const std::string& airports = state.settings.airportSourceSetting;
@@ -59,8 +59,8 @@ bool writeRecords(App::ProgramState& state, const App::Services& services, Weath
 
 } // namespace
 
-bool writeRandomWeather(App::ProgramState& state, const App::Services& services, WeatherFileWriter& writer,
-                        App::ProgressNoticePort& notice)
+bool writeRandomWeather(State::ProgramState& state, const State::Services& services, WeatherFileWriter& writer,
+                        State::ProgressNoticePort& notice)
 {
     state.flightPlanLeg.weatherRecordCount = 0;
     // A flight file that cannot be patched has been reported; the weather is still written.
@@ -72,8 +72,8 @@ bool writeRandomWeather(App::ProgramState& state, const App::Services& services,
     return written;
 }
 
-bool appendRandomWeatherAreas(App::ProgramState& state, const App::Services& services, WeatherFileWriter& writer,
-                              App::ProgressNoticePort& notice)
+bool appendRandomWeatherAreas(State::ProgramState& state, const State::Services& services, WeatherFileWriter& writer,
+                              State::ProgressNoticePort& notice)
 {
     auto& geometry = state.routeGeometry;
     auto& search = state.stationSearch;
@@ -102,8 +102,8 @@ bool appendRandomWeatherAreas(App::ProgramState& state, const App::Services& ser
     return written;
 }
 
-bool generateWaypointWeather(App::ProgramState& state, const App::Services& services, WeatherFileWriter& writer,
-                             App::ProgressNoticePort& notice)
+bool generateWaypointWeather(State::ProgramState& state, const State::Services& services, WeatherFileWriter& writer,
+                             State::ProgressNoticePort& notice)
 {
     auto& count = state.flightPlanLeg.weatherRecordCount;
     auto& region = state.worldRegion;

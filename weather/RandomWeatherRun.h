@@ -25,22 +25,22 @@ inline constexpr int kMaxRouteRecords = 500;
 // record stamped with destinationStationIndex, with its nearby copies (none in a world-weather
 // run, whose stations get their own records). weatherRecordCount is left at 1 or 3.
 // On failure on the "&Create Weather " road the progress notice is closed.
-[[nodiscard]] bool writeRandomWeather(App::ProgramState& state, const App::Services& services, WeatherFileWriter& writer,
-                                      App::ProgressNoticePort& notice);
+[[nodiscard]] bool writeRandomWeather(State::ProgramState& state, const State::Services& services, WeatherFileWriter& writer,
+                                      State::ProgressNoticePort& notice);
 
 // After writeRandomWeather: a record per route point, stepped towards the destination while
 // the route is longer than 30 km, stamped with destinationStationIndex and followed by its
 // nearby copies; then the progress notice is closed. In a world-weather run
 // (worldStationsFound above 0): one record for the current station, no copies, the notice
 // left open.
-[[nodiscard]] bool appendRandomWeatherAreas(App::ProgramState& state, const App::Services& services,
-                                            WeatherFileWriter& writer, App::ProgressNoticePort& notice);
+[[nodiscard]] bool appendRandomWeatherAreas(State::ProgramState& state, const State::Services& services,
+                                            WeatherFileWriter& writer, State::ProgressNoticePort& notice);
 
 // One waypoint of a flight plan (waypointCounter 2 for the first): the first starts a new
 // weather file with the world record, the second adds a copy of it for the first waypoint's
 // station, every later one a record stamped with its own station (destinationStationIndex),
 // without nearby copies. The flight file is not touched. weatherRecordCount grows by one.
-[[nodiscard]] bool generateWaypointWeather(App::ProgramState& state, const App::Services& services,
-                                           WeatherFileWriter& writer, App::ProgressNoticePort& notice);
+[[nodiscard]] bool generateWaypointWeather(State::ProgramState& state, const State::Services& services,
+                                           WeatherFileWriter& writer, State::ProgressNoticePort& notice);
 
 } // namespace Weather

@@ -30,7 +30,7 @@ int wholeMetres(double metres)
 }
 
 // Of two layers the lower becomes layer 1, and a single layer is always layer 1.
-void orderReportedLayers(App::DecodedReport& report)
+void orderReportedLayers(State::DecodedReport& report)
 {
     const auto exchange = [&report] {
         std::swap(report.reportCloudBase1, report.reportCloudBase2);
@@ -44,7 +44,7 @@ void orderReportedLayers(App::DecodedReport& report)
 
 class RealWeatherBuilder {
 public:
-    RealWeatherBuilder(App::ProgramState& state, const App::Services& services, bool firstAirport)
+    RealWeatherBuilder(State::ProgramState& state, const State::Services& services, bool firstAirport)
         : m_state(state), m_services(services), m_report(state.decodedReport), m_w(state.placeWeather),
           m_settings(state.settings), m_first(firstAirport),
           m_record(WeatherRecord::forCloudsSetting(state.settings.cloudsSetting)),
@@ -232,11 +232,11 @@ private:
         m_record.setVisibility(static_cast<float>(metres), static_cast<float>(haze));
     }
 
-    App::ProgramState& m_state;
-    const App::Services& m_services;
-    App::DecodedReport& m_report;
-    App::PlaceWeather& m_w;
-    const App::Settings& m_settings;
+    State::ProgramState& m_state;
+    const State::Services& m_services;
+    State::DecodedReport& m_report;
+    State::PlaceWeather& m_w;
+    const State::Settings& m_settings;
     bool m_first;
     WeatherRecord m_record;
     double m_elevation;
@@ -254,7 +254,7 @@ CloudType cloudTypeForBase(int baseMetres)
     return static_cast<CloudType>(9 - thousands);
 }
 
-void takeAirportFields(App::RouteAirports& route)
+void takeAirportFields(State::RouteAirports& route)
 {
     const auto fields = Airports::splitAirportRecord(route.currentAirportRecord);
     route.departureName = fields.name;
@@ -269,12 +269,12 @@ void takeAirportFields(App::RouteAirports& route)
     route.longitudeSeconds = Platform::mid(fields.longitude, 7, 2);
 }
 
-WeatherRecord buildRealWeatherRecord(App::ProgramState& state, const App::Services& services, bool firstAirport)
+WeatherRecord buildRealWeatherRecord(State::ProgramState& state, const State::Services& services, bool firstAirport)
 {
     return RealWeatherBuilder(state, services, firstAirport).build();
 }
 
-bool writeRealWeatherFirstAirport(App::ProgramState& state, const App::Services& services, WeatherFileWriter& writer)
+bool writeRealWeatherFirstAirport(State::ProgramState& state, const State::Services& services, WeatherFileWriter& writer)
 {
     state.flightPlanLeg.weatherRecordCount = 0;
     const bool fromFlightFile = state.settings.airportSourceSetting == "c";
@@ -290,7 +290,7 @@ bool writeRealWeatherFirstAirport(App::ProgramState& state, const App::Services&
     return writer.writeWorldRecord(buildRealWeatherRecord(state, services, true));
 }
 
-bool writeRealWeatherAreaRecord(App::ProgramState& state, const App::Services& services, WeatherFileWriter& writer)
+bool writeRealWeatherAreaRecord(State::ProgramState& state, const State::Services& services, WeatherFileWriter& writer)
 {
     takeAirportFields(state.routeAirports);
     return writer.appendNewRecordForFirstStation(buildRealWeatherRecord(state, services, false));

@@ -26,26 +26,26 @@ CloudType cloudTypeForBase(int baseMetres);
 
 // The departure fields of RouteAirports from currentAirportRecord (the airport's station):
 // name, position texts, elevation and the degree, minute and second parts.
-void takeAirportFields(App::RouteAirports& route);
+void takeAirportFields(State::RouteAirports& route);
 
 // The record of the report in DecodedReport for the airport in the departure fields.
 // `firstAirport`: the surface temperature block's +8 value is 0, else a draw 0..4.
 // The visibility field holds reportVisibility, in metres for METAR and SA reports alike.
 // Without a reported temperature (temperatureReported 0) the airport's climate zone is
 // classified and the surface temperature drawn by the random generator's rules.
-WeatherRecord buildRealWeatherRecord(App::ProgramState& state, const App::Services& services, bool firstAirport);
+WeatherRecord buildRealWeatherRecord(State::ProgramState& state, const State::Services& services, bool firstAirport);
 
 // The first airport of the run: the flight file patched (the position unless the airport
 // setting is "c"; title, description, today's date and the report's time), unless the
 // first airport was written already in this run with another setting than "c", when the
 // flight file stays as it is. The weather file is always deleted and written anew with the
 // airport's record as its world record.
-[[nodiscard]] bool writeRealWeatherFirstAirport(App::ProgramState& state, const App::Services& services,
+[[nodiscard]] bool writeRealWeatherFirstAirport(State::ProgramState& state, const State::Services& services,
                                                 WeatherFileWriter& writer);
 
 // A further airport: its record built in the scratch record and appended stamped with
 // departureStationIndex, then copied to the stations within 0.6 degree of it.
-[[nodiscard]] bool writeRealWeatherAreaRecord(App::ProgramState& state, const App::Services& services,
+[[nodiscard]] bool writeRealWeatherAreaRecord(State::ProgramState& state, const State::Services& services,
                                               WeatherFileWriter& writer);
 
 } // namespace Weather

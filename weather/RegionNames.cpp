@@ -106,17 +106,17 @@ std::string regionNameAt(std::string_view latLetter, std::string_view lonLetter,
     return name;
 }
 
-void regionNameForAircraft(App::ProgramState& state)
+void regionNameForAircraft(State::ProgramState& state)
 {
     const auto& a = state.aircraftPosition;
     state.climateClassification.regionName = regionNameAt(a.aircraftLatHemisphere, a.aircraftLonHemisphere,
                                                           a.aircraftLatDeg, a.aircraftLonDeg);
 }
 
-void regionNameForZone(App::ProgramState& state)
+void regionNameForZone(State::ProgramState& state)
 {
     auto& table = state.weatherAreaTable;
-    if (table.areaIndex < 0 || static_cast<std::size_t>(table.areaIndex) >= App::WeatherAreaTable::rowCount)
+    if (table.areaIndex < 0 || static_cast<std::size_t>(table.areaIndex) >= State::WeatherAreaTable::rowCount)
         return;
     const auto row = static_cast<std::size_t>(table.areaIndex);
     state.climateClassification.regionName =

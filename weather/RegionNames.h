@@ -33,10 +33,10 @@ std::span<const RegionNameRule> regionNameRules();
 std::string regionNameAt(std::string_view latLetter, std::string_view lonLetter, double latitude, double longitude);
 
 // regionName for the aircraft's current position.
-void regionNameForAircraft(App::ProgramState& state);
+void regionNameForAircraft(State::ProgramState& state);
 
 // regionName and areaRegionNames for row areaIndex of the weather-area table; a row
 // outside the table changes nothing.
-void regionNameForZone(App::ProgramState& state);
+void regionNameForZone(State::ProgramState& state);
 
 } // namespace Weather

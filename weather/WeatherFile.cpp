@@ -87,12 +87,12 @@ struct WeatherFileWriter::Copies {
     double* stationField;
 };
 
-std::string weatherFileText(const App::Settings& settings)
+std::string weatherFileText(const State::Settings& settings)
 {
     return settings.weatherFilePath;
 }
 
-std::string scratchRecordText(const App::Settings& settings)
+std::string scratchRecordText(const State::Settings& settings)
 {
     return settings.simulatorFolder + std::string(kScratchTail);
 }
@@ -104,7 +104,7 @@ std::optional<int> stationNumberOf(double field)
     return static_cast<int>(field);
 }
 
-WeatherFileWriter::WeatherFileWriter(App::ProgramState& state, const App::Services& services)
+WeatherFileWriter::WeatherFileWriter(State::ProgramState& state, const State::Services& services)
     : m_state(state), m_services(services), m_weatherText(weatherFileText(state.settings)),
       m_scratchText(scratchRecordText(state.settings))
 {
@@ -135,7 +135,7 @@ const std::filesystem::path& WeatherFileWriter::scratchPath()
 
 void WeatherFileWriter::reportStop(const std::string& text) const
 {
-    m_services.messages.show(text + std::string(kStoppedText), std::string(App::kProgramTitle),
+    m_services.messages.show(text + std::string(kStoppedText), std::string(State::kProgramTitle),
                              Platform::MessageIcon::Exclamation);
 }
 

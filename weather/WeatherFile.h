@@ -33,8 +33,8 @@ inline constexpr float kDepartureBoxHalfWidth = 0.6f;
 inline constexpr float kDestinationBoxHalfWidth = 0.9f;
 
 // The settings' weather file and the simulator folder's scratch record, as Windows text.
-std::string weatherFileText(const App::Settings& settings);
-std::string scratchRecordText(const App::Settings& settings);
+std::string weatherFileText(const State::Settings& settings);
+std::string scratchRecordText(const State::Settings& settings);
 
 // The station number that a field holds: a whole number 1 to 5852, else nothing.
 std::optional<int> stationNumberOf(double field);
@@ -42,7 +42,7 @@ std::optional<int> stationNumberOf(double field);
 class WeatherFileWriter {
 public:
     // Opens the run's files for the settings of `state`; nothing is read or written yet.
-    WeatherFileWriter(App::ProgramState& state, const App::Services& services);
+    WeatherFileWriter(State::ProgramState& state, const State::Services& services);
     // Closes the files (see close()).
     ~WeatherFileWriter();
     WeatherFileWriter(const WeatherFileWriter&) = delete;
@@ -107,8 +107,8 @@ private:
     const std::filesystem::path& weatherPath();
     const std::filesystem::path& scratchPath();
 
-    App::ProgramState& m_state;
-    const App::Services& m_services;
+    State::ProgramState& m_state;
+    const State::Services& m_services;
     const std::string m_weatherText;
     const std::string m_scratchText;
 

@@ -18,7 +18,7 @@ AboutBox::AboutBox()
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName("Form14");
-    setWindowTitle(Platform::Ui::fromAnsi(App::kProgramTitle));
+    setWindowTitle(Platform::Ui::fromAnsi(State::kProgramTitle));
 
     auto* label = new QLabel(Platform::Ui::fromAnsi(kAboutText), this);
     label->setObjectName("Label1");

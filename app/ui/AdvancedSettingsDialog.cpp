@@ -30,7 +30,7 @@ using Platform::Ui::setTextColour;
 AdvancedSettingsDialog::AdvancedSettingsDialog(Shell& shell) : QWidget(nullptr, Qt::Window), m_shell(shell)
 {
     setObjectName("Form20");
-    setWindowTitle(Platform::Ui::fromAnsi(App::kProgramTitle) + QStringLiteral(" - Advanced Weather Settings"));
+    setWindowTitle(Platform::Ui::fromAnsi(State::kProgramTitle) + QStringLiteral(" - Advanced Weather Settings"));
     setFont(sansSerif(8.25, true));
 
     auto* changes = new QGroupBox(QStringLiteral("Weather Changes"), this);
@@ -124,7 +124,7 @@ AdvancedSettingsDialog::AdvancedSettingsDialog(Shell& shell) : QWidget(nullptr, 
             showView();
         });
     };
-    ProgramState& state = m_shell.state();
+    State::ProgramState& state = m_shell.state();
     onClick(m_normal, [this, &state](bool) { App::chooseChangeStrength(state, m_view, 0); });
     onClick(m_significant, [this, &state](bool) { App::chooseChangeStrength(state, m_view, 1); });
     onClick(m_barometer, [this, &state](bool checked) { App::clickBarometerChange(state, m_view, checked); });
@@ -139,7 +139,7 @@ AdvancedSettingsDialog::AdvancedSettingsDialog(Shell& shell) : QWidget(nullptr, 
         close();
     });
     connect(cancel, &QPushButton::clicked, this, [this] { close(); });
-    connect(help, &QPushButton::clicked, this, [this] { m_shell.openHelp(App::HelpTopic::AdvancedSettings); });
+    connect(help, &QPushButton::clicked, this, [this] { m_shell.openHelp(State::HelpTopic::AdvancedSettings); });
 
     resize(twips(8025), twips(5595));
     centreOnScreen(*this);

@@ -59,7 +59,7 @@ const App::BasicSettingsGroup& groupNamed(std::string_view frame)
 ConfigurationDialog::ConfigurationDialog(Shell& shell) : QWidget(nullptr, Qt::Window), m_shell(shell)
 {
     setObjectName("Form4");
-    setWindowTitle(text(App::kProgramTitle) + QStringLiteral(" - Configuration"));
+    setWindowTitle(text(State::kProgramTitle) + QStringLiteral(" - Configuration"));
     setFont(sansSerif(8.25, true));
 
     auto* top = new QHBoxLayout;
@@ -99,7 +99,7 @@ ConfigurationDialog::ConfigurationDialog(Shell& shell) : QWidget(nullptr, Qt::Wi
 
     connect(save, &QPushButton::clicked, this, [this] { saveConfiguration(); });
     connect(cancel, &QPushButton::clicked, this, [this] { cancelConfiguration(); });
-    connect(help, &QPushButton::clicked, this, [this] { m_shell.openHelp(App::HelpTopic::BasicSettings); });
+    connect(help, &QPushButton::clicked, this, [this] { m_shell.openHelp(State::HelpTopic::BasicSettings); });
 
     // Loading: the hidden choices stay out of reach, then the boxes show the settings.
     m_widgets.at(std::string(App::kHiddenAirportBox))->hide();
@@ -191,7 +191,7 @@ void ConfigurationDialog::showBoxes()
 
 void ConfigurationDialog::saveConfiguration()
 {
-    App::writeSettingsFile(m_shell.state(), m_shell.services());
+    State::writeSettingsFile(m_shell.state(), m_shell.services());
     close();
 }
 

@@ -29,10 +29,10 @@ QString shownText(const std::string& ansiWithCrLf)
 
 } // namespace
 
-HelpViewer::HelpViewer(const App::ProgramState& state, const App::Services& services) : QWidget(nullptr, Qt::Window)
+HelpViewer::HelpViewer(const State::ProgramState& state, const State::Services& services) : QWidget(nullptr, Qt::Window)
 {
     setObjectName("Form15");
-    setWindowTitle(QStringLiteral("Help for ") + Platform::Ui::fromAnsi(App::kProgramTitle) + QStringLiteral(" "));
+    setWindowTitle(QStringLiteral("Help for ") + Platform::Ui::fromAnsi(State::kProgramTitle) + QStringLiteral(" "));
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName("Text1");

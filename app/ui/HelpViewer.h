@@ -4,7 +4,7 @@
 
 class QPlainTextEdit;
 
-namespace App {
+namespace State {
 struct ProgramState;
 struct Services;
 }
@@ -14,7 +14,7 @@ namespace App::Ui {
 class HelpViewer final : public QWidget {
 public:
     // Loading shows the topic in state.runState.helpTopic.
-    HelpViewer(const App::ProgramState& state, const App::Services& services);
+    HelpViewer(const State::ProgramState& state, const State::Services& services);
 
     QString text() const;
 

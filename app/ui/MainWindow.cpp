@@ -60,7 +60,7 @@ private:
 MainWindow::MainWindow(Shell& shell) : m_shell(shell)
 {
     setObjectName("Form1");
-    setWindowTitle(Platform::Ui::fromAnsi(App::kProgramTitle));
+    setWindowTitle(Platform::Ui::fromAnsi(State::kProgramTitle));
     setFont(sansSerif(8.25, true));
 
     auto* file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -113,7 +113,7 @@ MainWindow::MainWindow(Shell& shell) : m_shell(shell)
     connect(basic, &QPushButton::clicked, this, [this] { m_shell.openBasicSettings(); });
     connect(showConfiguration, &QAction::triggered, this, [this] { m_shell.openBasicSettings(); });
     connect(advanced, &QPushButton::clicked, this, [this] { m_shell.openAdvancedSettings(); });
-    connect(help, &QPushButton::clicked, this, [this] { m_shell.openHelp(App::HelpTopic::MainWindow); });
+    connect(help, &QPushButton::clicked, this, [this] { m_shell.openHelp(State::HelpTopic::MainWindow); });
     connect(aboutTormel, &QAction::triggered, this, [this] { m_shell.tormeltext(); });
 
     adjustSize();

@@ -27,7 +27,7 @@ using Platform::Ui::unloadNow;
 ProgressNotice::ProgressNotice(Shell& shell) : QWidget(nullptr, Qt::Window), m_shell(shell)
 {
     setObjectName("Form22");
-    setWindowTitle(Platform::Ui::fromAnsi(App::kProgramTitle));
+    setWindowTitle(Platform::Ui::fromAnsi(State::kProgramTitle));
 
     m_progress = new QLabel(this);
     m_progress->setObjectName("Label2");

@@ -39,7 +39,7 @@ private:
     QPushButton* m_ok;       // Command1
 };
 
-class ProgressNoticeLoader final : public App::ProgressNoticePort {
+class ProgressNoticeLoader final : public State::ProgressNoticePort {
 public:
     explicit ProgressNoticeLoader(Shell& shell) : m_shell(shell) {}
     void show() override;

@@ -14,7 +14,7 @@ namespace App::Ui {
 
 using Platform::Ui::openOnce;
 
-Shell::Shell(ProgramState& state, const Services& services, ModeWindows modeWindows)
+Shell::Shell(State::ProgramState& state, const State::Services& services, ModeWindows modeWindows)
     : m_state(state),
       m_services(services),
       m_modeWindows(std::move(modeWindows)),
@@ -73,7 +73,7 @@ void Shell::closeMainWindow()
         m_mainWindow->unload();
 }
 
-void Shell::openHelp(HelpTopic topic)
+void Shell::openHelp(State::HelpTopic topic)
 {
     m_state.runState.helpTopic = static_cast<int>(topic);
     openOnce(m_helpViewer, [this] { return new HelpViewer(m_state, m_services); });
@@ -94,12 +94,12 @@ void Shell::tormeltext()
     openOnce(m_about, [] { return new AboutBox; });
 }
 
-ProgressNoticePort& Shell::progressNotice()
+State::ProgressNoticePort& Shell::progressNotice()
 {
     return *m_progressNotice;
 }
 
-WaitNoticePort& Shell::waitNotice()
+State::WaitNoticePort& Shell::waitNotice()
 {
     return *m_waitNotice;
 }

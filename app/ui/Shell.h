@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-namespace App {
+namespace State {
 struct ProgramState;
 struct Services;
 }
@@ -46,13 +46,13 @@ struct ModeWindows {
 
 class Shell {
 public:
-    Shell(ProgramState& state, const Services& services, ModeWindows modeWindows);
+    Shell(State::ProgramState& state, const State::Services& services, ModeWindows modeWindows);
     ~Shell();
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
 
-    ProgramState& state() { return m_state; }
-    const Services& services() const { return m_services; }
+    State::ProgramState& state() { return m_state; }
+    const State::Services& services() const { return m_services; }
     const ModeWindows& modeWindows() const { return m_modeWindows; }
 
     // Loads the main window, which runs the start-up, and shows it unless the start-up
@@ -64,28 +64,28 @@ public:
     void closeMainWindow();  // unloads it; nothing when it is closed already
 
     // helpTopic := topic, then the help viewer; an open viewer only comes to the front.
-    void openHelp(HelpTopic topic);
+    void openHelp(State::HelpTopic topic);
     void openBasicSettings();
     void openAdvancedSettings();
     void tormeltext();  // the about box
 
-    ProgressNoticePort& progressNotice();
-    WaitNoticePort& waitNotice();
+    State::ProgressNoticePort& progressNotice();
+    State::WaitNoticePort& waitNotice();
 
     // The open instances, for the windows that look at each other and for tests.
     HelpViewer* helpViewer() const;
 
 private:
-    ProgramState& m_state;
-    const Services& m_services;
+    State::ProgramState& m_state;
+    const State::Services& m_services;
     ModeWindows m_modeWindows;
     QPointer<MainWindow> m_mainWindow;
     QPointer<ConfigurationDialog> m_configuration;
     QPointer<AdvancedSettingsDialog> m_advanced;
     QPointer<HelpViewer> m_helpViewer;
     QPointer<AboutBox> m_about;
-    std::unique_ptr<ProgressNoticePort> m_progressNotice;
-    std::unique_ptr<WaitNoticePort> m_waitNotice;
+    std::unique_ptr<State::ProgressNoticePort> m_progressNotice;
+    std::unique_ptr<State::WaitNoticePort> m_waitNotice;
 };
 
 } // namespace App::Ui

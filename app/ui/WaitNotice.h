@@ -13,7 +13,7 @@ public:
     WaitNotice();
 };
 
-class WaitNoticeLoader final : public App::WaitNoticePort {
+class WaitNoticeLoader final : public State::WaitNoticePort {
 public:
     void show() override;  // load and show; returns once it stands on the screen with its text
     void close() override;

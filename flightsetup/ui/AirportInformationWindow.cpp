@@ -299,9 +299,9 @@ AirportInformationWindow::~AirportInformationWindow() = default;
 
 void AirportInformationWindow::initAirportWindow()
 {
-    App::ProgramState& state = m_shell.state();
-    const App::Services& services = m_shell.services();
-    App::Settings& settings = state.settings;
+    State::ProgramState& state = m_shell.state();
+    const State::Services& services = m_shell.services();
+    State::Settings& settings = state.settings;
     const bool departureFromFlightFile = settings.airportSourceSetting == "c";
 
     findChild<QCheckBox*>(QStringLiteral("Check2"))->setChecked(true);
@@ -352,23 +352,23 @@ void AirportInformationWindow::run(void (AirportInformationWindow::*handler)())
 
 void AirportInformationWindow::changeSceneryDrive()
 {
-    App::ProgramState& state = m_shell.state();
-    const App::Services& services = m_shell.services();
+    State::ProgramState& state = m_shell.state();
+    const State::Services& services = m_shell.services();
     const QString drive = m_drive->drive();
     if (Platform::Ui::DriveListBox::isReady(drive) && m_folder->setPath(drive))
         changeSceneryFolder();
     else
         services.messages.show(kDriveNotReadyMessage, "", Platform::MessageIcon::Critical);
     state.settings.sceneryDrive = toAnsi(drive);
-    App::writeSettingsFile(state, services);
+    State::writeSettingsFile(state, services);
 }
 
 void AirportInformationWindow::changeSceneryFolder()
 {
-    App::ProgramState& state = m_shell.state();
+    State::ProgramState& state = m_shell.state();
     m_files->setFolder(m_folder->path());
     state.settings.sceneryPath = toAnsi(m_folder->path());
-    App::writeSettingsFile(state, m_shell.services());
+    State::writeSettingsFile(state, m_shell.services());
 }
 
 void AirportInformationWindow::printAirportList()
@@ -382,7 +382,7 @@ void AirportInformationWindow::printAirportList()
 
 void AirportInformationWindow::showAirportHelp()
 {
-    m_shell.openHelp(App::HelpTopic::AirportInformation);
+    m_shell.openHelp(State::HelpTopic::AirportInformation);
 }
 
 void AirportInformationWindow::chooseDeparture()

@@ -61,7 +61,7 @@ private:
 FlightPlanPicker::FlightPlanPicker(App::Ui::Shell& shell) : m_shell(shell)
 {
     setObjectName("Form13");
-    setWindowTitle(fromAnsi(App::kProgramTitle));
+    setWindowTitle(fromAnsi(State::kProgramTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(Platform::Ui::sansSerif(8.25, true));
     setFixedSize(twips(5730), twips(5640));
@@ -90,7 +90,7 @@ FlightPlanPicker::FlightPlanPicker(App::Ui::Shell& shell) : m_shell(shell)
     // The plans lie in the simulator's pilots folder; without it the list starts in the
     // program folder.
     Platform::Ui::centreOnScreen(*this);
-    const App::Services& services = m_shell.services();
+    const State::Services& services = m_shell.services();
     const QString pilots = Platform::Ui::qtPath(services.resolve(m_shell.state().settings.simulatorFolder + "\\pilots"));
     if (!m_folder->setPath(pilots))
         m_folder->setPath(Platform::Ui::qtPath(services.programFolder.path()));

@@ -87,7 +87,7 @@ bool otherWindowShown(const QWidget* closing)
 WorldWeatherWindow::WorldWeatherWindow(App::Ui::Shell& shell) : m_shell(shell)
 {
     setObjectName("Form24");
-    setWindowTitle(Platform::Ui::fromAnsi(App::kProgramTitle) + QStringLiteral(" - World Weather"));
+    setWindowTitle(Platform::Ui::fromAnsi(State::kProgramTitle) + QStringLiteral(" - World Weather"));
     setFont(Platform::Ui::sansSerif(8.25, true));
     setFixedSize(twips(10200), twips(5400));
 
@@ -212,7 +212,7 @@ void WorldWeatherWindow::vorchecking()
         ticked->setChecked(true);
         unticked->setChecked(false);
     };
-    const App::WorldRegion& region = m_shell.state().worldRegion;
+    const State::WorldRegion& region = m_shell.state().worldRegion;
     if (region.regionNorthSouth == "N")
         tickPair(m_north, m_south);
     else if (region.regionNorthSouth == "S")
@@ -268,7 +268,7 @@ void WorldWeatherWindow::barMoved(Bar bar)
 
 void WorldWeatherWindow::showHelp()
 {
-    m_shell.openHelp(App::HelpTopic::WorldWeather);
+    m_shell.openHelp(State::HelpTopic::WorldWeather);
 }
 
 void WorldWeatherWindow::exitTormel()
@@ -285,7 +285,7 @@ void WorldWeatherWindow::closeEvent(QCloseEvent* event)
         if (!otherWindowShown(this)) {
             App::exitProgram(m_shell.services());
         } else {
-            const App::Services* services = &m_shell.services();
+            const State::Services* services = &m_shell.services();
             QObject::connect(qGuiApp, &QGuiApplication::lastWindowClosed, qGuiApp,
                              [services] { App::exitProgram(*services); }, Qt::SingleShotConnection);
         }

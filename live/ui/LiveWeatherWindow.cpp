@@ -65,7 +65,7 @@ private:
     QPointer<QLabel> m_message;
 };
 
-LiveWeatherWindow::LiveWeatherWindow(App::Ui::Shell& shell, LinkApi& link, Platform::EventPump* events)
+LiveWeatherWindow::LiveWeatherWindow(App::Ui::Shell& shell, LiveLink::LinkApi& link, Platform::EventPump* events)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       m_shell(shell),
       m_run(shell.state(), shell.services(), link),
@@ -73,7 +73,7 @@ LiveWeatherWindow::LiveWeatherWindow(App::Ui::Shell& shell, LinkApi& link, Platf
       m_events(events ? *events : *m_ownPump)
 {
     setObjectName("Form17");
-    setWindowTitle(Platform::Ui::fromAnsi(App::kProgramTitle));
+    setWindowTitle(Platform::Ui::fromAnsi(State::kProgramTitle));
     setFixedSize(twips(8145), twips(1680));
 
     auto* start = button(this, "Command2", "&Start Creating Weather", 360, 120, 2295, 495, true);
@@ -117,7 +117,7 @@ void LiveWeatherWindow::exitLiveWeather()
 
 void LiveWeatherWindow::showLiveWeatherHelp()
 {
-    m_shell.openHelp(App::HelpTopic::LiveWeather);
+    m_shell.openHelp(State::HelpTopic::LiveWeather);
 }
 
 // The window has no close button, but the window system can still close it (Alt+F4): the
@@ -141,7 +141,7 @@ struct WindowSlot {
 
 } // namespace
 
-App::Ui::WindowOpener liveWeatherWindowOpener(LinkApi& link)
+App::Ui::WindowOpener liveWeatherWindowOpener(LiveLink::LinkApi& link)
 {
     auto slot = std::make_shared<WindowSlot>();
     return [slot, &link](App::Ui::Shell& shell) {

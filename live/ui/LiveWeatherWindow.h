@@ -20,7 +20,7 @@ namespace Live::Ui {
 class LiveWeatherWindow final : public QWidget {
 public:
     // `events` is the event step of each pass; the window's own pump when null.
-    LiveWeatherWindow(App::Ui::Shell& shell, LinkApi& link, Platform::EventPump* events = nullptr);
+    LiveWeatherWindow(App::Ui::Shell& shell, LiveLink::LinkApi& link, Platform::EventPump* events = nullptr);
     ~LiveWeatherWindow() override;
 
     // The handlers of the four buttons, as the user's clicks run them.
@@ -43,6 +43,6 @@ private:
 };
 
 // Opens the one live-weather window of a shell, modeless; an open one comes to the front.
-App::Ui::WindowOpener liveWeatherWindowOpener(LinkApi& link);
+App::Ui::WindowOpener liveWeatherWindowOpener(LiveLink::LinkApi& link);
 
 } // namespace Live::Ui

@@ -223,12 +223,12 @@ void RealWeatherWindow::printReports()
 
 void RealWeatherWindow::showHelp()
 {
-    m_shell.openHelp(App::HelpTopic::RealWeather);
+    m_shell.openHelp(State::HelpTopic::RealWeather);
 }
 
 void RealWeatherWindow::noMoreAirports()
 {
-    const App::Services& services = m_shell.services();
+    const State::Services& services = m_shell.services();
     close();
     closeRealWeather(services);
 }

@@ -101,7 +101,7 @@ SourceFileDialog::SourceFileDialog(App::Ui::Shell& shell, RealWeatherRoad& road)
     m_files->setOnClicked([this] { run(&SourceFileDialog::clickFile); });
 
     // The load: the mode, the lists in the program's folder, the texts of the mode.
-    App::ProgramState& state = m_shell.state();
+    State::ProgramState& state = m_shell.state();
     m_flightFileMode = isFlightFileMode(state);
     Platform::Ui::centreOnScreen(*this);
     const QString programFolder = Platform::Ui::qtPath(m_shell.services().programFolder.path());
@@ -173,7 +173,7 @@ void SourceFileDialog::cancel()
 
 void SourceFileDialog::showHelp()
 {
-    m_shell.openHelp(m_flightFileMode ? App::HelpTopic::FlightFileChooser : App::HelpTopic::ReportFileChooser);
+    m_shell.openHelp(m_flightFileMode ? State::HelpTopic::FlightFileChooser : State::HelpTopic::ReportFileChooser);
 }
 
 void SourceFileDialog::closeEvent(QCloseEvent* event)

@@ -46,9 +46,9 @@ std::string windowsText(const fs::path& path)
 }
 
 // The choices of a first installation: random weather of every kind, airports from the list.
-App::Settings demoSettings(const fs::path& simulatorFolder)
+State::Settings demoSettings(const fs::path& simulatorFolder)
 {
-    App::Settings s;
+    State::Settings s;
     s.timeOfDaySetting = "c";
     s.seasonSetting = "f";
     s.cloudsSetting = "d";
@@ -62,11 +62,11 @@ App::Settings demoSettings(const fs::path& simulatorFolder)
     s.thunderstormSetting = "b";
     s.simulatorFolder = windowsText(simulatorFolder);
     s.sceneryPath = s.simulatorFolder + "\\Scenery\\Demo\\scenery";
-    s.weatherChangeMinutes = App::Value(10);
-    s.barometerChange = App::Value(1);
-    s.minimumVisibility = App::Value(60);  // "random": no minimum
+    s.weatherChangeMinutes = State::Value(10);
+    s.barometerChange = State::Value(1);
+    s.minimumVisibility = State::Value(60);  // "random": no minimum
     s.weatherFilePath = s.simulatorFolder + "\\pilots\\tormel.wx";
-    s.visibilityTopsLayer = App::Value(0);
+    s.visibilityTopsLayer = State::Value(0);
     return s;
 }
 
@@ -104,10 +104,10 @@ DemoFolderResult makeDemoFolder(const fs::path& programFolder)
     if (!fs::exists(module, ec))
         check(Platform::replaceFile(module, std::string_view(kStandInModule)), module);
 
-    const fs::path settingsFile = programFolder / std::string(App::SettingsFileLayout::kFileName);
+    const fs::path settingsFile = programFolder / std::string(State::SettingsFileLayout::kFileName);
     if (!fs::exists(settingsFile, ec)) {
         CollectingMessages messages(result.failures);
-        result.settingsWritten = App::writeSettingsFile(demoSettings(folder), settingsFile, messages);
+        result.settingsWritten = State::writeSettingsFile(demoSettings(folder), settingsFile, messages);
     }
     return result;
 }

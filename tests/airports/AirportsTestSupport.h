@@ -17,7 +17,7 @@ inline constexpr const char* kSimulatorFolder = "C:\\FS2000";
 
 struct SimulatorFolder {
     TestSupport::TestServices t;
-    App::ProgramState state;
+    State::ProgramState state;
 
     SimulatorFolder() { state.settings.simulatorFolder = kSimulatorFolder; }
 
@@ -37,13 +37,13 @@ struct SimulatorFolder {
 // simulator folder; "No heading info" is ticked, as when the window opens.
 struct AirportWindow {
     SimulatorFolder sim;
-    App::ProgramState& state = sim.state;
+    State::ProgramState& state = sim.state;
     Airports::RecordingAirportList list;
     Airports::RecordingFileList files;
     Airports::RecordingTextField label;
     Airports::RecordingCheckBox addToList{false};
     Airports::RecordingCheckBox noHeading{true};
-    App::RecordingWaitNotice wait;
+    State::RecordingWaitNotice wait;
     Airports::AirportListControls controls{list, files, label, addToList, noHeading};
 
     // A click on a file of the file list.

@@ -24,7 +24,7 @@ class Distance : public ::testing::TestWithParam<DistanceCase> {};
 TEST_P(Distance, WholeKilometresAndWeatherAreas)
 {
     const DistanceCase& c = GetParam();
-    App::ProgramState state;
+    State::ProgramState state;
     state.routeAirports.departureLatitudeText = c.depLat;
     state.routeAirports.departureLongitudeText = c.depLon;
     state.routeAirports.destinationLatitudeText = c.destLat;
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Distance, NearThePoleTheCosineRoundsWithoutFault)
 {
-    App::ProgramState state;
+    State::ProgramState state;
     state.routeAirports.departureLatitudeText = "N900000";
     state.routeAirports.departureLongitudeText = "E0000000";
     state.routeAirports.destinationLatitudeText = "N900000";
@@ -73,17 +73,17 @@ TEST(Distance, NearThePoleTheCosineRoundsWithoutFault)
 
 TEST(Distance, CallersTakeKilometresAndMiles)
 {
-    App::ProgramState state;
+    State::ProgramState state;
     state.routeGeometry.computedDistanceKm = 812;
     EXPECT_EQ(takeRouteDistance(state), "812  km / 504  miles");
     EXPECT_EQ(state.routeGeometry.routeDistance, 812.0);
     EXPECT_EQ(state.routeGeometry.areaDistanceMiles, 504);
 }
 
-App::ProgramState routeFrom(const char* depLat, const char* depLon, const char* destLat, const char* destLon)
+State::ProgramState routeFrom(const char* depLat, const char* depLon, const char* destLat, const char* destLon)
 {
-    App::ProgramState state;
-    App::RouteAirports& a = state.routeAirports;
+    State::ProgramState state;
+    State::RouteAirports& a = state.routeAirports;
     a.departureLatitudeText = depLat;
     a.departureLongitudeText = depLon;
     a.destinationLatitudeText = destLat;
@@ -101,7 +101,7 @@ App::ProgramState routeFrom(const char* depLat, const char* depLon, const char* 
 
 TEST(RouteStepping, StepsOneDegreePerHundredKilometresUntilArrival)
 {
-    App::ProgramState state = routeFrom("N470000", "E0080000", "N510000", "E0120000");
+    State::ProgramState state = routeFrom("N470000", "E0080000", "N510000", "E0120000");
     state.routeGeometry.routeDistance = 400;
     const std::pair<float, float> expected[] = {{48, 9}, {49, 10}, {50, 11}, {51, 12}};
     for (int i = 0; i < 4; ++i) {
@@ -130,7 +130,7 @@ TEST(RouteStepping, DirectionCodesAndTheirArrivalBounds)
         {"S520000", "W0100000", "S500000", "W0080000", 22, -51, 351},
     };
     for (const Case& c : cases) {
-        App::ProgramState state = routeFrom(c.depLat, c.depLon, c.destLat, c.destLon);
+        State::ProgramState state = routeFrom(c.depLat, c.depLon, c.destLat, c.destLon);
         state.routeGeometry.routeDistance = 200;
         EXPECT_FALSE(advanceRoutePoint(state)) << c.direction;
         EXPECT_EQ(state.routeGeometry.routeDirection, c.direction);
@@ -144,7 +144,7 @@ TEST(RouteStepping, APointNearZeroDegreesIsStoredAsItReadsBack)
 {
     // N01 E001 to N00 E000 in three steps of 1/3 degree: the third step ends a rounding
     // remainder away from 0 degrees, which must read back as about 0, not as its digits.
-    App::ProgramState state = routeFrom("N010000", "E0010000", "N000000", "E0000000");
+    State::ProgramState state = routeFrom("N010000", "E0010000", "N000000", "E0000000");
     state.routeGeometry.routeDistance = 300;
     bool arrived = false;
     for (int i = 0; i < 3; ++i)
@@ -163,7 +163,7 @@ TEST(RouteStepping, APointNearZeroDegreesIsStoredAsItReadsBack)
 TEST(RouteStepping, EqualDegreesArriveAtOnceAndEachRunGetsItsOwnSpans)
 {
     // N10 to S10: no latitude span; the point keeps the departure's hemisphere.
-    App::ProgramState state = routeFrom("N100000", "E0100000", "S100000", "E0200000");
+    State::ProgramState state = routeFrom("N100000", "E0100000", "S100000", "E0200000");
     state.routeGeometry.routeDistance = 1000;
     EXPECT_TRUE(advanceRoutePoint(state));
     EXPECT_EQ(state.routeGeometry.routeDirection, 1);
@@ -172,7 +172,7 @@ TEST(RouteStepping, EqualDegreesArriveAtOnceAndEachRunGetsItsOwnSpans)
 
     // Due south on one longitude degree: the code is 20, which steps as "other" (+, +) and
     // arrives at once, a step to the north.
-    App::ProgramState south = routeFrom("N500000", "E0100000", "N480000", "E0100000");
+    State::ProgramState south = routeFrom("N500000", "E0100000", "N480000", "E0100000");
     south.routeGeometry = state.routeGeometry;  // the spans and code of the route before
     ipentfernungsberechnung(south);
     south.routeGeometry.routeDistance = 200;
@@ -183,14 +183,14 @@ TEST(RouteStepping, EqualDegreesArriveAtOnceAndEachRunGetsItsOwnSpans)
     EXPECT_FLOAT_EQ(south.stationSearch.departureLonDecimal, 10.0f);
 
     // A route without length arrives where it stands.
-    App::ProgramState none = routeFrom("N470000", "E0080000", "N510000", "E0120000");
+    State::ProgramState none = routeFrom("N470000", "E0080000", "N510000", "E0120000");
     none.routeGeometry.routeDistance = 0;
     EXPECT_TRUE(advanceRoutePoint(none));
     EXPECT_EQ(none.routeAirports.latitudeDegrees, "47");
     EXPECT_EQ(none.routeAirports.longitudeDegrees, "8");
 
     // A second run for another route, cleared by its caller.
-    App::ProgramState next = routeFrom("N470000", "E0080000", "N510000", "E0120000");
+    State::ProgramState next = routeFrom("N470000", "E0080000", "N510000", "E0120000");
     next.routeGeometry = state.routeGeometry;
     ipentfernungsberechnung(next);
     next.routeGeometry.routeDistance = 400;

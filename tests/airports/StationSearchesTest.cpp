@@ -18,7 +18,7 @@ using Fixtures::StationEntry;
 
 struct StationSearchesTest : ::testing::Test {
     AirportsTest::SimulatorFolder sim;
-    App::ProgramState& state = sim.state;
+    State::ProgramState& state = sim.state;
     RecordingAirportList airportList;
     RecordingReportList reportList;
 
@@ -175,7 +175,7 @@ TEST_F(StationSearchesTest, MissingDepartureIsReportedAndKeepsThePreviousDepartu
     state.flightPlanLeg.airportSelectMode = 2;
     selectListLine("Frankfurt, (EDDF)");
     ASSERT_EQ(lookupDepartureByIcao(state, sim.t, &airportList, nullptr), SearchOutcome::Found);
-    const App::ProgramState before = state;
+    const State::ProgramState before = state;
 
     selectListLine("Nowhere, (XQXQ)");
     EXPECT_EQ(lookupDepartureByIcao(state, sim.t, &airportList, nullptr), SearchOutcome::NotFound);
@@ -244,7 +244,7 @@ TEST_F(StationSearchesTest, MissingOrShortListGivesOneMessageAndNoStation)
 
 // --- searches by nearness ----------------------------------------------------
 
-void setDeparture(App::RouteAirports& r, const std::string& lat, const std::string& lon)
+void setDeparture(State::RouteAirports& r, const std::string& lat, const std::string& lon)
 {
     r.departureLatitudeText = lat;
     r.departureLongitudeText = lon;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace App;
+using namespace State;
 
 namespace {
 

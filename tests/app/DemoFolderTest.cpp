@@ -31,9 +31,9 @@ TEST(DemoFolder, StartUpFindsTheFlightFileAndUserFilesAreKept)
     Platform::RecordingAppExit appExit;
     const Platform::ProgramFolder programFolder{program.path()};
     const Platform::WinPath winPath;
-    const App::Services services{messages, random, clock, appExit, programFolder, winPath};
-    App::ProgramState state;
-    App::readSettingsFile(state, services);
+    const State::Services services{messages, random, clock, appExit, programFolder, winPath};
+    State::ProgramState state;
+    State::readSettingsFile(state, services);
     EXPECT_EQ(services.resolve(state.settings.simulatorFolder), folder);
     EXPECT_EQ(services.resolve(state.settings.weatherFilePath), folder / "pilots/tormel.wx");
     EXPECT_TRUE(App::flightFileExists(state, services));
@@ -41,12 +41,12 @@ TEST(DemoFolder, StartUpFindsTheFlightFileAndUserFilesAreKept)
     program.write("demo/FS2000/pilots/tormel.flt", "patched by the program\r\n");
     program.write("fsuipc.dll", "the user's own module");
     state.settings.airportSourceSetting = "c";
-    ASSERT_TRUE(App::writeSettingsFile(state, services));
+    ASSERT_TRUE(State::writeSettingsFile(state, services));
     const auto again = Demo::makeDemoFolder(program.path());
     EXPECT_FALSE(again.settingsWritten);
     EXPECT_TRUE(again.failures.empty());
     EXPECT_EQ(TestSupport::fileText(folder / "pilots/tormel.flt"), "patched by the program\r\n");
     EXPECT_EQ(TestSupport::fileText(program / "fsuipc.dll"), "the user's own module");
-    App::readSettingsFile(state, services);
+    State::readSettingsFile(state, services);
     EXPECT_EQ(state.settings.airportSourceSetting, "c");
 }

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 using namespace App;
+using namespace State;
 using Platform::MessageAnswer;
 using Platform::MessageButtons;
 using Platform::MessageIcon;

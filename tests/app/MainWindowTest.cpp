@@ -1,6 +1,6 @@
 #include "app/MainWindowLogic.h"
 #include "state/ProgramState.h"
-#include "state/ProgressNotice.h"
+#include "app/Notices.h"
 #include "platform/qt/QtText.h"
 #include "state/SettingsFile.h"
 #include "app/ui/AboutBox.h"
@@ -30,6 +30,7 @@
 #include <set>
 
 using namespace App;
+using namespace State;
 using namespace App::Ui;
 using Platform::MessageAnswer;
 using Platform::MessageIcon;

@@ -2,7 +2,7 @@
 // texts as soon as the call that shows it or changes it returns, since the work that
 // follows runs without handing control back to the window system.
 #include "state/ProgramState.h"
-#include "state/ProgressNotice.h"
+#include "app/Notices.h"
 #include "app/ui/Shell.h"
 #include "tests/common/ScreenCheck.h"
 #include "tests/common/TestServices.h"
@@ -26,7 +26,7 @@ const QColor kRed(0xFF, 0x00, 0x00);        // the closing notice and the wait n
 
 struct NoticesOnScreen : testing::Test {
     TestSupport::TestServices t;
-    App::ProgramState state;
+    State::ProgramState state;
     std::unique_ptr<App::Ui::Shell> shell = std::make_unique<App::Ui::Shell>(state, t.services, App::Ui::ModeWindows{});
     QWidget backdrop;  // a dark screen beneath, which an unpainted notice would show
 
@@ -46,7 +46,7 @@ struct NoticesOnScreen : testing::Test {
         backdrop.hide();
         settle();
     }
-    App::ProgressNoticePort& progress() { return shell->progressNotice(); }
+    State::ProgressNoticePort& progress() { return shell->progressNotice(); }
 };
 
 TEST_F(NoticesOnScreen, ProgressNoticeStandsWithItsTextsWhileTheWeatherIsWritten)

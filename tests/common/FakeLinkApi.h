@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace Live {
+namespace LiveLink {
 
 // Tests: answers the readers from set values (1.0 by default, as with no simulator
 // running), records every call with its arguments, and can stand for a missing library.
@@ -122,4 +122,4 @@ private:
     std::vector<Call> m_calls;
 };
 
-} // namespace Live
+} // namespace LiveLink

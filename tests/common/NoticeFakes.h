@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace App {
+namespace State {
 
 class RecordingProgressNotice final : public ProgressNoticePort {
 public:
@@ -66,4 +66,4 @@ private:
     int m_shows = 0;
 };
 
-} // namespace App
+} // namespace State

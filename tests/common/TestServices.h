@@ -24,9 +24,9 @@ struct FolderServices {
     Platform::RecordingAppExit appExit;
     Platform::ProgramFolder programFolder;
     Platform::WinPath winPath;
-    App::Services services;
+    State::Services services;
 
-    operator const App::Services&() const { return services; }
+    operator const State::Services&() const { return services; }
 };
 
 // A program folder and a drive C: in temporary folders, scripted random values, a clock
@@ -40,9 +40,9 @@ struct TestServices {
     Platform::RecordingAppExit appExit;
     Platform::ProgramFolder programFolder{programDir.path()};
     Platform::WinPath winPath{Platform::WinPath::Config{{{'C', driveC.path()}}, driveC.path(), 'C'}};
-    App::Services services{messages, random, clock, appExit, programFolder, winPath};
+    State::Services services{messages, random, clock, appExit, programFolder, winPath};
 
-    operator const App::Services&() const { return services; }
+    operator const State::Services&() const { return services; }
 };
 
 // Services whose Windows paths are real absolute paths, as the windows' folder lists give
@@ -62,7 +62,7 @@ struct WindowServices {
     Platform::RecordingAppExit appExit;
     Platform::ProgramFolder programFolder{programDir.path()};
     Platform::WinPath winPath;
-    App::Services services{messages, random, clock, appExit, programFolder, winPath};
+    State::Services services{messages, random, clock, appExit, programFolder, winPath};
 };
 
 } // namespace TestSupport

@@ -91,7 +91,7 @@ std::vector<std::int32_t> stationsOf(const std::vector<StationRecordSeen>& recor
 
 struct AirportWindowTest : ::testing::Test {
     WindowServices t;
-    App::ProgramState state;
+    State::ProgramState state;
     std::shared_ptr<Platform::RecordingPrinter> printer = std::make_shared<Platform::RecordingPrinter>();
     FlightSetup::Ui::AirportWindowOpeners openers;
     int sourceFileDialogOpened = 0;
@@ -102,7 +102,7 @@ struct AirportWindowTest : ::testing::Test {
     AirportWindowTest()
     {
         EXPECT_TRUE(demo.failures.empty());
-        App::readSettingsFile(state, t.services);
+        State::readSettingsFile(state, t.services);
         EXPECT_TRUE(Platform::replaceFile(sceneryFolder / "ALPS.TML",
             Fixtures::airportListFileText({"Somewhere,N470000,E0080000,300,,"})));
         EXPECT_TRUE(Platform::replaceFile(sceneryFolder / "readme.txt", std::string_view("not listed")));
@@ -264,8 +264,8 @@ TEST_F(AirportWindowTest, OpeningAFolderListsItsFilesAndSavesIt)
     ASSERT_EQ(sub.size(), 1);
     emit folders->itemActivated(sub.front());
     EXPECT_EQ(child<Platform::Ui::FileListBox>("File1")->entryCount(), 0u);
-    App::Settings saved;
-    App::readSettingsFile(saved, settingsFile());
+    State::Settings saved;
+    State::readSettingsFile(saved, settingsFile());
     EXPECT_EQ(saved.sceneryPath, ansi(sceneryFolder / "Sub"));
 }
 
@@ -285,8 +285,8 @@ TEST_F(AirportWindowTest, ChangingTheDriveMovesTheFoldersAndSavesTheDrive)
     EXPECT_EQ(t.messages.last().title, "");
     EXPECT_EQ(t.messages.last().icon, MessageIcon::Critical);
     EXPECT_EQ(folders->path().toStdString(), ansi(sceneryFolder)) << "the folder list stays";
-    App::Settings saved;
-    App::readSettingsFile(saved, settingsFile());
+    State::Settings saved;
+    State::readSettingsFile(saved, settingsFile());
     EXPECT_EQ(saved.sceneryDrive, "/no/such/drive");
 
     ASSERT_TRUE(drives->setDrive(QStringLiteral("/")));
@@ -294,7 +294,7 @@ TEST_F(AirportWindowTest, ChangingTheDriveMovesTheFoldersAndSavesTheDrive)
     EXPECT_EQ(t.messages.shown().size(), 1u);
     EXPECT_EQ(folders->path(), QStringLiteral("/"));
     EXPECT_EQ(child<Platform::Ui::FileListBox>("File1")->folder(), QStringLiteral("/"));
-    App::readSettingsFile(saved, settingsFile());
+    State::readSettingsFile(saved, settingsFile());
     EXPECT_EQ(saved.sceneryDrive, "/");
     EXPECT_EQ(saved.sceneryPath, "/");
 }
@@ -386,8 +386,8 @@ TEST_F(AirportWindowTest, RealWeatherGoesOnToTheReportFileChooser)
     EXPECT_TRUE(t.messages.shown().empty());
     EXPECT_EQ(sourceFileDialogOpened, 1);
     EXPECT_FALSE(fs::exists(simulatorFile("pilots/tormel.wx")));
-    App::Settings saved;
-    App::readSettingsFile(saved, settingsFile());
+    State::Settings saved;
+    State::readSettingsFile(saved, settingsFile());
     EXPECT_EQ(saved.weatherAreasSetting, "c") << "the settings are saved before the road goes on";
 }
 
@@ -437,7 +437,7 @@ TEST_F(AirportWindowTest, LongNamesInTheRowsShowTheirStart)
 struct CreateWeatherRoad : AirportWindowTest {
     void startFromMainWindow()
     {
-        ASSERT_TRUE(App::writeSettingsFile(state, t.services));
+        ASSERT_TRUE(State::writeSettingsFile(state, t.services));
         makeShell();
         shell->startMainWindow();
         auto* createWeather = shell->mainWindow()->findChild<QPushButton*>(QStringLiteral("Command1"));
@@ -498,8 +498,8 @@ TEST_F(CreateWeatherRoad, StationNamesFromFrankfurtToHeathrow)
         EXPECT_TRUE(r.station == -1 || (r.station >= 1 && r.station <= 5852)) << r.station;
     }
     EXPECT_EQ(planeLines(), (std::vector<std::string>{"Latitude=N050* 01' 59.0000\"", "Longitude=E008* 34' 14.0000\""}));
-    App::Settings saved;
-    App::readSettingsFile(saved, settingsFile());
+    State::Settings saved;
+    State::readSettingsFile(saved, settingsFile());
     EXPECT_EQ(saved.weatherAreasSetting, "c");
     EXPECT_EQ(state.routeAirports.departureNameTyped, "EDDF");
     EXPECT_EQ(state.routeAirports.destinationNameTyped, "EGLL");

@@ -44,8 +44,8 @@ TEST(ConfirmAirports, ChecksByAirportSetting)
         } else {
             EXPECT_EQ(road, ConfirmedRoad::RandomWeather);
             EXPECT_TRUE(sim.t.messages.shown().empty());
-            App::Settings saved;
-            App::readSettingsFile(saved, settingsFile);
+            State::Settings saved;
+            State::readSettingsFile(saved, settingsFile);
             EXPECT_EQ(saved.weatherAreasSetting, "c");
             EXPECT_EQ(sim.state.routeAirports.departureNameTyped, c.departure);
             EXPECT_EQ(sim.state.routeAirports.destinationNameTyped, c.destination);

@@ -24,9 +24,9 @@ std::vector<std::string> planeSection(std::size_t fillerBefore, const std::vecto
 
 TEST(FlightFileDeparture, ReadsTheColumnsOfThePlaneLines)
 {
-    App::ProgramState state;
+    State::ProgramState state;
     readAircraftPositionLines(state, planeSection(0, {kLatitude, kLongitude, "Altitude=-000123.45"}));
-    const App::AircraftPosition& a = state.aircraftPosition;
+    const State::AircraftPosition& a = state.aircraftPosition;
     EXPECT_EQ(a.aircraftLatHemisphere + a.aircraftLatDegText + a.aircraftLatMinText + a.aircraftLatSecText, "N473059")
         << "the seconds' decimals are dropped";
     EXPECT_EQ(a.aircraftLonHemisphere + a.aircraftLonDegText + a.aircraftLonMinText + a.aircraftLonSecText,
@@ -41,12 +41,12 @@ TEST(FlightFileDeparture, OnlyTheFifteenLinesAfterTheFirstPlaneLineCount)
         bool read;
     };
     for (const Case c : {Case{13, true}, Case{14, true}, Case{15, false}}) {
-        App::ProgramState state;
+        State::ProgramState state;
         readAircraftPositionLines(state, planeSection(c.filler, {kLatitude}));
         EXPECT_EQ(state.aircraftPosition.aircraftLatHemisphere, c.read ? "N" : "") << c.filler;
     }
 
-    App::ProgramState state;
+    State::ProgramState state;
     std::vector<std::string> lines{"[Tower]", "Latitude=S033* 00' 00.0000\"", "[Plane]", kLatitude, "[Other]",
                                    "[Plane]", "Latitude=S010* 00' 00.0000\""};
     for (int i = 0; i < 20; ++i)
@@ -63,7 +63,7 @@ TEST(FlightFileDeparture, WithoutAPlaneLineTheLinesAfterThe4000thAreRead)
         lines.push_back("Filler=");
     lines.push_back(kLongitude);  // line 4016
     lines.push_back("Altitude=+000999.00");  // line 4017: past the window
-    App::ProgramState state;
+    State::ProgramState state;
     readAircraftPositionLines(state, lines);
     EXPECT_EQ(state.aircraftPosition.aircraftLatDegText, "47");
     EXPECT_EQ(state.aircraftPosition.aircraftLonDegText, "122");
@@ -72,7 +72,7 @@ TEST(FlightFileDeparture, WithoutAPlaneLineTheLinesAfterThe4000thAreRead)
 
 TEST(FlightFileDeparture, ShortLinesGiveEmptyParts)
 {
-    App::ProgramState state;
+    State::ProgramState state;
     readAircraftPositionLines(state, planeSection(0, {"Latitude=N0", "Longitude=", "Altitude=+00"}));
     EXPECT_EQ(state.aircraftPosition.aircraftLatHemisphere, "N");
     EXPECT_EQ(state.aircraftPosition.aircraftLatDegText, "");
@@ -87,7 +87,7 @@ TEST(FlightFileDeparture, DepairbeicFillsTheDepartureTextsAndBoxes)
     window.text(3).setText("kept");
     PositionBoxes boxes = window.boxes(4);
     depairbeic(sim.state, sim.t, &boxes);
-    const App::RouteAirports& r = sim.state.routeAirports;
+    const State::RouteAirports& r = sim.state.routeAirports;
     EXPECT_EQ(r.departureLatitudeText, "N472740");
     EXPECT_EQ(r.departureLongitudeText, "E0083310");
     EXPECT_EQ(r.latitudeDegrees + r.latitudeMinutes + r.latitudeSeconds, "472740");
@@ -112,11 +112,11 @@ TEST(FlightFileDeparture, EveryLineEndGivesTheSamePosition)
     FlightSetupTest::SimulatorFolder sim;
     const auto file = sim.real("pilots/tormel.flt");
     const auto lines = Platform::readTextLines(file).value();
-    const App::Settings settings = sim.state.settings;
+    const State::Settings settings = sim.state.settings;
     for (const auto ends : TestSupport::kEveryLineEnd) {
         SCOPED_TRACE(TestSupport::lineEndsName(ends));
         ASSERT_TRUE(Platform::replaceFile(file, std::string_view(TestSupport::withLineEnds(lines, ends))));
-        sim.state = App::ProgramState{};
+        sim.state = State::ProgramState{};
         sim.state.settings = settings;
         depairbeic(sim.state, sim.t, nullptr);
         EXPECT_EQ(sim.state.routeAirports.departureLatitudeText, "N472740");

@@ -50,7 +50,7 @@ TEST_F(FlightPlanFailureTest, AWeatherFileOrScratchRecordThatCannotBeMadeStopsTh
         if (c.folderInThePlaceOf)
             s.t.driveC.makeFolder("FS2000/pilots/" + std::string(c.folderInThePlaceOf) + "/inside");
         state.settings.weatherFilePath = c.weatherFile;
-        App::RecordingProgressNotice notice;
+        State::RecordingProgressNotice notice;
         Picker picker;
         FlightSetup::createWeatherFromFlightPlan(state, s, picker, notice);
         ASSERT_EQ(s.t.messages.shown().size(), 1u);

@@ -27,7 +27,7 @@ public:
 };
 
 struct FlightPlanRunTest : WeatherRunFixture {
-    App::RecordingProgressNotice notice;
+    State::RecordingProgressNotice notice;
     FakePicker picker;
 
     // Writes the plan into the pilots folder and names it in the picker's text box.

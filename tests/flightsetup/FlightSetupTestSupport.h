@@ -29,7 +29,7 @@ inline int demoStationNumber(const std::string& code)
 
 struct SimulatorFolder {
     TestSupport::TestServices t;
-    App::ProgramState state;
+    State::ProgramState state;
 
     SimulatorFolder()
     {

@@ -27,7 +27,7 @@ using TestSupport::WindowServices;
 
 struct ModeWindowFixture : ::testing::Test {
     WindowServices t;
-    App::ProgramState state;
+    State::ProgramState state;
     Demo::DemoFolderResult demo = Demo::makeDemoFolder(t.programDir.path());
     std::unique_ptr<App::Ui::Shell> shell;
 

@@ -17,10 +17,10 @@ const FlightSetup::RegionPreset& preset(std::string_view label)
     return FlightSetup::kRegionPresets.front();
 }
 
-App::WorldRegion box(App::Value latFrom, App::Value latTo, const char* ns, App::Value lonFrom, App::Value lonTo,
+State::WorldRegion box(State::Value latFrom, State::Value latTo, const char* ns, State::Value lonFrom, State::Value lonTo,
                      const char* ew)
 {
-    App::WorldRegion r;
+    State::WorldRegion r;
     r.regionLatFrom = latFrom;
     r.regionLatTo = latTo;
     r.regionNorthSouth = ns;
@@ -41,15 +41,15 @@ struct RegionScanTest : RegionRunFixture {
 TEST(RegionBox, StrictBoundsAndHemispheres)
 {
     struct Case {
-        App::WorldRegion region;
+        State::WorldRegion region;
         float latitude;
         float longitude;
         bool inside;
     };
-    const App::WorldRegion europe = box(35, 70, "N", 0, 40, "E");
-    const App::WorldRegion west = box(35, 70, "N", 0, 23, "W");
-    const App::WorldRegion south = box(66, 0, "S", 0, 97, "E");
-    const App::WorldRegion typed = box("10", "40", "N", "5", "6", "E");  // the user's box holds texts
+    const State::WorldRegion europe = box(35, 70, "N", 0, 40, "E");
+    const State::WorldRegion west = box(35, 70, "N", 0, 23, "W");
+    const State::WorldRegion south = box(66, 0, "S", 0, 97, "E");
+    const State::WorldRegion typed = box("10", "40", "N", "5", "6", "E");  // the user's box holds texts
     const Case cases[] = {
         {europe, 35.0f, 10.0f, false},     {europe, 35.0001f, 10.0f, true}, {europe, 69.9999f, 39.9999f, true},
         {europe, 50.0f, 0.0f, false},      {europe, 50.0f, 40.0f, false},   {west, 50.0f, 0.0f, false},

@@ -64,7 +64,7 @@ struct RoadServices {
     Platform::RecordingAppExit appExit;
     Platform::ProgramFolder programFolder{programDir.path()};
     Platform::WinPath winPath;
-    App::Services services{messages, random, clock, appExit, programFolder, winPath};
+    State::Services services{messages, random, clock, appExit, programFolder, winPath};
 };
 
 // Lets a normal window take its events for a moment (its file lists fill in the background).
@@ -79,7 +79,7 @@ void runEventsFor(int milliseconds)
 
 struct RoadOnScreen : testing::Test {
     RoadServices t;
-    App::ProgramState state;
+    State::ProgramState state;
     Demo::DemoFolderResult demo = Demo::makeDemoFolder(t.programDir.path());
     FlightSetup::Ui::AirportWindowOpeners openers =
         FlightSetup::Ui::airportInformationWindowOpeners(std::make_shared<Platform::RecordingPrinter>());
@@ -88,7 +88,7 @@ struct RoadOnScreen : testing::Test {
     RoadOnScreen()
     {
         EXPECT_TRUE(demo.failures.empty());
-        App::readSettingsFile(state, t.services);
+        State::readSettingsFile(state, t.services);
         App::Ui::ModeWindows modes;
         modes.airportInformationWindow = openers.show;
         modes.airportInformationWindowHidden = openers.loadHidden;

@@ -17,7 +17,7 @@ namespace {
 
 struct RouteChoice : ::testing::Test {
     FlightSetupTest::SimulatorFolder sim;
-    App::ProgramState& state = sim.state;
+    State::ProgramState& state = sim.state;
     FlightSetupTest::RouteControls window;
     Airports::RecordingCheckBox addToList{false};
 
@@ -247,7 +247,7 @@ TEST_F(RouteChoice, SettingCTakesTheDepartureFromTheFlightFileAtEachDestination)
     EXPECT_EQ(state.routeAirports.departureElevation.number(), 460.0);
     EXPECT_EQ(state.worldRegion.destinationStationIndex, demoStationNumber("EDDF"));
     const std::string label = window.distance.text();
-    const App::RouteAirports afterClick = state.routeAirports;
+    const State::RouteAirports afterClick = state.routeAirports;
     EXPECT_EQ(state.settings.weatherAreasSetting, "b");
 
     destination();
@@ -301,7 +301,7 @@ TEST_F(RouteChoice, ChangingWeatherRouteFromTheFlightFileToNowhere)
     const int labelSets = window.distance.sets();
     FlightSetup::beidepaira(state, sim.t, &window.controls);
 
-    const App::RouteAirports& r = state.routeAirports;
+    const State::RouteAirports& r = state.routeAirports;
     EXPECT_EQ(r.departureLatitudeText, "N472740");
     EXPECT_EQ(r.departureLongitudeText, "E0083310");
     EXPECT_EQ(window.row(4), "N|47|27|40|E|008|33|10");

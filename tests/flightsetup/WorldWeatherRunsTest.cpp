@@ -47,11 +47,11 @@ TEST_F(WorldWeatherRunsTest, EachRunShowsTheNoticeAnew)
         {"two regions", {region("Europe"), region("Africa - Southern part")}},
         {"two user boxes", {userBox({"9", "11", "5", "15", true, true}), userBox({"10", "40", "0", "30", false, true})}},
     };
-    const App::ProgramState programStart = state;
+    const State::ProgramState programStart = state;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         state = programStart;
-        notice = App::RecordingProgressNotice{};
+        notice = State::RecordingProgressNotice{};
         std::filesystem::remove(weatherFile());
         for (std::size_t i = 0; i < c.runs.size(); ++i) {
             c.runs[i]();

@@ -92,7 +92,7 @@ inline void expectRecordLayout(const std::vector<WeatherRunTest::FileRecord>& re
 
 // The weather-run settings and the scan's simulator folder on drive C:.
 struct RegionRunFixture : WeatherRunTest::WeatherRunFixture {
-    App::RecordingProgressNotice notice;
+    State::RecordingProgressNotice notice;
 
     RegionRunFixture()
     {

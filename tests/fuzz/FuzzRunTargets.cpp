@@ -182,7 +182,7 @@ std::string worldBox(std::span<const std::uint8_t> input)
     }
 
     auto state = freshState();
-    App::RecordingProgressNotice notice;
+    State::RecordingProgressNotice notice;
     const bool complete = !texts[0].empty() && !texts[1].empty() && !texts[2].empty() && !texts[3].empty();
     const bool ran = FlightSetup::runUserBox(state, box.services, notice, userBox);
     if (ran != complete)
@@ -264,7 +264,7 @@ std::string positionText(double value, char positive, char negative, std::size_t
 
 // The link library as the simulator's side sees it: readings from the input, and every
 // value sent checked against what its slot can take.
-class CheckingLink final : public Live::LinkApi {
+class CheckingLink final : public LiveLink::LinkApi {
 public:
     explicit CheckingLink(Readings& readings) : m_readings(readings) {}
 
@@ -400,7 +400,7 @@ public:
 // on, the next readings are set, and after the last pass Stop is clicked.
 class PassChecker final : public Platform::EventPump {
 public:
-    PassChecker(App::ProgramState& state, Sandbox& box, CheckingLink& link, Readings& readings,
+    PassChecker(State::ProgramState& state, Sandbox& box, CheckingLink& link, Readings& readings,
                 Live::LiveWeatherRun& run, int passes)
         : m_state(state), m_box(box), m_link(link), m_readings(readings), m_run(run), m_passes(passes)
     {
@@ -471,7 +471,7 @@ private:
         m_longitudeText = m_state.routeAirports.departureLongitudeText;
     }
 
-    App::ProgramState& m_state;
+    State::ProgramState& m_state;
     Sandbox& m_box;
     CheckingLink& m_link;
     Readings& m_readings;
@@ -496,8 +496,8 @@ std::string liveReadings(std::span<const std::uint8_t> input)
     Readings readings(input);
     auto state = freshState();
     const std::uint8_t settings = readings.byte();
-    state.settings.weatherChangeMinutes = App::Value(std::to_string(settings % 4));
-    state.settings.barometerChange = App::Value((settings & 4) != 0 ? "1" : "0");
+    state.settings.weatherChangeMinutes = State::Value(std::to_string(settings % 4));
+    state.settings.barometerChange = State::Value((settings & 4) != 0 ? "1" : "0");
     state.settings.airportSourceSetting = "a";
     state.runState.savedAirportSource = "b";
     state.settings.cloudsSetting = (settings & 8) != 0 ? "d" : "a";
@@ -549,8 +549,8 @@ std::string setupInstall(std::span<const std::uint8_t> input)
         box.root.write("Sim/modules/fsuipc.dll", oldModule);
     const auto before = Platform::readFileBytes(cfg).value_or(Platform::Bytes{});
 
-    App::Settings read;
-    App::readSettingsFile(read, cfg);
+    State::Settings read;
+    State::readSettingsFile(read, cfg);
 
     Platform::RecordingMessages messages;
     Platform::RecordingAppExit appExit;
@@ -596,26 +596,26 @@ std::string setupInstall(std::span<const std::uint8_t> input)
         return "the module in the modules folder is not the one it should be";
     if (help != bytesOf(german ? contents[1] : contents[0]))
         return "hi.lfe is not the chosen help text byte for byte";
-    App::Settings written;
-    App::readSettingsFile(written, cfg);
-    App::Settings expected = read;
+    State::Settings written;
+    State::readSettingsFile(written, cfg);
+    State::Settings expected = read;
     expected.simulatorFolder = folder;
     expected.weatherFilePath = folder + "\\pilots\\tormel.wx";
     if (written.simulatorFolder != expected.simulatorFolder || written.weatherFilePath != expected.weatherFilePath)
         return "the settings file holds other paths than the folder found";
     // Numbers that are no numbers (a NaN) agree with each other.
-    for (auto field : {&App::Settings::weatherChangeMinutes, &App::Settings::barometerChange,
-                       &App::Settings::minimumVisibility, &App::Settings::visibilityTopsLayer}) {
+    for (auto field : {&State::Settings::weatherChangeMinutes, &State::Settings::barometerChange,
+                       &State::Settings::minimumVisibility, &State::Settings::visibilityTopsLayer}) {
         const double x = (written.*field).number();
         const double y = (expected.*field).number();
         if ((written.*field).text() != (expected.*field).text() || (written.*field).isNumber() != (expected.*field).isNumber() ||
             !(x == y || (std::isnan(x) && std::isnan(y))))
             return "the number setting '" + (expected.*field).text() + "' reads back as '" + (written.*field).text() + "'";
-        written.*field = expected.*field = App::Value();
+        written.*field = expected.*field = State::Value();
     }
     if (!(written == expected)) {
-        const auto a = App::settingsFileLines(written);
-        const auto b = App::settingsFileLines(expected);
+        const auto a = State::settingsFileLines(written);
+        const auto b = State::settingsFileLines(expected);
         for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
             if (a[i] != b[i])
                 return "the setting of line " + std::to_string(i + 1) + " reads '" + a[i] + "', not '" + b[i] + "'";

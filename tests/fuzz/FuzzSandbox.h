@@ -60,9 +60,9 @@ struct Sandbox {
 // The demo simulator's station list, built once: every input reads it anew from the file.
 const Platform::Bytes& demoStationListBytes();
 
-inline App::ProgramState freshState()
+inline State::ProgramState freshState()
 {
-    App::ProgramState state;
+    State::ProgramState state;
     state.settings.simulatorFolder = "C:\\FS2000";
     state.settings.weatherFilePath = "C:\\FS2000\\pilots\\tormel.wx";
     state.settings.airportSourceSetting = "b";

@@ -95,27 +95,27 @@ std::vector<Seed> flightPlanSeeds()
     return {ofText(Fixtures::demoFlightPlan().text()), ofText(south.text())};
 }
 
-App::Settings settingsFromSeeds()
+State::Settings settingsFromSeeds()
 {
-    App::Settings s;
+    State::Settings s;
     s.timeOfDaySetting = "a";
     s.seasonSetting = "f";
     s.cloudsSetting = "d";
     s.sceneryDrive = "c:";
     s.sceneryPath = "C:\\FS2000\\Scenery";
-    s.weatherChangeMinutes = App::Value("10");
-    s.barometerChange = App::Value("1");
-    s.minimumVisibility = App::Value(1234.5);
+    s.weatherChangeMinutes = State::Value("10");
+    s.barometerChange = State::Value("1");
+    s.minimumVisibility = State::Value(1234.5);
     s.simulatorFolder = "C:\\FS2000";
     s.weatherFilePath = "C:\\FS2000\\pilots\\tormel.wx";
-    s.visibilityTopsLayer = App::Value("0");
+    s.visibilityTopsLayer = State::Value("0");
     return s;
 }
 
 std::vector<Seed> settingsSeeds()
 {
     std::string text;
-    for (const auto& line : App::settingsFileLines(settingsFromSeeds()))
+    for (const auto& line : State::settingsFileLines(settingsFromSeeds()))
         text += line + "\r\n";
     return {ofText(text)};
 }
@@ -187,7 +187,7 @@ std::vector<Seed> liveSeeds()
 std::vector<Seed> setupSeeds()
 {
     std::string settings;
-    for (const auto& line : App::settingsFileLines(settingsFromSeeds()))
+    for (const auto& line : State::settingsFileLines(settingsFromSeeds()))
         settings += line + "\r\n";
     const Seed module = {'M', 'Z', 0x90, 0, '\r', '\n', '\n', 0x1a, 0xff, 0xfe, 'd', 'l', 'l'};
     std::vector<Seed> all;

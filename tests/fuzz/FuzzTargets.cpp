@@ -208,7 +208,7 @@ std::string scenery(std::span<const std::uint8_t> input)
     Airports::RecordingCheckBox add(false);
     Airports::RecordingCheckBox noHeading(!input.empty() && (input[0] & 1) != 0);
     Airports::AirportListControls controls{list, files, label, add, noHeading};
-    App::RecordingWaitNotice wait;
+    State::RecordingWaitNotice wait;
     files.setFolder("C:\\Scenery");
     files.setEntries({"afd.bgl", "airports.bgl", "list.tml"});
     for (const char* name : {"airports.bgl", "afd.bgl"}) {
@@ -240,7 +240,7 @@ std::string airportLists(std::span<const std::uint8_t> input)
     Airports::RecordingCheckBox add(false);
     Airports::RecordingCheckBox noHeading(true);
     Airports::AirportListControls controls{list, files, label, add, noHeading};
-    App::RecordingWaitNotice wait;
+    State::RecordingWaitNotice wait;
     files.setFolder("C:\\Scenery");
     files.click("list.tml");
     Airports::loadAirportFile(state, box.services, controls, wait);
@@ -446,7 +446,7 @@ std::string flightPlan(std::span<const std::uint8_t> input)
     if (waypoints.size() > 3)
         return {};
     PlanPicker picker;
-    App::RecordingProgressNotice notice;
+    State::RecordingProgressNotice notice;
     const auto run = FlightSetup::createWeatherFromFlightPlan(state, box.services, picker, notice);
     if (run != FlightSetup::PlanRun::Finished)
         return "a readable plan was refused";
@@ -479,7 +479,7 @@ std::string flightPlan(std::span<const std::uint8_t> input)
 // ---- the settings file: read, write, read again ------------------------------------------
 
 // Two fields agree when they read as the same text and the same number.
-bool sameValue(const App::Value& a, const App::Value& b)
+bool sameValue(const State::Value& a, const State::Value& b)
 {
     const double x = a.number();
     const double y = b.number();
@@ -490,23 +490,23 @@ std::string settingsFile(std::span<const std::uint8_t> input)
 {
     auto& box = Sandbox::fresh();
     const auto path = box.write("tormel2k.cfg", input);
-    App::Settings first;
-    App::readSettingsFile(first, path);
-    if (!App::writeSettingsFile(first, path, box.services.messages))
+    State::Settings first;
+    State::readSettingsFile(first, path);
+    if (!State::writeSettingsFile(first, path, box.services.messages))
         return "the settings file could not be written";
-    App::Settings second;
-    App::readSettingsFile(second, path);
+    State::Settings second;
+    State::readSettingsFile(second, path);
     if (!sameValue(first.minimumVisibility, second.minimumVisibility))
         return "minimum visibility " + first.minimumVisibility.text() + " reads back as " +
                second.minimumVisibility.text();
-    for (auto field : {&App::Settings::weatherChangeMinutes, &App::Settings::barometerChange,
-                       &App::Settings::visibilityTopsLayer})
+    for (auto field : {&State::Settings::weatherChangeMinutes, &State::Settings::barometerChange,
+                       &State::Settings::visibilityTopsLayer})
         if (!sameValue(first.*field, second.*field))
             return "a number field reads back as another value";
-    App::Settings a = first;
-    App::Settings b = second;
-    a.minimumVisibility = b.minimumVisibility = a.weatherChangeMinutes = b.weatherChangeMinutes = App::Value();
-    a.barometerChange = b.barometerChange = a.visibilityTopsLayer = b.visibilityTopsLayer = App::Value();
+    State::Settings a = first;
+    State::Settings b = second;
+    a.minimumVisibility = b.minimumVisibility = a.weatherChangeMinutes = b.weatherChangeMinutes = State::Value();
+    a.barometerChange = b.barometerChange = a.visibilityTopsLayer = b.visibilityTopsLayer = State::Value();
     if (!(a == b))
         return "a text field reads back as another text";
     return {};

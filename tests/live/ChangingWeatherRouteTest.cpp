@@ -25,13 +25,13 @@ using TestSupport::settle;
 TEST(ChangingWeatherRoute, IntoTheAirportWindowAlreadyOpen)
 {
     TestSupport::TestServices t;
-    App::ProgramState state;
-    Live::FakeLinkApi link;
-    App::Settings stored;
+    State::ProgramState state;
+    LiveLink::FakeLinkApi link;
+    State::Settings stored;
     stored.airportSourceSetting = "b";
     stored.simulatorFolder = "C:\\FS2000";
     stored.weatherFilePath = "C:\\FS2000\\pilots\\tormel.wx";
-    ASSERT_TRUE(App::writeSettingsFile(stored, t.programFolder.file("tormel2k.cfg"), t.messages));
+    ASSERT_TRUE(State::writeSettingsFile(stored, t.programFolder.file("tormel2k.cfg"), t.messages));
     ASSERT_TRUE(Fixtures::writeDemoFlightFile(t.driveC / "FS2000"));
 
     App::Ui::ModeWindows modes;

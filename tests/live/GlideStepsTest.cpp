@@ -23,7 +23,7 @@ struct GlideCase {
 };
 
 // Calls the step while the loop would (target differs), with a safety bound.
-std::vector<double> glideUntilThere(App::ProgramState& state, Glide glide, Platform::EventPump& window)
+std::vector<double> glideUntilThere(State::ProgramState& state, Glide glide, Platform::EventPump& window)
 {
     std::vector<double> values;
     const auto& g = Live::glideStep(glide);
@@ -76,7 +76,7 @@ TEST(GlideSteps, SequencesTowardsTheTarget)
         {"barometer off holds the row's pressure", Glide::Pressure, 1000, 1020, {1013}, 8, 0, 1013},
     };
     for (const GlideCase& c : cases) {
-        App::ProgramState state;
+        State::ProgramState state;
         Platform::ScriptedEventPump window;
         const auto& g = Live::glideStep(c.glide);
         state.liveWeather.*g.current = c.current;
@@ -125,7 +125,7 @@ TEST(GlideSteps, EachStepHasItsOwnSize)
     ASSERT_EQ(table.size(), Live::glideSteps().size());
     for (const Expected& e : table) {
         for (const double target : {1150.0, 850.0}) {
-            App::ProgramState state;
+            State::ProgramState state;
             Platform::ScriptedEventPump window;
             state.settings.barometerChange = 1;
             auto& live = state.liveWeather;
@@ -136,11 +136,11 @@ TEST(GlideSteps, EachStepHasItsOwnSize)
                 live.targetCloudCover2 = 8;
             live.*g.current = 1000;
             live.*g.target = target;
-            const App::LiveWeather before = live;
+            const State::LiveWeather before = live;
             Live::runGlide(state, e.glide, window);
             EXPECT_NEAR(live.*g.current, target > 1000 ? e.up : e.down, 1e-9) << g.name << " to " << target;
             // Nothing else moves.
-            App::LiveWeather others = live;
+            State::LiveWeather others = live;
             others.*g.current = 1000;
             EXPECT_EQ(others, before) << g.name;
         }
@@ -157,7 +157,7 @@ TEST(GlideSteps, EachLayerIsHeldByItsOwnCover)
     for (const bool lowerGone : {true, false}) {
         for (const Case c : {Case{Glide::CloudBase1, true}, Case{Glide::CloudTop1, true},
                              Case{Glide::CloudBase2, false}, Case{Glide::CloudTop2, false}}) {
-            App::ProgramState state;
+            State::ProgramState state;
             Platform::ScriptedEventPump window;
             auto& live = state.liveWeather;
             live.targetCloudCover1 = lowerGone ? 0 : 8;
@@ -174,7 +174,7 @@ TEST(GlideSteps, EachLayerIsHeldByItsOwnCover)
 
 TEST(GlideSteps, TheLowerBaseAndTopStayWhileTheCoverFallsToNothing)
 {
-    App::ProgramState state;
+    State::ProgramState state;
     Platform::ScriptedEventPump window;
     auto& live = state.liveWeather;
     live.currentCloudBase1 = 3000;
@@ -198,7 +198,7 @@ TEST(GlideSteps, FiveStepsRepaintTheWindow)
 {
     std::vector<Glide> repainting;
     for (const auto& g : Live::glideSteps()) {
-        App::ProgramState state;
+        State::ProgramState state;
         Platform::ScriptedEventPump window;
         state.liveWeather.targetCloudCover1 = 8;
         state.liveWeather.targetCloudCover2 = 8;

@@ -96,7 +96,7 @@ TEST(LiveEndToEnd, StartThreePassesStopAgainstTheStandIn)
 
     TestSupport::TestServices t;
     t.random.push(0.37);
-    App::ProgramState state;
+    State::ProgramState state;
     state.settings.simulatorFolder = "C:\\FS2000";
     state.settings.weatherFilePath = "C:\\FS2000\\pilots\\tormel.wx";
     state.settings.weatherChangeMinutes = 4;
@@ -106,7 +106,7 @@ TEST(LiveEndToEnd, StartThreePassesStopAgainstTheStandIn)
     ASSERT_TRUE(Fixtures::writeDemoFlightFile(t.driveC / "FS2000"));
     const auto weatherFile = t.driveC.write("FS2000/pilots/tormel.wx", "old records");
 
-    Live::LinkLibrary link(TORMEL_LINK_LIBRARY);
+    LiveLink::LinkLibrary link(TORMEL_LINK_LIBRARY);
     UserDuringPasses user(t.clock);
     {
         App::Ui::Shell shell(state, t.services, App::Ui::ModeWindows{});
@@ -120,8 +120,8 @@ TEST(LiveEndToEnd, StartThreePassesStopAgainstTheStandIn)
     EXPECT_EQ(user.steps(), 4);
     EXPECT_FALSE(std::filesystem::exists(weatherFile));
     EXPECT_TRUE(t.appExit.quitRequested());
-    App::Settings stored;
-    App::readSettingsFile(stored, t.programFolder.file("tormel2k.cfg"));
+    State::Settings stored;
+    State::readSettingsFile(stored, t.programFolder.file("tormel2k.cfg"));
     EXPECT_EQ(stored.airportSourceSetting, "c");
     EXPECT_TRUE(t.messages.shown().empty());
 

@@ -7,11 +7,12 @@
 #include <gtest/gtest.h>
 
 using namespace Live;
+using namespace LiveLink;
 
 TEST(LiveRunGuard, MissingLibraryIsSaidAndTheRunEndsAsExitDoes)
 {
     TestSupport::TestServices t;
-    App::ProgramState state;
+    State::ProgramState state;
     state.runState.savedAirportSource = "b";
     state.settings.airportSourceSetting = "a";
     int stepsAfter = 0;
@@ -28,15 +29,15 @@ TEST(LiveRunGuard, MissingLibraryIsSaidAndTheRunEndsAsExitDoes)
     EXPECT_EQ(t.appExit.quits(), 1);
     EXPECT_EQ(state.settings.airportSourceSetting, "b");
 
-    App::Settings saved;
-    App::readSettingsFile(saved, t.programFolder.file("tormel2k.cfg"));
+    State::Settings saved;
+    State::readSettingsFile(saved, t.programFolder.file("tormel2k.cfg"));
     EXPECT_EQ(saved.airportSourceSetting, "b");
 }
 
 TEST(LiveRunGuard, AStepThatRunsChangesNothing)
 {
     TestSupport::TestServices t;
-    App::ProgramState state;
+    State::ProgramState state;
     state.settings.airportSourceSetting = "a";
     EXPECT_TRUE(runWithLinkLibrary(state, t, [] {}));
     EXPECT_TRUE(t.messages.shown().empty());

@@ -57,7 +57,7 @@ TEST(LiveStart, AWeatherFileMissingOrNotDeletableIsNoError)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TestSupport::TestServices t;
-        App::ProgramState state;
+        State::ProgramState state;
         state.settings.simulatorFolder = "C:\\FS2000";
         state.settings.weatherFilePath = "C:\\FS2000\\pilots\\tormel.wx";
         state.settings.weatherChangeMinutes = 10;
@@ -68,7 +68,7 @@ TEST(LiveStart, AWeatherFileMissingOrNotDeletableIsNoError)
         c.prepare(weatherFile);
         const bool folder = fs::is_directory(weatherFile);
 
-        Live::FakeLinkApi link;
+        LiveLink::FakeLinkApi link;
         link.latitude = 47.5;
         link.longitude = 8.25;
         Platform::ScriptedEventPump events;

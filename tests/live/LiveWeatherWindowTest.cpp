@@ -29,8 +29,8 @@ using TestSupport::settle;
 // stored, the user's own "b" kept, a flight file and an old weather file in C:\FS2000.
 struct LiveWindowTest : testing::Test {
     TestSupport::TestServices t;
-    App::ProgramState state;
-    Live::FakeLinkApi link;
+    State::ProgramState state;
+    LiveLink::FakeLinkApi link;
     Platform::ScriptedEventPump events;
     std::unique_ptr<App::Ui::Shell> shell;
     std::unique_ptr<LiveWeatherWindow> window;
@@ -46,7 +46,7 @@ struct LiveWindowTest : testing::Test {
         state.routeAirports.destinationName = "NOWHERE";
         EXPECT_TRUE(Fixtures::writeDemoFlightFile(t.driveC / "FS2000"));
         weatherFile = t.driveC.write("FS2000/pilots/tormel.wx", "old records");
-        EXPECT_TRUE(App::writeSettingsFile(state, t));
+        EXPECT_TRUE(State::writeSettingsFile(state, t));
         link.latitude = 47.5;
         link.longitude = 8.25;
         shell = std::make_unique<App::Ui::Shell>(state, t.services, App::Ui::ModeWindows{});
@@ -63,8 +63,8 @@ struct LiveWindowTest : testing::Test {
     QPushButton* button(const char* name) { return child<QPushButton>(window.get(), name); }
     std::string storedAirportSetting()
     {
-        App::Settings s;
-        App::readSettingsFile(s, t.programFolder.file("tormel2k.cfg"));
+        State::Settings s;
+        State::readSettingsFile(s, t.programFolder.file("tormel2k.cfg"));
         return s.airportSourceSetting;
     }
     std::string label() { return child<QLabel>(window.get(), "Label16")->text().toStdString(); }
@@ -248,13 +248,13 @@ TEST_F(LiveWindowTest, MissingLinkLibraryAtTheFirstWeather)
 TEST(ChangingWeatherRoad, FromTheMainWindowToTheLiveWindow)
 {
     TestSupport::TestServices t;
-    App::ProgramState state;
-    Live::FakeLinkApi link;
-    App::Settings stored;
+    State::ProgramState state;
+    LiveLink::FakeLinkApi link;
+    State::Settings stored;
     stored.airportSourceSetting = "b";
     stored.simulatorFolder = "C:\\FS2000";
     stored.weatherFilePath = "C:\\FS2000\\pilots\\tormel.wx";
-    ASSERT_TRUE(App::writeSettingsFile(stored, t.programFolder.file("tormel2k.cfg"), t.messages));
+    ASSERT_TRUE(State::writeSettingsFile(stored, t.programFolder.file("tormel2k.cfg"), t.messages));
     ASSERT_TRUE(Fixtures::writeDemoFlightFile(t.driveC / "FS2000"));
 
     App::Ui::ModeWindows modes;
@@ -282,12 +282,12 @@ TEST(ChangingWeatherRoad, FromTheMainWindowToTheLiveWindow)
         EXPECT_EQ(child<QLineEdit>(airports, "Text15")->text().toStdString(), "NOWHERE");
         EXPECT_EQ(state.routeAirports.departureLatitudeText, "N472740");
         EXPECT_EQ(state.settings.weatherAreasSetting, "c");
-        App::Settings now;
-        App::readSettingsFile(now, t.programFolder.file("tormel2k.cfg"));
+        State::Settings now;
+        State::readSettingsFile(now, t.programFolder.file("tormel2k.cfg"));
         EXPECT_EQ(now.airportSourceSetting, "a");
 
         child<QPushButton>(live, "Command3")->click();
-        App::readSettingsFile(now, t.programFolder.file("tormel2k.cfg"));
+        State::readSettingsFile(now, t.programFolder.file("tormel2k.cfg"));
         EXPECT_EQ(now.airportSourceSetting, "b");
         EXPECT_TRUE(t.appExit.quitRequested());
         EXPECT_TRUE(link.calls().empty());

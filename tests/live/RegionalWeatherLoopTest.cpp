@@ -11,7 +11,7 @@
 #include <vector>
 
 using Live::PassOutcome;
-using Call = Live::FakeLinkApi::Call;
+using Call = LiveLink::FakeLinkApi::Call;
 using Calls = std::vector<Call>;
 
 namespace {
@@ -22,8 +22,8 @@ constexpr double kStart = 14 * 3600.0 + 30 * 60.0;  // the test clock's time of 
 // test clock and the recorded event steps of the window.
 struct LoopRig {
     TestSupport::TestServices t;
-    App::ProgramState state;
-    Live::FakeLinkApi link;
+    State::ProgramState state;
+    LiveLink::FakeLinkApi link;
     Platform::ScriptedEventPump window;
 
     LoopRig()
@@ -42,7 +42,7 @@ struct LoopRig {
     void fillLiveRow()
     {
         auto& t0 = state.weatherAreaTable;
-        auto set = [](App::WeatherAreaTable::Column<double>& column, double value) { column[0] = value; };
+        auto set = [](State::WeatherAreaTable::Column<double>& column, double value) { column[0] = value; };
         set(t0.areaSurfaceTempsF, 59);
         set(t0.areaLayer1AltsFt, 3280);
         set(t0.areaLayer1TempsF, 50);
@@ -369,8 +369,8 @@ TEST_F(LoopTest, MissingLibraryInAPassEndsTheRunAsExitDoes)
     ASSERT_EQ(t.messages.shown().size(), 1u);
     EXPECT_EQ(t.messages.last().text, "TORMEL cannot load the link library ORVALINK.");
     EXPECT_TRUE(t.appExit.quitRequested());
-    App::Settings saved;
-    App::readSettingsFile(saved, t.programFolder.file("tormel2k.cfg"));
+    State::Settings saved;
+    State::readSettingsFile(saved, t.programFolder.file("tormel2k.cfg"));
     EXPECT_EQ(saved.airportSourceSetting, "b");
 }
 
@@ -394,7 +394,7 @@ TEST_F(LoopTest, BarometerOffHoldsThePressureForTheWholeRun)
 // visibility as generated.
 TEST(LiveTargets, FromThePlaceWeather)
 {
-    App::ProgramState state;
+    State::ProgramState state;
     auto& w = state.placeWeather;
     w.cloudBase1 = 1500;
     w.cloudTop1 = 1000;

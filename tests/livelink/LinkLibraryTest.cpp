@@ -13,8 +13,8 @@
 
 namespace {
 
-using Live::LinkLibrary;
-using Live::LinkUnavailable;
+using LiveLink::LinkLibrary;
+using LiveLink::LinkUnavailable;
 using ::testing::AllOf;
 using ::testing::HasSubstr;
 using ::testing::Not;

@@ -10,7 +10,7 @@
 #include "program/ModeWindows.h"
 #include "standin/demo/DemoFolder.h"
 #include "state/ProgramState.h"
-#include "state/ProgressNotice.h"
+#include "app/Notices.h"
 #include "state/SettingsFile.h"
 #include "tests/common/DesktopCheck.h"
 #include "tests/common/FakeLinkApi.h"
@@ -128,8 +128,8 @@ double shareDiffering(QWidget& widget, const QImage& expected)
 
 struct WindowsOnDesktop : testing::Test {
     TestSupport::WindowServices t;
-    App::ProgramState state;
-    Live::FakeLinkApi link;
+    State::ProgramState state;
+    LiveLink::FakeLinkApi link;
     Demo::DemoFolderResult demo = Demo::makeDemoFolder(t.programDir.path());
     std::unique_ptr<App::Ui::Shell> shell;
 
@@ -279,7 +279,7 @@ TEST_F(WindowsOnDesktop, AirportInformationWindowForTheDestinationAlone)
 {
     App::Ui::MainWindow& main = start();
     state.settings.airportSourceSetting = "c";
-    ASSERT_TRUE(App::writeSettingsFile(state, t.services));
+    ASSERT_TRUE(State::writeSettingsFile(state, t.services));
     click(&main, "Command1");
     QWidget* window = shown("Form3");
     ASSERT_NE(window, nullptr);
@@ -387,7 +387,7 @@ TEST_F(WindowsOnDesktop, RealWeatherRoadWindows)
 TEST_F(WindowsOnDesktop, ProgressNoticeKeepsItsTextOnOneRow)
 {
     start();
-    App::ProgressNoticePort& progress = shell->progressNotice();
+    State::ProgressNoticePort& progress = shell->progressNotice();
     App::reportPlaceProgress(state, progress, "Central Europe", 50.03, 8.57);
     QWidget* notice = shown("Form22");
     looksRight(notice, QStringLiteral("progress-notice"));

@@ -25,7 +25,7 @@ std::string record(const std::string& code, const std::string& name, const std::
 class AirportSearchTest : public ::testing::Test {
 protected:
     TestSupport::TestServices t;
-    App::ProgramState state;
+    State::ProgramState state;
     FakeAirportSearch window;
 
     void SetUp() override { state.fileSelection.airportDatabaseName = "airporta.tmd"; }

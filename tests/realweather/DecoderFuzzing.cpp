@@ -17,7 +17,7 @@ namespace RealWeatherTest {
 
 namespace {
 
-const App::Services& fuzzServices()
+const State::Services& fuzzServices()
 {
     static Platform::RecordingMessages messages;
     static Platform::SystemRandom random{12345};
@@ -25,11 +25,11 @@ const App::Services& fuzzServices()
     static Platform::RecordingAppExit appExit;
     static Platform::ProgramFolder folder{"/nonexistent/tormel-fuzz"};
     static Platform::WinPath winPath;
-    static App::Services services{messages, random, clock, appExit, folder, winPath};
+    static State::Services services{messages, random, clock, appExit, folder, winPath};
     return services;
 }
 
-std::string check(const App::ProgramState& state)
+std::string check(const State::ProgramState& state)
 {
     const auto& r = state.decodedReport;
     if (r.reportVisibilityClass < 1 || r.reportVisibilityClass > 18)
@@ -48,7 +48,7 @@ std::string check(const App::ProgramState& state)
     return {};
 }
 
-std::string decodeWithEveryKind(App::ProgramState& state, std::string_view line)
+std::string decodeWithEveryKind(State::ProgramState& state, std::string_view line)
 {
     RealWeather::RecordingReportValues boxes;
     for (int kind = 0; kind <= 3; ++kind) {
@@ -63,7 +63,7 @@ std::string decodeWithEveryKind(App::ProgramState& state, std::string_view line)
 
 std::string exerciseLine(std::string_view line)
 {
-    App::ProgramState state;
+    State::ProgramState state;
     return decodeWithEveryKind(state, line);
 }
 
@@ -76,7 +76,7 @@ std::string exerciseDecoders(std::string_view bytes)
         return "repair lost bytes";
     const auto lines = Platform::splitLines(repaired);
 
-    App::ProgramState state;
+    State::ProgramState state;
     for (int k = 0; k <= 3; ++k) {
         for (const auto& line : RealWeather::reportLinesOf(lines, k)) {
             (void)RealWeather::stationCodeOf(line, k);

@@ -112,7 +112,7 @@ QString text(const char* form, const char* name)
 
 struct RealWeatherRoadTest : ::testing::Test {
     WindowServices t{Platform::LocalDateTime{2000, 12, 19, 13, 0, 0, 13 * 3600.0}};
-    App::ProgramState state;
+    State::ProgramState state;
     std::shared_ptr<Platform::RecordingPrinter> printer = std::make_shared<Platform::RecordingPrinter>();
     std::shared_ptr<RealWeather::Ui::RealWeatherRoad> road =
         std::make_shared<RealWeather::Ui::RealWeatherRoad>(printer);
@@ -145,10 +145,10 @@ struct RealWeatherRoadTest : ::testing::Test {
         return shell->startMainWindow();
     }
     fs::path pilots(const char* name) const { return demo.simulatorFolder / "pilots" / name; }
-    App::Settings saved() const
+    State::Settings saved() const
     {
-        App::Settings settings;
-        App::readSettingsFile(settings, t.programDir / "tormel2k.cfg");
+        State::Settings settings;
+        State::readSettingsFile(settings, t.programDir / "tormel2k.cfg");
         return settings;
     }
     std::vector<std::int32_t> weatherStations() const

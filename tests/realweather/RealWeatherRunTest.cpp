@@ -213,7 +213,7 @@ TEST_F(RealWeatherRunTest, TheFirstAirportDrawsTheSeasonOfItsOwnRun)
     state.flightPlanLeg.weatherRecordCount = 3;  // as a route before left it
     state.placeWeather.seasonCode = 0;           // winter, drawn for that route
     Platform::ScriptedRandom late({0.99});       // every draw at the top of its range: autumn
-    const App::Services services{s.t.messages, late, s.t.clock, s.t.appExit, s.t.programFolder, s.t.winPath};
+    const State::Services services{s.t.messages, late, s.t.clock, s.t.appExit, s.t.programFolder, s.t.winPath};
     picked({"EDDF 191250Z 24012KT 9999 FEW030 Q1012"});
     window.click(0);
     RealWeather::decodeSelectedReport(state, services, window, window);

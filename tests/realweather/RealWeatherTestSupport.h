@@ -28,14 +28,14 @@ inline std::string nameRecord(const std::string& code, const std::string& name, 
 
 struct Decoded {
     TestSupport::TestServices t;
-    App::ProgramState state;
+    State::ProgramState state;
     RealWeather::RecordingReportValues boxes;
 
-    const App::DecodedReport& report() const { return state.decodedReport; }
+    const State::DecodedReport& report() const { return state.decodedReport; }
     const std::string& box(RealWeather::ReportBox b) const { return boxes.text(b); }
 
     // Decodes one line; draws come from `draws` (the last one repeats).
-    const App::DecodedReport& decode(std::string_view line, int kind, std::vector<double> draws = {})
+    const State::DecodedReport& decode(std::string_view line, int kind, std::vector<double> draws = {})
     {
         for (double d : draws)
             t.random.push(d);
@@ -45,7 +45,7 @@ struct Decoded {
 };
 
 // The values of a real report of a winter's day lie in ranges that no misread group gives.
-inline void expectPlausible(const App::DecodedReport& r)
+inline void expectPlausible(const State::DecodedReport& r)
 {
     EXPECT_GE(r.reportPressure16 / 16, 980);
     EXPECT_LE(r.reportPressure16 / 16, 1035);

@@ -24,7 +24,7 @@ using RealWeatherTest::nameRecord;
 class DecodeSelectedReportTest : public ::testing::Test {
 protected:
     TestSupport::TestServices t;
-    App::ProgramState state;
+    State::ProgramState state;
     RealWeather::FakeStationEntries entries;
     RealWeather::RecordingReportValues boxes;
 
@@ -152,7 +152,7 @@ namespace {
 TEST(DemoReports, EveryDemoReportIsNamedDecodedAndFound)
 {
     TestSupport::TestServices t;
-    App::ProgramState state;
+    State::ProgramState state;
     state.settings.simulatorFolder = "C:\\FS2000";
     state.runState.realWeatherMode = 1;
     state.fileSelection.airportDatabaseName = "airporta.tmd";

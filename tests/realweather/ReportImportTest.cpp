@@ -24,7 +24,7 @@ using TestSupport::fileText;
 // A report file on drive C:, the picker and the real-weather window as fakes.
 struct ReportImportTest : ::testing::Test {
     TestSupport::TestServices t;
-    App::ProgramState state;
+    State::ProgramState state;
     RealWeather::FakeReportPicker picker;
     RealWeather::FakeRealWeatherWindow window;
 

@@ -36,7 +36,7 @@ std::vector<std::string> retitled(std::vector<std::string> lines)
 // A simulator folder "C:\FS2000" with its PILOTS folder, and the dialog as a fake.
 struct SourceFileChoiceTest : ::testing::Test {
     TestSupport::TestServices t;
-    App::ProgramState state;
+    State::ProgramState state;
     RealWeather::FakeSourceFileDialog dialog;
 
     SourceFileChoiceTest()
@@ -52,10 +52,10 @@ struct SourceFileChoiceTest : ::testing::Test {
     void click(const std::string& name) { RealWeather::classifyReportFile(state, t, dialog, name); }
     SourceFileConfirmed ok() { return RealWeather::confirmSourceFile(state, t, dialog); }
     fs::path pilots(const std::string& name) const { return t.driveC / "FS2000/pilots" / name; }
-    App::Settings savedSettings() const
+    State::Settings savedSettings() const
     {
-        App::Settings saved;
-        App::readSettingsFile(saved, t.programDir / "tormel2k.cfg");
+        State::Settings saved;
+        State::readSettingsFile(saved, t.programDir / "tormel2k.cfg");
         return saved;
     }
 };

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace App;
+using namespace State;
 using TestSupport::crlf;
 using TestSupport::fileText;
 

@@ -17,9 +17,9 @@ struct Place {
     int lonDeg;
 };
 
-App::ProgramState placeState(const Place& p)
+State::ProgramState placeState(const Place& p)
 {
-    App::ProgramState state;
+    State::ProgramState state;
     state.climateClassification.placeLatHemisphere = p.lat;
     state.climateClassification.placeLonHemisphere = p.lon;
     state.routeAirports.latitudeDegrees = std::to_string(p.latDeg);
@@ -62,7 +62,7 @@ TEST(ClimateZones, TheLastMatchingRuleDecides)
     };
     for (const auto& c : cases) {
         auto state = placeState(c.place);
-        App::RecordingProgressNotice notice;
+        State::RecordingProgressNotice notice;
         classifyClimateZone(state, notice);
         EXPECT_EQ(state.climateClassification.climateZone, c.zone) << c.region;
         EXPECT_EQ(state.climateClassification.regionName, c.region);
@@ -75,7 +75,7 @@ TEST(ClimateZones, APlaceOnABoundOrOutsideEveryRuleKeepsThePreviousValues)
                             {"S", 40, "E", 20}, {"S", 40, "W", 60}};
     for (const auto& p : places) {
         auto state = placeState(p);
-        App::RecordingProgressNotice notice;
+        State::RecordingProgressNotice notice;
         classifyClimateZone(state, notice);
         EXPECT_EQ(state.climateClassification.climateZone, -1) << p.latDeg << p.lat << " " << p.lonDeg << p.lon;
         EXPECT_EQ(state.climateClassification.regionName, "before");
@@ -89,7 +89,7 @@ TEST(ClimateZones, SectionFromThePlaceLettersOrTheRegionLetters)
     state.flightPlanLeg.waypointCounter = 2;
     state.worldRegion.regionNorthSouth = "S";
     state.worldRegion.regionEastWest = "W";
-    App::RecordingProgressNotice notice;
+    State::RecordingProgressNotice notice;
     classifyClimateZone(state, notice);
     EXPECT_EQ(state.climateClassification.regionName, "Southern South America");
 
@@ -106,7 +106,7 @@ TEST(ClimateZones, WorldWeatherUsesTheStationAndTheNoticeShowsWholeDegrees)
     state.worldRegion.stationLat = 47.5f;
     state.worldRegion.stationLon = 8.5f;
     state.climateClassification.areaProgressCount = 6;
-    App::RecordingProgressNotice notice;
+    State::RecordingProgressNotice notice;
     classifyClimateZone(state, notice);
     EXPECT_EQ(state.climateClassification.regionName, "Central Europe");
     EXPECT_DOUBLE_EQ(state.climateClassification.placeLatDeg, 47.5);
@@ -117,13 +117,13 @@ TEST(ClimateZones, WorldWeatherUsesTheStationAndTheNoticeShowsWholeDegrees)
 
 TEST(ClimateZones, ChangingWeatherTakesTheDepartureTextsAndShowsNoProgress)
 {
-    App::ProgramState state;
+    State::ProgramState state;
     state.runState.changingWeatherRun = 1;
     state.routeAirports.departureLatitudeText = "S334500";
     state.routeAirports.departureLongitudeText = "E1521200";
     state.routeAirports.latitudeDegrees = "10";
     state.aircraftPosition.aircraftLatHemisphere = "S";
-    App::RecordingProgressNotice notice;
+    State::RecordingProgressNotice notice;
     classifyClimateZone(state, notice);
     EXPECT_EQ(state.climateClassification.placeLatHemisphere, "S");
     EXPECT_EQ(state.climateClassification.placeLonHemisphere, "E");
@@ -159,7 +159,7 @@ TEST(RegionNames, TableOfPositions)
         {{"N", 34, "W", 125}, "South-western U.S.A."},
     };
     for (const auto& c : cases) {
-        App::ProgramState state;
+        State::ProgramState state;
         state.aircraftPosition.aircraftLatHemisphere = c.place.lat;
         state.aircraftPosition.aircraftLonHemisphere = c.place.lon;
         state.aircraftPosition.aircraftLatDeg = c.place.latDeg;
@@ -172,7 +172,7 @@ TEST(RegionNames, TableOfPositions)
 
 TEST(RegionNames, ZoneRowGetsItsNameAndARowOutsideTheTableChangesNothing)
 {
-    App::ProgramState state;
+    State::ProgramState state;
     auto& table = state.weatherAreaTable;
     table.areaIndex = 50;
     table.areaLatHemispheres[50] = "N";

@@ -14,7 +14,7 @@ namespace {
 
 struct FlightFileTest : ::testing::Test {
     TestSupport::TestServices t;
-    App::ProgramState state;
+    State::ProgramState state;
 
     FlightFileTest()
     {
@@ -91,11 +91,11 @@ TEST_F(FlightFileTest, EveryLineEndIsPatchedAndWrittenWithCrLf)
 
 TEST_F(FlightFileTest, AltitudeLinesKeepTheirColumns)
 {
-    const std::pair<App::Value, const char*> cases[] = {
-        {App::Value("432"), "Altitude=+000432.00"},
-        {App::Value(-12), "Altitude=-000012.00"},
-        {App::Value(), "Altitude=+000000.00"},
-        {App::Value(1250.25), "Altitude=+001250.00"},
+    const std::pair<State::Value, const char*> cases[] = {
+        {State::Value("432"), "Altitude=+000432.00"},
+        {State::Value(-12), "Altitude=-000012.00"},
+        {State::Value(), "Altitude=+000000.00"},
+        {State::Value(1250.25), "Altitude=+001250.00"},
     };
     for (const auto& [elevation, line] : cases) {
         state.routeAirports.departureElevation = elevation;

@@ -30,9 +30,9 @@ inline void script(Platform::ScriptedRandom& random, const std::vector<Draw>& dr
         random.push(rFor(d));
 }
 
-inline App::ProgramState stateWith(std::string clouds, std::string conditions, std::string storms)
+inline State::ProgramState stateWith(std::string clouds, std::string conditions, std::string storms)
 {
-    App::ProgramState state;
+    State::ProgramState state;
     auto& s = state.settings;
     s.cloudsSetting = std::move(clouds);
     s.weatherConditionsSetting = std::move(conditions);

@@ -10,7 +10,7 @@
 #include "airports/StationSearches.h"
 #include "state/NoticePorts.h"
 #include "state/ProgramState.h"
-#include "state/ProgressNotice.h"
+#include "app/Notices.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
@@ -102,15 +102,15 @@ inline std::string digits(int value, int width)
 struct RunServices {
     TestSupport::TestServices t;
     Platform::SystemRandom random{20001219};
-    App::Services services{t.messages, random, t.clock, t.appExit, t.programFolder, t.winPath};
-    operator const App::Services&() const { return services; }
+    State::Services services{t.messages, random, t.clock, t.appExit, t.programFolder, t.winPath};
+    operator const State::Services&() const { return services; }
     std::filesystem::path pilots() const { return t.driveC / "FS2000/pilots"; }
 };
 
 struct Run {
     RunServices s;
-    App::ProgramState state;
-    App::RecordingProgressNotice notice;
+    State::ProgramState state;
+    State::RecordingProgressNotice notice;
     std::string failure;
 
     Run(const std::string& flightFileText, const std::vector<Fixtures::StationEntry>& stations)
@@ -276,7 +276,7 @@ struct Run {
         };
         auto& d = state.decodedReport;
         for (const Airport& a : airports) {
-            App::DecodedReport report;
+            State::DecodedReport report;
             report.reportCloudBase1 = a.base1;
             report.reportCloudCover1 = a.cover1;
             report.reportCloudBase2 = a.base2;

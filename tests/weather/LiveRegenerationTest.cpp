@@ -16,7 +16,7 @@ using Weather::regenerateLiveWeather;
 namespace {
 
 struct LiveRegenerationTest : WeatherRunFixture {
-    Live::FakeLinkApi link;
+    LiveLink::FakeLinkApi link;
 
     LiveRegenerationTest()
     {
@@ -44,7 +44,7 @@ struct LiveRegenerationTest : WeatherRunFixture {
         live.currentVisibility = 10;
         link.latitude += 0.5;
         link.trueAirspeed = airspeed;
-        Live::readAircraftPosition(state, link);
+        LiveLink::readAircraftPosition(state, link);
         link.clearCalls();
         regenerateLiveWeather(state, s, link);
     }
@@ -59,7 +59,7 @@ struct LiveRegenerationTest : WeatherRunFixture {
     }
 
     // A later call from set current values, with a fresh state of the drift each time.
-    App::PlaceWeather driftFrom(double cover, double pressure, double visibility)
+    State::PlaceWeather driftFrom(double cover, double pressure, double visibility)
     {
         state.runState.storeForChangingWeather = 0;
         state.runState.changingWeatherActive = 1;
@@ -86,20 +86,20 @@ TEST(AircraftPositionReaderTest, PositionTexts)
                           Case{10.0, -0.5, "N100000", "W0003000"},
                           Case{47.0 + 30.0 / 60 + 30.0 / 3600, 8.0, "N473029", "E0080000"},
                           Case{-90.0, 180.0, "S900000", "E1800000"}}) {
-        App::ProgramState state;
-        Live::FakeLinkApi link;
+        State::ProgramState state;
+        LiveLink::FakeLinkApi link;
         link.latitude = c.lat;
         link.longitude = c.lon;
-        Live::readAircraftPosition(state, link);
+        LiveLink::readAircraftPosition(state, link);
         EXPECT_EQ(state.routeAirports.departureLatitudeText, c.latText) << c.lat;
         EXPECT_EQ(state.routeAirports.departureLongitudeText, c.lonText) << c.lon;
-        EXPECT_EQ(link.calls(), (std::vector<Live::FakeLinkApi::Call>{{"get_curr_lat", {}}, {"get_curr_lon", {}}}));
+        EXPECT_EQ(link.calls(), (std::vector<LiveLink::FakeLinkApi::Call>{{"get_curr_lat", {}}, {"get_curr_lon", {}}}));
     }
-    App::ProgramState state;
-    Live::FakeLinkApi link;
+    State::ProgramState state;
+    LiveLink::FakeLinkApi link;
     link.latitude = -12.5;
     link.longitude = -77.25;
-    Live::readAircraftPosition(state, link);
+    LiveLink::readAircraftPosition(state, link);
     const auto& a = state.aircraftPosition;
     EXPECT_EQ(a.aircraftLatHemisphere, "S");
     EXPECT_EQ(a.aircraftLonHemisphere, "W");
@@ -115,16 +115,16 @@ TEST(AircraftPositionReaderTest, ReadingOffTheGlobeKeepsThePreviousPosition)
 {
     for (const auto& [lat, lon] : std::vector<std::pair<double, double>>{
              {9992.0, 9992.0}, {9992.0, 8.0}, {47.0, 9992.0}, {-90.01, 8.0}, {47.0, -180.5}, {std::nan(""), 8.0}}) {
-        App::ProgramState state;
-        Live::FakeLinkApi link;
+        State::ProgramState state;
+        LiveLink::FakeLinkApi link;
         link.latitude = 47.5;
         link.longitude = -8.25;
-        Live::readAircraftPosition(state, link);
-        const App::ProgramState before = state;
+        LiveLink::readAircraftPosition(state, link);
+        const State::ProgramState before = state;
         link.latitude = lat;
         link.longitude = lon;
         link.clearCalls();
-        Live::readAircraftPosition(state, link);
+        LiveLink::readAircraftPosition(state, link);
         EXPECT_EQ(state, before) << lat << " " << lon;
         EXPECT_EQ(state.routeAirports.departureLatitudeText, "N473000");
         EXPECT_EQ(link.calls().size(), 2u);
@@ -284,7 +284,7 @@ TEST_F(LiveRegenerationTest, RedrawEndsWithAConstantSourceAndACurrentVisibilityO
 {
     state.settings.weatherConditionsSetting = "c";
     Platform::ScriptedRandom constant({0.99});
-    App::Services services{s.t.messages, constant, s.t.clock, s.t.appExit, s.t.programFolder, s.t.winPath};
+    State::Services services{s.t.messages, constant, s.t.clock, s.t.appExit, s.t.programFolder, s.t.winPath};
     state.runState.storeForChangingWeather = 0;
     state.runState.changingWeatherActive = 1;
     state.liveWeather.liveStepCount = 3;
@@ -322,7 +322,7 @@ TEST_F(LiveRegenerationTest, TimeOfDayFromTheClockAndARandomSeasonKeptForTheRun)
 {
     state.settings.timeOfDaySetting = "c";
     state.settings.seasonSetting = "e";
-    state.weatherAreaTable.areaElevations[0] = App::Value{};
+    state.weatherAreaTable.areaElevations[0] = State::Value{};
     regenerateLiveWeather(state, s, link);
     EXPECT_EQ(flightLine("Hours="), "Hours=14");
     EXPECT_EQ(flightLine("Minutes="), "Minutes=30");
@@ -343,7 +343,7 @@ TEST_F(LiveRegenerationTest, FirstTemperatureLayerAltitude)
                                                            {"a", 0.0, 1234}}) {
         state.settings.weatherAreasSetting = areas;
         Platform::ScriptedRandom constant({r});
-        const App::Services services{s.t.messages, constant, s.t.clock, s.t.appExit, s.t.programFolder, s.t.winPath};
+        const State::Services services{s.t.messages, constant, s.t.clock, s.t.appExit, s.t.programFolder, s.t.winPath};
         regenerateLiveWeather(state, services, link);
         EXPECT_EQ(state.placeWeather.tempLayer1Alt, altitude) << areas << " " << r;
     }
@@ -356,7 +356,7 @@ TEST_F(LiveRegenerationTest, TurbulenceBySettingAndConditions)
 {
     state.runState.storeForChangingWeather = 0;
     Platform::ScriptedRandom half({0.5});
-    const App::Services services{s.t.messages, half, s.t.clock, s.t.appExit, s.t.programFolder, s.t.winPath};
+    const State::Services services{s.t.messages, half, s.t.clock, s.t.appExit, s.t.programFolder, s.t.winPath};
     struct Case {
         const char* turbulence;
         const char* conditions;
@@ -389,5 +389,5 @@ TEST_F(LiveRegenerationTest, TurbulenceBySettingAndConditions)
 TEST_F(LiveRegenerationTest, AMissingLinkLibraryPassesUp)
 {
     link.unavailable = "ORVALINK.DLL cannot be loaded";
-    EXPECT_THROW(regenerateLiveWeather(state, s, link), Live::LinkUnavailable);
+    EXPECT_THROW(regenerateLiveWeather(state, s, link), LiveLink::LinkUnavailable);
 }

@@ -15,7 +15,7 @@ namespace {
 // The start button's first weather at the aircraft's position, both cloud layers, no
 // thunderstorm; the live row's elevation text stays empty, as in every live run.
 struct LiveRowTest : WeatherRunFixture {
-    Live::FakeLinkApi link;
+    LiveLink::FakeLinkApi link;
 
     LiveRowTest()
     {
@@ -45,8 +45,8 @@ struct LiveRowTest : WeatherRunFixture {
     }
 };
 
-using Column = App::WeatherAreaTable::Column<double>;
-using Table = App::WeatherAreaTable;
+using Column = State::WeatherAreaTable::Column<double>;
+using Table = State::WeatherAreaTable;
 
 // One first weather and the row it leaves: feet are whole parts of metres x 3.28, degrees
 // Fahrenheit whole parts of Celsius x 1.8 + 32, millibars of 1/16 millibar / 16, oktas of

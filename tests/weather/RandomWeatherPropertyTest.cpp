@@ -30,8 +30,8 @@ TEST(RandomWeatherProperties, EveryFieldStaysInItsRangeOverManySeeds)
 {
     TestSupport::TestServices t;
     Platform::SystemRandom random(20001);
-    App::Services services{t.messages, random, t.clock, t.appExit, t.programFolder, t.winPath};
-    App::ProgramState state;
+    State::Services services{t.messages, random, t.clock, t.appExit, t.programFolder, t.winPath};
+    State::ProgramState state;
     state.routeAirports.groundElevation = 432;
     state.climateClassification.climateZone = 38;
 
@@ -217,8 +217,8 @@ TEST(RandomWeatherProperties, RecordsWithinOneClockTickDiffer)
 {
     TestSupport::TestServices t;  // the clock stands still
     Platform::SystemRandom random(7);
-    App::Services services{t.messages, random, t.clock, t.appExit, t.programFolder, t.winPath};
-    App::ProgramState state;
+    State::Services services{t.messages, random, t.clock, t.appExit, t.programFolder, t.winPath};
+    State::ProgramState state;
     state.settings.cloudsSetting = "c";
     state.settings.windSetting = "c";
     auto first = WeatherRecord::forCloudsSetting("c");

@@ -19,7 +19,7 @@ const std::string kFrankfurt = "Frankfurt Main,N500200,E0083414,111,,";
 const std::string kHeathrow = "London Heathrow,N512814,W0002743,25,,";
 
 struct RandomWeatherRunTest : WeatherRunFixture {
-    App::RecordingProgressNotice notice;
+    State::RecordingProgressNotice notice;
 
     // One run through a writer of its own, closed before the test looks at the files.
     template <typename Steps>
@@ -50,7 +50,7 @@ struct RandomWeatherRunTest : WeatherRunFixture {
     // route, in the order the route stepping visits them (the first point is the departure).
     std::vector<std::vector<int>> copiesAlongRoute() const
     {
-        App::ProgramState walk = state;
+        State::ProgramState walk = state;
         walk.routeGeometry.routeStepStarted = 0;
         walk.stationSearch.spreadToNearbyStations = 1;
         const auto list = Airports::readStationList(walk.settings, s);
@@ -127,7 +127,7 @@ TEST_F(RandomWeatherRunTest, AirportSettingDecidesTheFirstRecords)
                           Case{"c", {-1, lszh, lsgg, lsgg}, 3, false}}) {
         SCOPED_TRACE("airport setting \"" + c.airports + "\"");
         const auto settings = state.settings;
-        state = App::ProgramState{};
+        state = State::ProgramState{};
         state.settings = settings;
         state.settings.airportSourceSetting = c.airports;
         EXPECT_TRUE(Fixtures::writeDemoFlightFile(s.t.driveC / "FS2000"));

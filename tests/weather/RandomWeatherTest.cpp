@@ -62,7 +62,7 @@ TEST(RandomWeather, ReseedsBeforeTypePressureTemperatureTurbulenceGustSpeedAndHa
     for (const bool randomSeason : {false, true}) {
         TestSupport::TestServices t;
         ReseedPositions random;
-        App::Services services{t.messages, random, t.clock, t.appExit, t.programFolder, t.winPath};
+        State::Services services{t.messages, random, t.clock, t.appExit, t.programFolder, t.winPath};
         auto state = stateWith("a", "a", "d");
         auto draws = thunderstormScript({15, 28, 20});
         if (randomSeason) {

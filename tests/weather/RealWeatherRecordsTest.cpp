@@ -32,7 +32,7 @@ struct RealWeatherRecordsTest : WeatherRunFixture {
     }
 
     // What the report list click leaves: the decoded report and the station lookup.
-    void decode(const std::string& code, App::DecodedReport report)
+    void decode(const std::string& code, State::DecodedReport report)
     {
         report.airportsSelected = state.decodedReport.airportsSelected;
         report.firstAirportWritten = state.decodedReport.firstAirportWritten;
@@ -50,7 +50,7 @@ struct RealWeatherRecordsTest : WeatherRunFixture {
     }
 
     // The first airport handed over in a run of its own, its writer closed after it.
-    bool firstAirport(const App::Services& services)
+    bool firstAirport(const State::Services& services)
     {
         WeatherFileWriter writer(state, services);
         const bool written = writeRealWeatherFirstAirport(state, services, writer);
@@ -76,7 +76,7 @@ struct RealWeatherRecordsTest : WeatherRunFixture {
     }
 
     // "Select &all airports", one run: the second report gets only the copy of the first record.
-    void selectAll(const std::vector<std::pair<std::string, App::DecodedReport>>& reports)
+    void selectAll(const std::vector<std::pair<std::string, State::DecodedReport>>& reports)
     {
         WeatherFileWriter writer(state, s);
         for (std::size_t i = 0; i < reports.size(); ++i) {
@@ -95,9 +95,9 @@ struct RealWeatherRecordsTest : WeatherRunFixture {
     }
 };
 
-App::DecodedReport report(int base1, int cover1, int base2 = 0, int cover2 = 0)
+State::DecodedReport report(int base1, int cover1, int base2 = 0, int cover2 = 0)
 {
-    App::DecodedReport r;
+    State::DecodedReport r;
     r.reportCloudBase1 = base1;
     r.reportCloudCover1 = cover1;
     r.reportCloudBase2 = base2;
@@ -121,7 +121,7 @@ App::DecodedReport report(int base1, int cover1, int base2 = 0, int cover2 = 0)
 TEST_F(RealWeatherRecordsTest, FirstAirportRecordByteByByte)
 {
     Platform::ScriptedRandom scripted;
-    App::Services services{s.t.messages, scripted, s.t.clock, s.t.appExit, s.t.programFolder, s.t.winPath};
+    State::Services services{s.t.messages, scripted, s.t.clock, s.t.appExit, s.t.programFolder, s.t.winPath};
     WeatherTest::script(scripted, {
         {100, 299, 150},                                  // lower thickness
         {1, 7, 4}, {0, 3, 2}, {1, 1000, 500}, {0, 4, 3},  // thunderstorm cover, value, top, rate
@@ -207,13 +207,13 @@ TEST_F(RealWeatherRecordsTest, ReportedLayersPressureAndPrecipitation)
 {
     struct Case {
         const char* what;
-        App::DecodedReport report;
+        State::DecodedReport report;
         int upperBlocks;  // cloud-block count by clouds setting "c" or "a"
         float lowerBase, lowerCover, upperBase, upperCover;
         std::uint8_t precipitation, rate;
         float pressure;
     };
-    auto with = [](App::DecodedReport r, auto change) {
+    auto with = [](State::DecodedReport r, auto change) {
         change(r);
         return r;
     };
@@ -274,7 +274,7 @@ TEST_F(RealWeatherRecordsTest, TemperatureLayersAtTheEndsOfTheirDrawsAndTheLowes
          std::vector<std::tuple<double, int, int, int>>{{0.0, 432 + 3000, 432 + 5000, 432 + 7000},
                                                         {0.99999, 432 + 3999, 432 + 7998, 432 + 11997}}) {
         Platform::ScriptedRandom constant({r});
-        const App::Services services{s.t.messages, constant, s.t.clock, s.t.appExit, s.t.programFolder, s.t.winPath};
+        const State::Services services{s.t.messages, constant, s.t.clock, s.t.appExit, s.t.programFolder, s.t.winPath};
         auto low = report(600, 6);
         low.reportVisibility = 50;
         low.reportVisibilityClass = 18;
@@ -307,7 +307,7 @@ TEST_F(RealWeatherRecordsTest, AReportWithoutTemperatureTakesTheGeneratorsDraw)
          }) {
         SCOPED_TRACE(c.code);
         Platform::ScriptedRandom scripted;
-        App::Services services{s.t.messages, scripted, s.t.clock, s.t.appExit, s.t.programFolder, s.t.winPath};
+        State::Services services{s.t.messages, scripted, s.t.clock, s.t.appExit, s.t.programFolder, s.t.winPath};
         WeatherTest::script(scripted, {{100, 299, 150}, {1, 7, 4}, {0, 3, 2}, {1, 400, 100}});
         if (c.reported == 0)
             WeatherTest::script(scripted, {{15, 28, 18}});

@@ -14,7 +14,7 @@
 namespace RouteSteps {
 
 // The departure fields from an airport record line, as the airport window splits it.
-inline void takeDepartureRecord(App::ProgramState& state, const std::string& record)
+inline void takeDepartureRecord(State::ProgramState& state, const std::string& record)
 {
     auto& r = state.routeAirports;
     r.currentAirportRecord = record;
@@ -25,7 +25,7 @@ inline void takeDepartureRecord(App::ProgramState& state, const std::string& rec
 
 // The departure chosen from a list of scenery airports: its fields, its nearest station and
 // the route distance. True when a station was found.
-inline bool chooseDeparture(App::ProgramState& state, const App::Services& services, const std::string& record)
+inline bool chooseDeparture(State::ProgramState& state, const State::Services& services, const std::string& record)
 {
     takeDepartureRecord(state, record);
     state.flightPlanLeg.airportSelectMode = 0;
@@ -37,7 +37,7 @@ inline bool chooseDeparture(App::ProgramState& state, const App::Services& servi
 }
 
 // ... and the destination.
-inline bool chooseDestination(App::ProgramState& state, const App::Services& services, const std::string& record)
+inline bool chooseDestination(State::ProgramState& state, const State::Services& services, const std::string& record)
 {
     auto& r = state.routeAirports;
     const auto f = Airports::splitAirportRecord(record);

@@ -82,7 +82,7 @@ Outcome play(const Sequence& sequence, bool keepBetweenSteps)
     for (const Step& step : sequence.steps) {
         if (!keepBetweenSteps) {
             // The run's files live in its writer, never in the state.
-            const App::ProgramState copy = run.state;
+            const State::ProgramState copy = run.state;
             run.state = copy;
         }
         step(run);

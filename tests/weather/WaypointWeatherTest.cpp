@@ -1,5 +1,5 @@
 #include "state/NoticePorts.h"
-#include "state/ProgressNotice.h"
+#include "app/Notices.h"
 #include "tests/weather/WeatherRunSupport.h"
 #include "weather/RandomWeatherRun.h"
 #include "tests/common/NoticeFakes.h"
@@ -37,7 +37,7 @@ std::string threeDigits(int value)
 }
 
 struct WaypointWeatherTest : WeatherRunFixture {
-    App::RecordingProgressNotice notice;
+    State::RecordingProgressNotice notice;
 
     // createWeatherFromFlightPlan over the waypoint lines of a plan.
     void runPlan(const std::vector<Waypoint>& plan)

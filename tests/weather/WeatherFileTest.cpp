@@ -38,7 +38,7 @@ WeatherRecord sampleRecord(int cloudBlocks, float pressure)
 
 struct WeatherFileTest : ::testing::Test {
     TestSupport::TestServices t;
-    App::ProgramState state;
+    State::ProgramState state;
 
     WeatherFileTest()
     {

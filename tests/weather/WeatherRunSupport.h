@@ -82,13 +82,13 @@ inline int demoStation(std::string_view code)
 struct RunServices {
     TestSupport::TestServices t;
     Platform::SystemRandom random{20001219};
-    App::Services services{t.messages, random, t.clock, t.appExit, t.programFolder, t.winPath};
-    operator const App::Services&() const { return services; }
+    State::Services services{t.messages, random, t.clock, t.appExit, t.programFolder, t.winPath};
+    operator const State::Services&() const { return services; }
 };
 
 struct WeatherRunFixture : ::testing::Test {
     RunServices s;
-    App::ProgramState state;
+    State::ProgramState state;
 
     WeatherRunFixture()
     {

@@ -1,11 +1,12 @@
 #include "state/NoticePorts.h"
 #include "state/ProgramState.h"
-#include "state/ProgressNotice.h"
+#include "app/Notices.h"
 #include "tests/common/NoticeFakes.h"
 
 #include <gtest/gtest.h>
 
 using namespace App;
+using namespace State;
 
 TEST(ProgressNotice, ShownOncePerRunAndLinesNeverShowIt)
 {

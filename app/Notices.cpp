@@ -1,4 +1,4 @@
-#include "ProgressNotice.h"
+#include "Notices.h"
 
 #include "state/NoticePorts.h"
 #include "state/ProgramState.h"
@@ -9,7 +9,7 @@
 
 namespace App {
 
-void showProgressNotice(ProgramState& state, ProgressNoticePort& notice)
+void showProgressNotice(State::ProgramState& state, State::ProgressNoticePort& notice)
 {
     notice.show();
     state.climateClassification.progressText = "Please wait! TORMEL is creating weather.";
@@ -17,7 +17,7 @@ void showProgressNotice(ProgramState& state, ProgressNoticePort& notice)
     state.worldRegion.progressShown = 1;
 }
 
-void setProgressLine(ProgramState& state, ProgressNoticePort& notice, int areaNumber, std::string_view regionName,
+void setProgressLine(State::ProgramState& state, State::ProgressNoticePort& notice, int areaNumber, std::string_view regionName,
                      double latitude, double longitude)
 {
     const auto wholeDegrees = [](double degrees) {
@@ -29,7 +29,7 @@ void setProgressLine(ProgramState& state, ProgressNoticePort& notice, int areaNu
     notice.setProgressText(state.climateClassification.progressText);
 }
 
-void reportPlaceProgress(ProgramState& state, ProgressNoticePort& notice, std::string_view regionName,
+void reportPlaceProgress(State::ProgramState& state, State::ProgressNoticePort& notice, std::string_view regionName,
                          double latitude, double longitude)
 {
     if (state.runState.changingWeatherRun == 1)
@@ -40,22 +40,22 @@ void reportPlaceProgress(ProgramState& state, ProgressNoticePort& notice, std::s
     setProgressLine(state, notice, state.climateClassification.areaProgressCount, regionName, latitude, longitude);
 }
 
-void finishProgressNotice(ProgressNoticePort& notice)
+void finishProgressNotice(State::ProgressNoticePort& notice)
 {
     notice.finish();
 }
 
-void closeProgressNotice(ProgressNoticePort& notice)
+void closeProgressNotice(State::ProgressNoticePort& notice)
 {
     notice.close();
 }
 
-void showWaitNotice(WaitNoticePort& notice)
+void showWaitNotice(State::WaitNoticePort& notice)
 {
     notice.show();
 }
 
-void closeWaitNotice(WaitNoticePort& notice)
+void closeWaitNotice(State::WaitNoticePort& notice)
 {
     notice.close();
 }
