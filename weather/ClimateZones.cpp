@@ -1,5 +1,6 @@
 #include "ClimateZones.h"
 
+#include "state/ProgramState.h"
 #include "app/Notices.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"

@@ -2,11 +2,14 @@
 // Climate zones: a zone code and a region name for the place whose random weather is made,
 // from a fixed, ordered table of latitude and longitude rectangles per quadrant.
 #include "state/NoticePorts.h"
-#include "state/ProgramState.h"
 
 #include <optional>
 #include <span>
 #include <string_view>
+
+namespace State {
+struct ProgramState;
+} // namespace State
 
 namespace Weather {
 

@@ -1,5 +1,7 @@
 #include "FlightFile.h"
 
+#include "state/ProgramState.h"
+#include "state/Services.h"
 #include "state/ProgramTitle.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"

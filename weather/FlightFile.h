@@ -1,14 +1,21 @@
 #pragma once
 // The flight file "\pilots\tormel.flt" of the simulator folder: its patch passes, and the
 // flight's date, season and time of day.
-#include "state/ProgramState.h"
-#include "state/Services.h"
-
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Platform {
+struct LocalDateTime;
+} // namespace Platform
+
+namespace State {
+struct ProgramState;
+struct Services;
+struct RouteAirports;
+} // namespace State
 
 namespace Weather {
 

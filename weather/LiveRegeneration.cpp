@@ -1,5 +1,7 @@
 #include "LiveRegeneration.h"
 
+#include "state/ProgramState.h"
+#include "state/Services.h"
 #include "state/Settings.h"
 #include "state/Units.h"
 #include "state/NoticePorts.h"

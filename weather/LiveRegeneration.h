@@ -5,11 +5,14 @@
 // metres, temperatures in degrees Celsius), lets the lower coverage, the pressure and the
 // visibility drift from the current live values once the update loop runs, keeps the winds
 // unless the aircraft is fast, and writes no weather record.
-#include "state/ProgramState.h"
-#include "state/Services.h"
 #include "livelink/LinkApi.h"
 
 #include <array>
+
+namespace State {
+struct ProgramState;
+struct Services;
+} // namespace State
 
 namespace Weather {
 

@@ -1,5 +1,7 @@
 #include "RandomWeather.h"
 
+#include "state/ProgramState.h"
+#include "state/Services.h"
 #include "weather/FlightFile.h"
 #include "weather/GeneratorStages.h"
 #include "weather/WeatherTables.h"

@@ -1,9 +1,12 @@
 #pragma once
 // The random weather generator: the weather of one place, into PlaceWeather, the
 // weather-area table row areaIndex and the record being built.
-#include "state/ProgramState.h"
-#include "state/Services.h"
 #include "weather/WeatherRecord.h"
+
+namespace State {
+struct ProgramState;
+struct Services;
+} // namespace State
 
 namespace Weather {
 

@@ -1,5 +1,7 @@
 #include "RandomWeatherRun.h"
 
+#include "state/ProgramState.h"
+#include "state/Services.h"
 #include "airports/RouteDistance.h"
 #include "app/Notices.h"
 #include "weather/ClimateZones.h"

@@ -9,9 +9,12 @@
 // shown and nothing more is written.
 // The size guard of the appenders ends the program (Platform::ProgramEnded passes up).
 #include "state/NoticePorts.h"
-#include "state/ProgramState.h"
-#include "state/Services.h"
 #include "weather/WeatherFile.h"
+
+namespace State {
+struct ProgramState;
+struct Services;
+} // namespace State
 
 namespace Weather {
 

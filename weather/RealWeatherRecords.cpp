@@ -1,5 +1,7 @@
 #include "RealWeatherRecords.h"
 
+#include "state/ProgramState.h"
+#include "state/Services.h"
 #include "airports/AirportRecord.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"

@@ -8,12 +8,16 @@
 // Each writes through the WeatherFileWriter of the hand-over and gives false when the run
 // must stop (a file that could not be deleted or written): one message has been shown and
 // nothing more is written. The size guard ends the program (Platform::ProgramEnded passes up).
-#include "state/ProgramState.h"
-#include "state/Services.h"
 #include "weather/WeatherFile.h"
 #include "weather/WeatherRecord.h"
 
 #include <string_view>
+
+namespace State {
+struct ProgramState;
+struct Services;
+struct RouteAirports;
+} // namespace State
 
 namespace Weather {
 

@@ -1,5 +1,6 @@
 #include "RegionNames.h"
 
+#include "state/ProgramState.h"
 #include "platform/Numbers.h"
 
 #include <array>

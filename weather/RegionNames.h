@@ -1,11 +1,13 @@
 #pragma once
 // Region names of positions from a fixed, ordered table of rectangles with hemisphere
 // tests; the last matching rule wins, and a position that none matches is " ".
-#include "state/ProgramState.h"
-
 #include <span>
 #include <string>
 #include <string_view>
+
+namespace State {
+struct ProgramState;
+} // namespace State
 
 namespace Weather {
 

@@ -1,5 +1,7 @@
 #include "WeatherFile.h"
 
+#include "state/ProgramState.h"
+#include "state/Services.h"
 #include "airports/StationList.h"
 #include "platform/Files.h"
 #include "state/ProgramTitle.h"

@@ -14,8 +14,6 @@
 // size guard ends the program through AppExit (Platform::ProgramEnded).
 #include "airports/StationList.h"
 #include "platform/Result.h"
-#include "state/ProgramState.h"
-#include "state/Services.h"
 #include "weather/WeatherRecord.h"
 
 #include <cstdint>
@@ -23,6 +21,12 @@
 #include <fstream>
 #include <optional>
 #include <string>
+
+namespace State {
+struct ProgramState;
+struct Services;
+struct Settings;
+} // namespace State
 
 namespace Weather {
 
