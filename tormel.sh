@@ -133,15 +133,7 @@ run)
     cmake --build build/run -j "$jobs"
     program=build/run/program
     # The demo simulator folder, and a settings file pointing at it unless one is there.
-    if [ -x build/run/standin/make_demo_folder ]; then
-        build/run/standin/make_demo_folder "$program"
-    fi
-    if [ ! -x "$program/Tormel2k" ]; then
-        echo
-        echo "Built the program folder at $program."
-        echo "The main window of Tormel2k is not part of this build, so there is nothing to start."
-        exit 0
-    fi
+    build/run/standin/make_demo_folder "$program"
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
         echo
         echo "There is no display to open the main window of Tormel2k on."
