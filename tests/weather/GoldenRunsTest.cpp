@@ -1,12 +1,12 @@
 // Whole weather runs leave the same files, byte for byte, as the build that made the golden
-// files in tests/weather/golden (see GoldenRuns.h).
+// files in tests/weather/golden (see WeatherRuns.h).
 //
 // The golden files are files that this code made itself, not files worked out by hand: the
 // test detects a change in what the runs write, not a fault that was already there when the
 // files were made. Each behaviour the files show has its own tests beside this one; a
 // difference here says that something changed, and where, so that the change can be judged
 // (and the files made again by make_weather_golden when it was meant).
-#include "tests/weather/GoldenRuns.h"
+#include "tests/weather/WeatherRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ TEST_P(GoldenRunsTest, LeavesTheSameFiles)
     ASSERT_EQ(run.play(scenario), "");
     for (const auto& name : GoldenRuns::outputFiles()) {
         const auto expected = Platform::readFileBytes(kGolden / scenario / name);
-        const auto written = Platform::readFileBytes(run.s.pilots() / name);
+        const auto written = Platform::readFileBytes(run.pilots(name));
         ASSERT_TRUE(expected) << name;
         ASSERT_TRUE(written) << name;
         EXPECT_TRUE(*expected == *written) << scenario << "/" << name << ": " << firstDifference(*expected, *written);

@@ -4,7 +4,7 @@
 // list replaced), each sequence must leave the same files and show the same messages as the
 // same sequence played from a copy of the program state at every step: nothing about a file
 // is kept in the state from one run to the next.
-#include "tests/weather/GoldenRuns.h"
+#include "tests/weather/WeatherRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ const fs::path kGolden = fs::path(TORMEL_SOURCE_DIR) / "tests/weather/golden";
 
 fs::path pilotsFile(WeatherRun& run, const std::string& name)
 {
-    return run.s.pilots() / name;
+    return run.pilots(name);
 }
 
 std::vector<Fixtures::StationEntry> bothStationSets()

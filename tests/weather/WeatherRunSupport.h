@@ -1,19 +1,11 @@
 #pragma once
-// A demo simulator folder on drive C: (the demo station list and the demo flight file), the
-// program state as the windows leave it for the weather runs, and a reader of the weather
-// file record by record.
-#include "airports/AirportRecord.h"
-#include "airports/RouteDistance.h"
-#include "airports/StationSearches.h"
-#include "state/ProgramState.h"
+// What the weather-run tests check with beside the runs of WeatherRuns.h: a reader of the
+// weather file record by record, the demo stations by code, and the fixture of a run in the
+// demo simulator folder (the demo station list and the demo flight file).
 #include "platform/Files.h"
-#include "platform/Random.h"
-#include "platform/Text.h"
 #include "standin/fixtures/FlightFileFixture.h"
 #include "standin/fixtures/StationListFixture.h"
-#include "tests/common/TestServices.h"
-#include "tests/weather/RouteSteps.h"
-#include "weather/RealWeatherRecords.h"
+#include "tests/weather/WeatherRuns.h"
 #include "weather/WeatherRecord.h"
 
 #include <gtest/gtest.h>
@@ -78,62 +70,24 @@ inline int demoStation(std::string_view code)
     return 0;
 }
 
-// The fake services with a real random source: runs draw realistic weather.
-struct RunServices {
-    TestSupport::TestServices t;
-    Platform::SystemRandom random{20001219};
-    State::Services services{t.messages, random, t.clock, t.appExit, t.programFolder, t.winPath};
-    operator const State::Services&() const { return services; }
-};
-
-struct WeatherRunFixture : ::testing::Test {
-    RunServices s;
-    State::ProgramState state;
-
-    WeatherRunFixture()
+// A weather run in the demo simulator folder, its settings as the windows first leave them.
+struct WeatherRunFixture : ::testing::Test, WeatherRun {
+    WeatherRunFixture() : WeatherRun({"a", "c", "a", "a", "b"}, Fixtures::demoStationList())
     {
-        auto& st = state.settings;
-        st.timeOfDaySetting = "a";
-        st.seasonSetting = "c";
-        st.cloudsSetting = "a";
-        st.visibilitySetting = "a";
-        st.unitsSetting = "a";
-        st.weatherAreasSetting = "c";
-        st.weatherConditionsSetting = "a";
-        st.airportSourceSetting = "b";
-        st.windSetting = "c";
-        st.turbulenceSetting = "b";
-        st.thunderstormSetting = "b";
-        st.minimumVisibility = 0;
-        st.visibilityTopsLayer = 0;
-        st.simulatorFolder = "C:\\FS2000";
-        st.weatherFilePath = "C:\\FS2000\\pilots\\tormel.wx";
-        state.runState.simulatorGeneration = 2;
-        EXPECT_TRUE(Fixtures::writeDemoFlightFile(s.t.driveC / "FS2000"));
-        s.t.driveC.write("FS2000/weather/ICAO POS.BIN", Fixtures::demoStationList());
+        EXPECT_TRUE(writeFlightFile(Fixtures::FlightFileFixture().text()));
     }
 
-    std::filesystem::path pilots(std::string_view name) const { return s.t.driveC / "FS2000/pilots" / std::string(name); }
-    std::filesystem::path weatherFile() const { return pilots("tormel.wx"); }
     std::vector<FileRecord> records() const
     {
         return recordsOf(Platform::readFileBytes(weatherFile()).value_or(Platform::Bytes{}));
     }
-    std::vector<std::string> flightLines() const
-    {
-        return Platform::readTextLines(pilots("tormel.flt")).value_or(std::vector<std::string>{});
-    }
-    std::string flightLine(std::string_view key) const
-    {
-        for (const auto& line : flightLines())
-            if (line.starts_with(key))
-                return line;
-        return "<none>";
-    }
 
-    void takeDepartureRecord(const std::string& record) { RouteSteps::takeDepartureRecord(state, record); }
-    void chooseDeparture(const std::string& record) { ASSERT_TRUE(RouteSteps::chooseDeparture(state, s, record)); }
-    void chooseDestination(const std::string& record) { ASSERT_TRUE(RouteSteps::chooseDestination(state, s, record)); }
+    void takeDepartureRecord(const std::string& record) { WeatherRunTest::takeDepartureRecord(state, record); }
+    void chooseDeparture(const std::string& record) { ASSERT_TRUE(WeatherRunTest::chooseDeparture(state, s, record)); }
+    void chooseDestination(const std::string& record)
+    {
+        ASSERT_TRUE(WeatherRunTest::chooseDestination(state, s, record));
+    }
 };
 
 } // namespace WeatherRunTest

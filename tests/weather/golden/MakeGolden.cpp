@@ -2,7 +2,7 @@
 // simulator folder, its output files copied into <out>/<scenario>/, and the flight file it
 // started from into <out>/input.flt. Run it only where a change of the files is meant.
 #include "standin/fixtures/FlightFileFixture.h"
-#include "tests/weather/GoldenRuns.h"
+#include "tests/weather/WeatherRuns.h"
 
 #include <iostream>
 
@@ -27,7 +27,7 @@ int main(int argc, char** argv)
         }
         fs::create_directories(out / scenario);
         for (const auto& name : GoldenRuns::outputFiles()) {
-            const auto bytes = Platform::readFileBytes(run.s.pilots() / name);
+            const auto bytes = Platform::readFileBytes(run.pilots(name));
             if (!bytes || !Platform::replaceFile(out / scenario / name, *bytes)) {
                 std::cerr << scenario << ": no " << name << "\n";
                 return 1;

@@ -1,15 +1,21 @@
 #pragma once
-// Whole weather runs over fixed inputs, drawn from a seeded generator and a fixed clock, so
-// that the files they leave can be compared byte for byte with the files an earlier build
-// left for the same runs (tests/weather/golden, made by make_weather_golden): a world-weather
-// scan of two regions, "&Create Weather " along a route with the copies for the stations
-// near it (airport settings "b" and "c"), a flight plan and a real-weather run.
+// Whole weather runs as the tests and the golden-file generator play them (no test framework
+// here): a simulator folder "C:\FS2000" on the fake drive C: with a flight file and a station
+// list, the program state as the windows leave it for a run, the airport window's choice of a
+// departure and a destination, and the golden runs.
+//
+// The golden runs are whole weather runs over fixed inputs, drawn from a seeded generator and
+// a fixed clock, so that the files they leave can be compared byte for byte with the files an
+// earlier build left for the same runs (tests/weather/golden, made by make_weather_golden): a
+// world-weather scan of two regions, "&Create Weather " along a route with the copies for the
+// stations near it (airport settings "b" and "c"), a flight plan and a real-weather run.
 #include "airports/AirportRecord.h"
 #include "airports/RouteDistance.h"
 #include "airports/StationList.h"
 #include "airports/StationSearches.h"
 #include "state/NoticePorts.h"
 #include "state/ProgramState.h"
+#include "state/Services.h"
 #include "app/Notices.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
@@ -17,7 +23,6 @@
 #include "standin/fixtures/StationListFixture.h"
 #include "tests/common/NoticeFakes.h"
 #include "tests/common/TestServices.h"
-#include "tests/weather/RouteSteps.h"
 #include "weather/RandomWeatherRun.h"
 #include "weather/RealWeatherRecords.h"
 #include "weather/WeatherFile.h"
@@ -26,7 +31,123 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace WeatherRunTest {
+
+// The fake services with a real random source, seeded: runs draw realistic weather, the
+// same on every run.
+struct RunServices {
+    TestSupport::TestServices t;
+    Platform::SystemRandom random{20001219};
+    State::Services services{t.messages, random, t.clock, t.appExit, t.programFolder, t.winPath};
+    operator const State::Services&() const { return services; }
+};
+
+// The choices of the settings window in which the runs differ; the rest are the same for all.
+struct RunChoices {
+    std::string timeOfDay;
+    std::string season;
+    std::string clouds;
+    std::string visibility;
+    std::string turbulence;
+};
+
+// Drive C: holding the simulator folder "C:\FS2000" with its station list, and the program
+// state as the windows leave it for a weather run into "C:\FS2000\pilots\tormel.wx".
+struct WeatherRun {
+    RunServices s;
+    State::ProgramState state;
+
+    WeatherRun(const RunChoices& choices, const Platform::Bytes& stationList)
+    {
+        auto& st = state.settings;
+        st.timeOfDaySetting = choices.timeOfDay;
+        st.seasonSetting = choices.season;
+        st.cloudsSetting = choices.clouds;
+        st.visibilitySetting = choices.visibility;
+        st.unitsSetting = "a";
+        st.weatherAreasSetting = "c";
+        st.weatherConditionsSetting = "a";
+        st.airportSourceSetting = "b";
+        st.windSetting = "c";
+        st.turbulenceSetting = choices.turbulence;
+        st.thunderstormSetting = "b";
+        st.minimumVisibility = 0;
+        st.visibilityTopsLayer = 0;
+        st.simulatorFolder = "C:\\FS2000";
+        st.weatherFilePath = "C:\\FS2000\\pilots\\tormel.wx";
+        state.runState.simulatorGeneration = 2;
+        s.t.driveC.write("FS2000/weather/ICAO POS.BIN", stationList);
+    }
+
+    // The flight file the run starts from, "tormel.flt" in the pilots folder. False when it
+    // cannot be written.
+    [[nodiscard]] bool writeFlightFile(std::string_view text) const
+    {
+        return Platform::replaceFile(s.t.driveC.makeFolder("FS2000/pilots") / "tormel.flt", text);
+    }
+
+    std::filesystem::path pilots(std::string_view name) const { return s.t.driveC / "FS2000/pilots" / std::string(name); }
+    std::filesystem::path weatherFile() const { return pilots("tormel.wx"); }
+    std::vector<std::string> flightLines() const
+    {
+        return Platform::readTextLines(pilots("tormel.flt")).value_or(std::vector<std::string>{});
+    }
+    std::string flightLine(std::string_view key) const
+    {
+        for (const auto& line : flightLines())
+            if (line.starts_with(key))
+                return line;
+        return "<none>";
+    }
+};
+
+// The airport window's choice of a departure and a destination from airport record lines.
+// The departure fields from an airport record line, as the airport window splits it.
+inline void takeDepartureRecord(State::ProgramState& state, const std::string& record)
+{
+    auto& r = state.routeAirports;
+    r.currentAirportRecord = record;
+    Weather::takeAirportFields(r);
+    state.climateClassification.placeLatHemisphere = Platform::left(r.departureLatitudeText, 1);
+    state.climateClassification.placeLonHemisphere = Platform::left(r.departureLongitudeText, 1);
+}
+
+// The departure chosen from a list of scenery airports: its fields, its nearest station and
+// the route distance. True when a station was found.
+inline bool chooseDeparture(State::ProgramState& state, const State::Services& services, const std::string& record)
+{
+    takeDepartureRecord(state, record);
+    state.flightPlanLeg.airportSelectMode = 0;
+    const bool found =
+        Airports::findStationNearDeparture(state, services, nullptr) == Airports::SearchOutcome::Found;
+    Airports::entfernungsberechnung(state);
+    Airports::takeRouteDistance(state);
+    return found;
+}
+
+// ... and the destination.
+inline bool chooseDestination(State::ProgramState& state, const State::Services& services, const std::string& record)
+{
+    auto& r = state.routeAirports;
+    const auto f = Airports::splitAirportRecord(record);
+    r.destinationRecord = record;
+    r.destinationName = f.name;
+    r.destinationLatitudeText = f.latitude;
+    r.destinationLongitudeText = f.longitude;
+    r.destinationElevation = f.elevation;
+    const bool found =
+        Airports::findStationNearDestination(state, services, nullptr) == Airports::SearchOutcome::Found;
+    state.climateClassification.placeLatHemisphere = Platform::left(f.latitude, 1);
+    state.climateClassification.placeLonHemisphere = Platform::left(r.departureLongitudeText, 1);
+    Airports::ipentfernungsberechnung(state);
+    Airports::takeRouteDistance(state);
+    return found;
+}
+
+} // namespace WeatherRunTest
 
 namespace GoldenRuns {
 
@@ -97,43 +218,16 @@ inline std::string digits(int value, int width)
     return buffer;
 }
 
-// The services of a run: fake ones with a seeded generator; drive C: holds the simulator
-// folder "C:\FS2000".
-struct RunServices {
-    TestSupport::TestServices t;
-    Platform::SystemRandom random{20001219};
-    State::Services services{t.messages, random, t.clock, t.appExit, t.programFolder, t.winPath};
-    operator const State::Services&() const { return services; }
-    std::filesystem::path pilots() const { return t.driveC / "FS2000/pilots"; }
-};
-
-struct Run {
-    RunServices s;
-    State::ProgramState state;
+// A golden run: time of day "d", season "e", clouds, visibility and turbulence "d", and the
+// flight file and the stations it starts from. The first step that fails is kept in `failure`.
+struct Run : WeatherRunTest::WeatherRun {
     State::RecordingProgressNotice notice;
     std::string failure;
 
     Run(const std::string& flightFileText, const std::vector<Fixtures::StationEntry>& stations)
+        : WeatherRun({"d", "e", "d", "d", "d"}, Fixtures::stationListBytes(stations))
     {
-        auto& st = state.settings;
-        st.timeOfDaySetting = "d";
-        st.seasonSetting = "e";
-        st.cloudsSetting = "d";
-        st.visibilitySetting = "d";
-        st.unitsSetting = "a";
-        st.weatherAreasSetting = "c";
-        st.weatherConditionsSetting = "a";
-        st.airportSourceSetting = "b";
-        st.windSetting = "c";
-        st.turbulenceSetting = "d";
-        st.thunderstormSetting = "b";
-        st.minimumVisibility = 0;
-        st.visibilityTopsLayer = 0;
-        st.simulatorFolder = "C:\\FS2000";
-        st.weatherFilePath = "C:\\FS2000\\pilots\\tormel.wx";
-        state.runState.simulatorGeneration = 2;
-        s.t.driveC.write("FS2000/pilots/tormel.flt", flightFileText);
-        s.t.driveC.write("FS2000/weather/ICAO POS.BIN", Fixtures::stationListBytes(stations));
+        check(writeFlightFile(flightFileText), "flight file");
     }
 
     bool check(bool ok, const char* what)
@@ -143,10 +237,13 @@ struct Run {
         return ok;
     }
 
-    void takeDeparture(const std::string& record) { check(RouteSteps::chooseDeparture(state, s, record), "departure"); }
+    void takeDeparture(const std::string& record)
+    {
+        check(WeatherRunTest::chooseDeparture(state, s, record), "departure");
+    }
     void takeDestination(const std::string& record)
     {
-        check(RouteSteps::chooseDestination(state, s, record), "destination");
+        check(WeatherRunTest::chooseDestination(state, s, record), "destination");
     }
 
     // The region scan: every station strictly inside the box, in record order.
