@@ -35,7 +35,9 @@ bool isPositionText(std::string_view text, char positive, char negative, std::si
 std::string digits(std::int64_t value, int width)
 {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%0*lld", width, static_cast<long long>(value));
+    // int64_t is long on 64-bit Linux and long long on 32-bit Windows; %lld takes long long.
+    const long long wide = value;
+    std::snprintf(buffer, sizeof buffer, "%0*lld", width, wide);
     return buffer;
 }
 
