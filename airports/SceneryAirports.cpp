@@ -253,7 +253,7 @@ SceneryAirports readDirectoryScenery(std::span<const std::uint8_t> bytes)
         const std::string entryName = Platform::withoutControlCharacters(beforeFirstComma(*name));
         // The code stands in the name field too: a comma in it would split the line's fields.
         const std::string entryCode = Platform::withoutControlCharacters(beforeFirstComma(codeText));
-        result.lines.push_back(recordLine(entryName + " (" + entryCode + ") ",
+        result.lines.push_back(recordLine(std::string(entryName).append(" (").append(entryCode).append(") "),
                                           sceneryLatitudeText(latUnits, Layout::kLatitudeUnitsPerDegree),
                                           sceneryLongitudeText(*lon), *elevation, directoryAtis(file, detail, *length)));
         entry = nextDirectoryEntry(file, e);

@@ -37,7 +37,7 @@ public:
     LiveWeatherRun(State::ProgramState& state, const State::Services& services, LiveLink::LinkApi& link);
 
     // initLiveWeatherWindow: centred, Stop disabled, the ready text.
-    void initLiveWeatherWindow(LiveWeatherPort& window);
+    static void initLiveWeatherWindow(LiveWeatherPort& window);
 
     // startCreatingWeather: deletes the weather file (a missing or locked file is no error),
     // switches the buttons, makes the first weather and runs the update loop with `events`

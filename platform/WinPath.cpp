@@ -73,7 +73,7 @@ std::string toAnsi(const fs::path& name)
 // itself: there the given name is the one.
 fs::path matchComponent([[maybe_unused]] const fs::path& folder, std::string_view component)
 {
-    const fs::path given = fromAnsi(component);
+    fs::path given = fromAnsi(component);
 #ifdef _WIN32
     return given;
 #else

@@ -62,7 +62,7 @@ private:
         CloudValues lower;
         lower.type = m_thunderstorm ? CloudType::Thunderstorm : static_cast<CloudType>(m_w.cloudType1);
         lower.base = m_w.cloudBase1;
-        lower.top = m_thunderstorm ? static_cast<float>(m_w.thunderstormTop) : m_w.cloudTop1;
+        lower.top = m_thunderstorm ? static_cast<float>(m_w.thunderstormTop) : static_cast<float>(m_w.cloudTop1);
         lower.extra = static_cast<float>(m_w.cloudExtra1);
         lower.cover = toByte(m_w.cloudCover1);
         lower.thunderstormValue = m_thunderstorm ? toByte(m_w.thunderstormExtra) : 0;

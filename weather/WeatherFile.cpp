@@ -20,7 +20,7 @@ constexpr std::string_view kStoppedText = " TORMEL has stopped writing weather."
 
 // Bytes appended to the weather file are written in pieces of about this size, and at the
 // end of the run.
-constexpr std::size_t kWeatherPiece = 64 * 1024;
+constexpr std::size_t kWeatherPiece = std::size_t{64} * 1024;
 
 // The first whole record of a file, or nothing.
 std::optional<Platform::Bytes> leadingRecord(const std::filesystem::path& path)

@@ -95,7 +95,7 @@ const VisibilityClass& visibilityClass(int cls)
 
 TemperatureCorrection temperatureCorrection(int climateZone, int seasonCode)
 {
-    const auto zone = std::find_if(kZoneCorrections.begin(), kZoneCorrections.end(),
+    const auto* const zone = std::find_if(kZoneCorrections.begin(), kZoneCorrections.end(),
                                    [&](const ZoneCorrections& z) { return z.zone == climateZone; });
     if (zone == kZoneCorrections.end())
         return {};

@@ -81,7 +81,9 @@ MainWindow::MainWindow(Shell& shell) : m_shell(shell)
     central->setFixedSize(twips(8085), twips(4890) - menuBar()->sizeHint().height());
     setCentralWidget(central);
 
-    const int column = twips(4740), columnWidth = twips(3150), rowHeight = twips(480);
+    const int column = twips(4740);
+    const int columnWidth = twips(3150);
+    const int rowHeight = twips(480);
     auto* createWeather = button(central, "Command1", "&Create Weather ", {column, 12, columnWidth, rowHeight});
     auto* worldWeather = button(central, "Command9", "Create &World Weather ", {column, 52, columnWidth, rowHeight});
     auto* flightPlan = button(central, "Command7", "Create Weather from Flight &Plan", {column, 92, columnWidth, rowHeight});

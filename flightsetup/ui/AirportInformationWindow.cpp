@@ -223,6 +223,7 @@ private:
     static std::vector<std::unique_ptr<WidgetText<QLineEdit>>> makeTexts(const std::array<QLineEdit*, 27>& boxes)
     {
         std::vector<std::unique_ptr<WidgetText<QLineEdit>>> made;
+        made.reserve(boxes.size());
         for (QLineEdit* box : boxes)
             made.push_back(std::make_unique<WidgetText<QLineEdit>>(box));
         return made;

@@ -145,7 +145,7 @@ void FlightPlanPicker::closeEvent(QCloseEvent* event)
     // Closed by the user after the main window went: nothing of the program would be left
     // on the screen, so the program ends as the main window's "&Exit" ends it.
     const App::Ui::MainWindow* main = m_shell.mainWindow();
-    const bool mainWindowGone = !main || !main->isVisible();
+    const bool mainWindowGone = main == nullptr || !main->isVisible();
     if (!m_closedByRun && mainWindowGone && !m_shell.services().appExit.quitRequested())
         App::exitProgram(m_shell.services());
     QWidget::closeEvent(event);

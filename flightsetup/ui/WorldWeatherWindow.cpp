@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <memory>
 
 namespace FlightSetup::Ui {
@@ -76,10 +77,9 @@ constexpr Platform::Ui::ControlRow kControls[] = {
 // Any window of the program still shown besides `closing`.
 bool otherWindowShown(const QWidget* closing)
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != closing && w->isVisible())
-            return true;
-    return false;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(),
+                       [closing](const QWidget* w) { return w != closing && w->isVisible(); });
 }
 
 } // namespace

@@ -38,7 +38,7 @@ protected:
 private:
     enum Bar : std::size_t { FromLatitude, ToLatitude, FromLongitude, ToLongitude };
     void barMoved(Bar bar);
-    void run(const std::function<void()>& handler);
+    static void run(const std::function<void()>& handler);
 
     App::Ui::Shell& m_shell;
     std::array<QPushButton*, 10> m_regionButtons{};

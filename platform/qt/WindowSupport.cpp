@@ -203,7 +203,7 @@ void centreOnScreen(QWidget& window)
         return;
     }
     moveFrameToCentre(window, lastFrame(window.windowFlags()));
-    if (!window.findChild<QObject*>(fromAnsi(CentreWhenFramed::kName), Qt::FindDirectChildrenOnly))
+    if (window.findChild<QObject*>(fromAnsi(CentreWhenFramed::kName), Qt::FindDirectChildrenOnly) == nullptr)
         new CentreWhenFramed(window);
 }
 

@@ -61,7 +61,7 @@ RealWeatherWindow* RealWeatherRoad::realWeatherWindow() const
     return m_window.data();
 }
 
-App::Ui::WindowOpener sourceFileDialogOpener(std::shared_ptr<RealWeatherRoad> road)
+App::Ui::WindowOpener sourceFileDialogOpener(const std::shared_ptr<RealWeatherRoad>& road)
 {
     return [road](App::Ui::Shell& shell) { road->openSourceFileDialog(shell); };
 }

@@ -90,7 +90,7 @@ Airports::AirportListPort& ReportPickerDialog::reportList()
 bool ReportPickerDialog::hasHighlightedLine() const
 {
     const QListWidgetItem* current = m_list->currentItem();
-    return current && current->isSelected();
+    return current != nullptr && current->isSelected();
 }
 
 void ReportPickerDialog::setUseEnabled(bool enabled)

@@ -36,7 +36,7 @@ public:
 
     // SourceFileDialogPort
     void setCaption(const std::string& text) override;
-    void setLabel(SourceLabel label, const std::string& text) override;
+    void setLabel(SourceLabel which, const std::string& text) override;
     void setFileText(const std::string& text) override;
     std::string fileText() const override;
     void setFilePattern(const std::string& pattern) override;
