@@ -33,9 +33,10 @@ std::string destinationElevationText(std::string_view metres, std::string_view u
 // a record without a name, gives its message and changes nothing more.
 void chooseDeparture(State::ProgramState& state, const State::Services& services, RouteChoiceControls& controls);
 
-// "D&estination": with the airport setting "c" the departure is read from the flight file
-// first and its station is the one nearest to the aircraft; the selected line becomes the destination, its nearest station is searched for a
-// list from files, and the distance and the weather-area setting follow the new route.
+// "D&estination": with the airport setting "c" the departure is read from the flight file first
+// and its station is the one nearest to the aircraft; the selected line becomes the
+// destination, its nearest station is searched for a list from files, and the distance and the
+// weather-area setting follow the new route.
 void chooseDestination(State::ProgramState& state, const State::Services& services, RouteChoiceControls& controls);
 
 // A click on a list line: with the airport setting "c" and a list from files the clicked

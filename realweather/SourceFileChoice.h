@@ -83,11 +83,12 @@ enum class SourceFileConfirmed {
     ImportReports,      // realWeatherFileName is the text of Text1: the import goes on
 };
 
-// "&OK". Real-weather mode: the text of Text1 is the file to import; a name typed in place
-// of the clicked one is examined for its kind first. Flight-file mode: the chosen file becomes "tormel.flt" in the folder shown (a
-// file already named "tormel.flt" goes through "tormel1.flt", which stays; the file itself
-// under another spelling or through a link is left as it is, never truncated), the settings
-// are written, and the title and description of the file just copied are set.
+// "&OK". Real-weather mode: the text of Text1 is the file to import; a name typed in place of
+// the clicked one is examined for its kind first. Flight-file mode: the chosen file becomes
+// "tormel.flt" in the folder shown (a file already named "tormel.flt" goes through
+// "tormel1.flt", which stays; the file itself under another spelling or through a link is left
+// as it is, never truncated), the settings are written, and the title and description of the
+// file just copied are set.
 SourceFileConfirmed confirmSourceFile(State::ProgramState& state, const State::Services& services,
                                       SourceFileDialogPort& dialog);
 
