@@ -207,7 +207,6 @@ bool MainWindow::loadBackgroundPicture(const std::filesystem::path& file)
     if (!picture.load(Platform::Ui::qtPath(file)))
         return false;
     static_cast<PictureBackground*>(centralWidget())->setPicture(picture);
-    m_hasPicture = true;
     return true;
 }
 

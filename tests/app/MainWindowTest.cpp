@@ -122,7 +122,6 @@ TEST_F(ShellTest, StartUpWithFlightFileAndPictureShowsTheMainWindow)
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.objectName(), QStringLiteral("Form1"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("TORMEL 2000 (Version 1.1)"));
-    EXPECT_TRUE(window.hasBackgroundPicture());
     EXPECT_TRUE(t.messages.shown().empty());
     EXPECT_TRUE(opened.empty());
     for (const char* name : {"Command1", "Command9", "Command7", "Command8", "Command5", "Command3", "Command12",
@@ -153,9 +152,12 @@ TEST_F(ShellTest, StartUpWithoutFlightFileOpensTheChooserAndHidesTheWindow)
     EXPECT_EQ(t.messages.last().icon, MessageIcon::Exclamation);
     EXPECT_EQ(opened, (std::vector<std::string>{"sourceFileDialog"}));
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(window.hasBackgroundPicture());
     shell->showMainWindow();  // the chooser's OK or Cancel
     EXPECT_TRUE(window.isVisible());
+    // Without its picture the window's background is its plain colour.
+    QWidget* background = window.centralWidget();
+    const QImage shot = background->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(2, 2), background->palette().color(QPalette::Window));
 }
 
 TEST_F(ShellTest, ModesThatAreNotBuiltKeepTheirButtonsDisabled)

@@ -181,7 +181,6 @@ struct WindowsOnDesktop : testing::Test {
 TEST_F(WindowsOnDesktop, MainWindowStandsCentredWithItsTextsAndItsPictureFillsIt)
 {
     App::Ui::MainWindow& main = start();
-    ASSERT_TRUE(main.hasBackgroundPicture());
     looksRight(&main, QStringLiteral("main-window"));
 
     QWidget* background = main.centralWidget();
