@@ -89,10 +89,6 @@ std::int64_t roundHalfToEven(double value)
     return (l % 2 == 0) ? l : saturated(lower + 1.0);
 }
 
-std::int64_t roundNearest(double value)
-{
-    return roundHalfAwayFromZero(value);
-}
 
 std::string plainNumberText(double value)
 {

@@ -162,16 +162,6 @@ std::string right(std::string_view text, std::size_t length)
     return std::string(text.substr(text.size() - length));
 }
 
-std::string trim(std::string_view text)
-{
-    std::size_t b = 0;
-    std::size_t e = text.size();
-    while (b < e && (text[b] == ' ' || text[b] == '\t'))
-        ++b;
-    while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t'))
-        --e;
-    return std::string(text.substr(b, e - b));
-}
 
 char toUpperAnsi(char c)
 {

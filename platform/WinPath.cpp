@@ -152,16 +152,5 @@ fs::path WinPath::resolve(std::string_view text) const
     return current;
 }
 
-std::string_view WinPath::folderOf(std::string_view text)
-{
-    const auto pos = text.find_last_of("\\/");
-    return pos == std::string_view::npos ? std::string_view{} : text.substr(0, pos);
-}
-
-std::string_view WinPath::fileNameOf(std::string_view text)
-{
-    const auto pos = text.find_last_of("\\/");
-    return pos == std::string_view::npos ? text : text.substr(pos + 1);
-}
 
 } // namespace Platform

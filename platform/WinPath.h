@@ -33,11 +33,6 @@ public:
     // current working folder.
     std::filesystem::path resolve(std::string_view windowsText) const;
 
-    // The folder part and the file part of a Windows path text, split at the last
-    // backslash (or slash); "C:\a\b.flt" gives "C:\a" and "b.flt".
-    static std::string_view folderOf(std::string_view windowsText);
-    static std::string_view fileNameOf(std::string_view windowsText);
-
 private:
     std::filesystem::path driveRoot(char letter) const;
 

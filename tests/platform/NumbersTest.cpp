@@ -40,8 +40,6 @@ TEST(Rounding, FloorAndTheNamedRules)
     EXPECT_EQ(roundHalfToEven(-2.5), -2);
     EXPECT_EQ(roundHalfToEven(-3.5), -4);
     EXPECT_EQ(roundHalfToEven(2.6), 3);
-    EXPECT_EQ(roundNearest(2.4), 2);
-    EXPECT_EQ(roundNearest(-2.6), -3);
 }
 
 TEST(NumberText, SettingsFormHasBlanksAroundDigits)

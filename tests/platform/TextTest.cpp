@@ -68,7 +68,6 @@ TEST(FixedPosition, SafePastTheEnd)
     EXPECT_EQ(left("abc", 2), "ab");
     EXPECT_EQ(right("abc", 5), "abc");
     EXPECT_EQ(right("abcdef", 3), "def");
-    EXPECT_EQ(trim("  a b \t"), "a b");
 }
 
 TEST(CodePage, Windows1252RoundTripsThroughUtf8)

@@ -132,10 +132,3 @@ TEST(WinPathDefault, RealFoldersByTheirWindowsText)
     EXPECT_EQ(made.filename(), fs::path(u8"Neu \u00e4.wx"));
 }
 
-TEST(WinPathText, SplitsFolderAndFileName)
-{
-    EXPECT_EQ(WinPath::folderOf("C:\\FS2000\\pilots\\a.flt"), "C:\\FS2000\\pilots");
-    EXPECT_EQ(WinPath::fileNameOf("C:\\FS2000\\pilots\\a.flt"), "a.flt");
-    EXPECT_EQ(WinPath::folderOf("a.flt"), "");
-    EXPECT_EQ(WinPath::fileNameOf("a.flt"), "a.flt");
-}
