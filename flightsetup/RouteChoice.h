@@ -42,7 +42,8 @@ void chooseDestination(State::ProgramState& state, const State::Services& servic
 // A click on a list line: with the airport setting "c" and a list from files the clicked
 // line becomes the destination at once, as "D&estination" would make it; otherwise the
 // click only selects the line.
-void pickDestinationFromList(State::ProgramState& state, const State::Services& services, RouteChoiceControls& controls);
+void pickDestinationFromList(State::ProgramState& state, const State::Services& services,
+                             RouteChoiceControls& controls);
 
 // The destination of a changing-weather run: a point one degree from the South Pole that
 // names no airport, so that the route from any place away from the pole is long.

@@ -57,8 +57,8 @@ struct UserBox {
     std::string toLatitude;
     std::string fromLongitude;
     std::string toLongitude;
-    bool north = true;  // "North" ticked, else "South"
-    bool east = true;   // "East" ticked, else "West"
+    bool north = true; // "North" ticked, else "South"
+    bool east = true;  // "East" ticked, else "West"
 };
 
 // "Create weather": the four texts and the letters into WorldRegion, the latitude texts

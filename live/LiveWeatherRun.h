@@ -27,9 +27,9 @@ class LiveWeatherPort {
 public:
     virtual ~LiveWeatherPort() = default;
     virtual void centreOnScreen() = 0;
-    virtual void setStartEnabled(bool enabled) = 0;  // Command2
-    virtual void setStopEnabled(bool enabled) = 0;   // Command1
-    virtual void setMessage(const std::string& text) = 0;  // Label16
+    virtual void setStartEnabled(bool enabled) = 0;       // Command2
+    virtual void setStopEnabled(bool enabled) = 0;        // Command1
+    virtual void setMessage(const std::string& text) = 0; // Label16
 };
 
 class LiveWeatherRun {

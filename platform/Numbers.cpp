@@ -55,7 +55,7 @@ std::int64_t saturated(double v)
 {
     if (std::isnan(v))
         return 0;
-    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    constexpr double kLimit = 9223372036854775808.0; // 2^63
     if (v >= kLimit)
         return std::numeric_limits<std::int64_t>::max();
     if (v < -kLimit)

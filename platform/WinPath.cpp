@@ -127,7 +127,7 @@ fs::path WinPath::resolve(std::string_view text) const
         current = fs::current_path(ec);
     }
 
-    std::size_t depth = 0;  // components below the root; ".." never climbs above it
+    std::size_t depth = 0; // components below the root; ".." never climbs above it
     std::size_t i = 0;
     while (i < rest.size()) {
         while (i < rest.size() && isSeparator(rest[i]))

@@ -18,7 +18,7 @@ namespace Platform {
 class WinPath {
 public:
     struct Config {
-        std::map<char, std::filesystem::path> drives;  // upper-case letter -> root folder
+        std::map<char, std::filesystem::path> drives; // upper-case letter -> root folder
         // Root of a letter not in `drives`; none: "/" on Linux, the drive itself on Windows.
         std::optional<std::filesystem::path> unmappedDriveRoot;
         // The drive of a text that begins with a separator; 0: the drive of the working
@@ -26,7 +26,7 @@ public:
         char currentDrive = 0;
     };
 
-    WinPath();  // every drive letter maps to "/" on Linux, to itself on Windows
+    WinPath(); // every drive letter maps to "/" on Linux, to itself on Windows
     explicit WinPath(Config config);
 
     // `windowsText` is in the Windows code page. A relative text is taken from the

@@ -245,7 +245,9 @@ int seasonOfTemperatures(State::ProgramState& state, const State::Services& serv
 
 int drawSurfaceTemperature(const State::ProgramState& state, const State::Services& services, int season)
 {
-    const auto draw = [&services](DrawRange range) { return static_cast<int>(services.random.draw(range.lo, range.hi)); };
+    const auto draw = [&services](DrawRange range) {
+        return static_cast<int>(services.random.draw(range.lo, range.hi));
+    };
     reseedFromTimeOfDay(services);
     int temperature = draw(seasonTemperatureRange(season));
     const auto correction = temperatureCorrection(state.climateClassification.climateZone, season);

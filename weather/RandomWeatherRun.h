@@ -29,8 +29,8 @@ inline constexpr int kMaxRouteRecords = 500;
 // record stamped with destinationStationIndex, with its nearby copies (none in a world-weather
 // run, whose stations get their own records). weatherRecordCount is left at 1 or 3.
 // On failure on the "&Create Weather " road the progress notice is closed.
-[[nodiscard]] bool writeRandomWeather(State::ProgramState& state, const State::Services& services, WeatherFileWriter& writer,
-                                      State::ProgressNoticePort& notice);
+[[nodiscard]] bool writeRandomWeather(State::ProgramState& state, const State::Services& services,
+                                      WeatherFileWriter& writer, State::ProgressNoticePort& notice);
 
 // After writeRandomWeather: a record per route point, stepped towards the destination while
 // the route is longer than 30 km, stamped with destinationStationIndex and followed by its

@@ -91,7 +91,8 @@ FlightPlanPicker::FlightPlanPicker(App::Ui::Shell& shell) : m_shell(shell)
     // program folder.
     Platform::Ui::centreOnScreen(*this);
     const State::Services& services = m_shell.services();
-    const QString pilots = Platform::Ui::qtPath(services.resolve(m_shell.state().settings.simulatorFolder + "\\pilots"));
+    const QString pilots = Platform::Ui::qtPath(
+        services.resolve(m_shell.state().settings.simulatorFolder + "\\pilots"));
     if (!m_folder->setPath(pilots))
         m_folder->setPath(Platform::Ui::qtPath(services.programFolder.path()));
     m_drive->setDrive(Platform::Ui::DriveListBox::driveOf(m_folder->path()));

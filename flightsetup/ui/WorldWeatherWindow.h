@@ -21,10 +21,10 @@ public:
     // Loading centres the window, ticks "North" and "East" and closes the main window.
     explicit WorldWeatherWindow(App::Ui::Shell& shell);
 
-    void runRegion(std::size_t row);  // Command2 .. Command11
-    void createWeather();             // Command12, the user's box
-    void ausmachen();                 // disables "Create weather"
-    void vorchecking();               // the check boxes from the letters of WorldRegion
+    void runRegion(std::size_t row); // Command2 .. Command11
+    void createWeather();            // Command12, the user's box
+    void ausmachen();                // disables "Create weather"
+    void vorchecking();              // the check boxes from the letters of WorldRegion
     void chooseNorth();
     void chooseSouth();
     void chooseEast();
@@ -45,11 +45,11 @@ private:
     std::array<QLabel*, 10> m_regionLabels{};
     std::array<QScrollBar*, 4> m_bars{};
     std::array<QLineEdit*, 4> m_boxes{};
-    QCheckBox* m_north = nullptr;  // Check1
-    QCheckBox* m_south = nullptr;  // Check2
-    QCheckBox* m_east = nullptr;   // Check5
-    QCheckBox* m_west = nullptr;   // Check6
-    QPushButton* m_create = nullptr;  // Command12
+    QCheckBox* m_north = nullptr;    // Check1
+    QCheckBox* m_south = nullptr;    // Check2
+    QCheckBox* m_east = nullptr;     // Check5
+    QCheckBox* m_west = nullptr;     // Check6
+    QPushButton* m_create = nullptr; // Command12
     bool m_exiting = false;
 };
 

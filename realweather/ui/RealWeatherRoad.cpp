@@ -27,7 +27,7 @@ void RealWeatherRoad::reopenSourceFileDialog(App::Ui::Shell& shell)
     if (SourceFileDialog* old = m_sourceFileDialog.data()) {
         m_sourceFileDialog = nullptr;
         old->hide();
-        old->deleteLater();  // its handler is still running
+        old->deleteLater(); // its handler is still running
     }
     openSourceFileDialog(shell);
 }

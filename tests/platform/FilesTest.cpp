@@ -32,13 +32,13 @@ TEST(Files, ReadAndRemove)
 {
     TestSupport::TempDir dir;
     EXPECT_FALSE(readFileBytes(dir / "missing").has_value());
-    EXPECT_FALSE(readFileBytes(dir.path()).has_value());  // a folder is no file
+    EXPECT_FALSE(readFileBytes(dir.path()).has_value()); // a folder is no file
     const fs::path file = dir / "w.wx";
     ASSERT_TRUE(replaceFile(file, Bytes{1, 2, 3}));
     EXPECT_EQ(readFileBytes(file).value(), (Bytes{1, 2, 3}));
     EXPECT_TRUE(removeFileIfExists(file));
     EXPECT_FALSE(isRegularFile(file));
-    EXPECT_TRUE(removeFileIfExists(file));  // already gone: no error
+    EXPECT_TRUE(removeFileIfExists(file)); // already gone: no error
     dir.write("t.txt", "a\r\nb");
     EXPECT_EQ(readTextLines(dir / "t.txt").value(), (std::vector<std::string>{"a", "b"}));
 }
@@ -98,7 +98,7 @@ TEST(Files, RemoveFileOrLinkDeletesNoFolder)
     const std::vector<Case> cases = {
         {"nothing", [&] { return dir / "missing.wx"; }, true, true},
         {"a file", [&] { return dir.write("file.wx", "records"); }, true, true},
-#ifndef _WIN32  // links are a Linux fact here
+#ifndef _WIN32 // links are a Linux fact here
         {"a link to a file",
          [&] {
              fs::create_symlink(target, dir / "link.wx");

@@ -217,7 +217,7 @@ struct Run {
             int lonDeg, lonMin, feet;
         };
         const std::vector<Waypoint> waypoints = {
-            {'N', 50, 2, 'E', 8, 34, 3000},   {'N', 48, 30, 'E', 11, 10, 24000}, {'N', 46, 0, 'E', 14, 0, 33000},
+            {'N', 50, 2, 'E', 8, 34, 3000},    {'N', 48, 30, 'E', 11, 10, 24000}, {'N', 46, 0, 'E', 14, 0, 33000},
             {'N', 44, 10, 'E', 17, 40, 33000}, {'N', 41, 20, 'E', 20, 15, 28000}, {'N', 38, 0, 'E', 23, 40, 4000},
         };
         state.settings.cloudsSetting = "c";
@@ -271,7 +271,9 @@ struct Run {
             int base1, cover1, base2, cover2, temperature, rain, snow, storm;
         };
         const std::vector<Airport> airports = {
-            {1, 600, 6, 1500, 8, 18, 4, 0, 0},  {40, 1200, 3, 0, 0, 22, 0, 0, 1}, {80, 0, 0, 0, 0, -3, 0, 5, 0},
+            {1, 600, 6, 1500, 8, 18, 4, 0, 0},
+            {40, 1200, 3, 0, 0, 22, 0, 0, 1},
+            {80, 0, 0, 0, 0, -3, 0, 5, 0},
             {126, 300, 8, 900, 3, 9, 3, 0, 0},
         };
         auto& d = state.decodedReport;

@@ -29,8 +29,7 @@ inline bool chooseDeparture(State::ProgramState& state, const State::Services& s
 {
     takeDepartureRecord(state, record);
     state.flightPlanLeg.airportSelectMode = 0;
-    const bool found =
-        Airports::findStationNearDeparture(state, services, nullptr) == Airports::SearchOutcome::Found;
+    const bool found = Airports::findStationNearDeparture(state, services, nullptr) == Airports::SearchOutcome::Found;
     Airports::entfernungsberechnung(state);
     Airports::takeRouteDistance(state);
     return found;
@@ -46,8 +45,7 @@ inline bool chooseDestination(State::ProgramState& state, const State::Services&
     r.destinationLatitudeText = f.latitude;
     r.destinationLongitudeText = f.longitude;
     r.destinationElevation = f.elevation;
-    const bool found =
-        Airports::findStationNearDestination(state, services, nullptr) == Airports::SearchOutcome::Found;
+    const bool found = Airports::findStationNearDestination(state, services, nullptr) == Airports::SearchOutcome::Found;
     state.climateClassification.placeLatHemisphere = Platform::left(f.latitude, 1);
     state.climateClassification.placeLonHemisphere = Platform::left(r.departureLongitudeText, 1);
     Airports::ipentfernungsberechnung(state);

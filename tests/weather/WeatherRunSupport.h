@@ -113,7 +113,10 @@ struct WeatherRunFixture : ::testing::Test {
         s.t.driveC.write("FS2000/weather/ICAO POS.BIN", Fixtures::demoStationList());
     }
 
-    std::filesystem::path pilots(std::string_view name) const { return s.t.driveC / "FS2000/pilots" / std::string(name); }
+    std::filesystem::path pilots(std::string_view name) const
+    {
+        return s.t.driveC / "FS2000/pilots" / std::string(name);
+    }
     std::filesystem::path weatherFile() const { return pilots("tormel.wx"); }
     std::vector<FileRecord> records() const
     {
