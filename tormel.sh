@@ -9,7 +9,8 @@ cd "$(dirname "$0")"
 # (32-bit, on a virtual display), and fuzz the report decoders and every reader of outside
 # files with clang.
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
-test_packages=(g++-mingw-w64-i686 googletest clang libclang-rt-14-dev wine wine32 xvfb xauth openbox)
+test_packages=(g++-mingw-w64-i686 googletest clang libclang-rt-14-dev clang-format-14 clang-tidy-14
+    wine wine32 xvfb xauth openbox)
 
 install_missing() {
     local missing=()
@@ -29,6 +30,43 @@ install_missing() {
 }
 
 jobs=$(nproc 2>/dev/null || echo 4)
+
+# Every tracked source and header (git ls-files) in the style of .clang-format: any line
+# that clang-format would change fails the test command, and clang-format names it.
+format_check() {
+    local files=()
+    mapfile -t files < <(git ls-files '*.cpp' '*.h')
+    if ! clang-format-14 --dry-run -Werror "${files[@]}"; then
+        echo "Sources differ from the style of .clang-format (clang-format-14 -i fixes them)." >&2
+        exit 1
+    fi
+    echo "Format: ${#files[@]} sources and headers as .clang-format has them."
+}
+
+# clang-tidy (the checks of .clang-tidy) over every product source that the build in
+# folder $1 compiles, from its compile commands, $jobs at once: not the tests or the
+# benchmarks, and nothing the platform leaves out (the Win32 sources on Linux). Any finding
+# fails the test command. The build's GCC-only warning flags are unknown to clang; only
+# that complaint is turned off.
+lint_check() {
+    local build=$1 started=$SECONDS
+    local list=$build/lint-sources.txt log=$build/lint.log
+    sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" | sort -u |
+        grep -E "^$PWD/" | grep -v -E "^$PWD/(tests|bench|build)/" > "$list" || true
+    if [ ! -s "$list" ]; then
+        echo "No product sources in $build/compile_commands.json to lint." >&2
+        exit 1
+    fi
+    local status=0
+    xargs -P "$jobs" -n 1 clang-tidy-14 -p "$build" --quiet --warnings-as-errors='*' \
+        --extra-arg=-Wno-unknown-warning-option < "$list" > "$log" 2>&1 || status=$?
+    if [ "$status" -ne 0 ]; then
+        grep -E -A 3 '(warning|error):' "$log" | head -n 80 || true
+        echo "clang-tidy found faults in the product code ($log)." >&2
+        exit 1
+    fi
+    echo "Lint: $(wc -l < "$list") product sources, no finding ($((SECONDS - started)) s)."
+}
 
 # Every reader of outside files under libFuzzer: each target from a fresh corpus of its
 # seeds (the fixture builders) and the kept corpus of the last deep run
@@ -169,6 +207,10 @@ test)
     cmake --build build/release -j "$jobs"
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORMEL_SANITIZE=ON -DTORMEL_WERROR=$werror
     cmake --build build/test -j "$jobs"
+    # The format of every source, and the lint of the product code from this build's
+    # compile commands.
+    format_check
+    lint_check build/test
     # The link library as the 32-bit Windows DLL that the pilots fly with, the Windows
     # stand-in simulator and the Windows test program, which runs the DLL under Wine, and
     # the core with every test that needs no Qt, each run under Wine too.

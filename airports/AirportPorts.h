@@ -15,11 +15,11 @@ class AirportListPort {
 public:
     virtual ~AirportListPort() = default;
     virtual void clear() = 0;
-    virtual void addLine(const std::string& line) = 0;  // inserted at its sorted place
+    virtual void addLine(const std::string& line) = 0; // inserted at its sorted place
     virtual void setSelectable(bool selectable) = 0;
     virtual std::size_t count() const = 0;
-    virtual std::string line(std::size_t index) const = 0;  // empty past the end
-    virtual std::string selectedLine() const = 0;           // empty when nothing is selected
+    virtual std::string line(std::size_t index) const = 0; // empty past the end
+    virtual std::string selectedLine() const = 0;          // empty when nothing is selected
 };
 
 // Where a sorted list box puts a new line: after the lines that sort before it or equal
@@ -49,9 +49,9 @@ std::size_t sortedInsertIndex(std::size_t count, std::string_view line, LineAt l
 class FileListPort {
 public:
     virtual ~FileListPort() = default;
-    virtual std::string folderPath() const = 0;              // as the window shows it
+    virtual std::string folderPath() const = 0; // as the window shows it
     virtual std::string clickedFileName() const = 0;
-    virtual std::string entry(std::size_t index) const = 0;  // empty past the end
+    virtual std::string entry(std::size_t index) const = 0; // empty past the end
 };
 
 // A text the core sets and reads: the file label (Label1) or a text box.
@@ -75,7 +75,7 @@ public:
 class ReportListPort {
 public:
     virtual ~ReportListPort() = default;
-    virtual std::string selectedLine() const = 0;  // empty when nothing is selected
+    virtual std::string selectedLine() const = 0; // empty when nothing is selected
 };
 
 // What the list fillers of the airport information window touch.

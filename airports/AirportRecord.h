@@ -8,11 +8,11 @@ namespace Airports {
 
 struct AirportRecordFields {
     std::string name;
-    std::string latitude;   // position text, "N473000"
-    std::string longitude;  // position text, "E0083000"
-    std::string elevation;  // metres as text
-    std::string atis;       // "128.50", " " or empty
-    std::string heading;    // whole degrees or empty
+    std::string latitude;  // position text, "N473000"
+    std::string longitude; // position text, "E0083000"
+    std::string elevation; // metres as text
+    std::string atis;      // "128.50", " " or empty
+    std::string heading;   // whole degrees or empty
 };
 
 // Fields 1 to 5 end at the first to fifth comma; the heading is everything after the

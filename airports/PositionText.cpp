@@ -21,7 +21,7 @@ std::string positionText(char letter, double magnitude, int degreeDigits, Second
     const double minutes = std::floor(60.0 * fraction);
     const double seconds = 60.0 * (60.0 * fraction - minutes);
     const std::int64_t secondsShown = rule == SecondsRule::WholePart ? Platform::intFloor(seconds)
-                                                                       : Platform::roundHalfAwayFromZero(seconds);
+                                                                     : Platform::roundHalfAwayFromZero(seconds);
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%c%0*lld%02lld%02lld", letter, degreeDigits, static_cast<long long>(whole),
                   static_cast<long long>(minutes), static_cast<long long>(secondsShown));

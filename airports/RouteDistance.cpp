@@ -37,7 +37,8 @@ double radians(double degrees, double minutes, const std::string& text, char neg
 double centralAngle(double c)
 {
     const double rest = 1.0 - c * c;
-    const double tangent = rest > 0.0 ? std::atan(c / std::sqrt(rest)) : (c < 0.0 ? -std::numbers::pi / 2 : std::numbers::pi / 2);
+    const double tangent = rest > 0.0 ? std::atan(c / std::sqrt(rest))
+                                      : (c < 0.0 ? -std::numbers::pi / 2 : std::numbers::pi / 2);
     return kAcosPi - (tangent + kAcosHalfPi);
 }
 

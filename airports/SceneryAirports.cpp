@@ -151,7 +151,8 @@ SceneryAirports readGenericScenery(std::span<const std::uint8_t> bytes, const Ge
         const std::size_t nameLength = name->size();
         if (rules.cutDalvorenMark && name->find(kDalvorenMark) != std::string::npos)
             name->resize(name->size() >= kDalvorenMark.size() ? name->size() - kDalvorenMark.size() : 0);
-        const std::string cleanName = Platform::withoutControlCharacters(beforeFirstComma(withoutTrailingSpaces(*name)));
+        const std::string cleanName = Platform::withoutControlCharacters(
+            beforeFirstComma(withoutTrailingSpaces(*name)));
 
         const auto metres = Platform::intFloor(*elevation / Layout::kElevationUnitsPerMetre);
         auto degrees = Platform::intFloor(*heading / Layout::kHeadingUnitsPerDegree);
@@ -159,7 +160,8 @@ SceneryAirports readGenericScenery(std::span<const std::uint8_t> bytes, const Ge
             degrees += 360;
         const std::string hex = hexDigits(*atis, 4);
         std::string line = recordLine(cleanName, sceneryLatitudeText(*lat, Layout::kLatitudeUnitsPerDegree / 2.0),
-                                      sceneryLongitudeText(*lon), metres, "1" + hex.substr(0, 2) + "." + hex.substr(2, 2));
+                                      sceneryLongitudeText(*lon), metres,
+                                      "1" + hex.substr(0, 2) + "." + hex.substr(2, 2));
         if (!rules.noHeadingInfo)
             line += std::to_string(degrees);
         result.lines.push_back(std::move(line));
@@ -177,7 +179,7 @@ namespace {
 // " " when no ATIS sub-record lies in the detail record or its frequency is outside the band.
 std::string directoryAtis(const SceneryBytes& file, std::size_t detail, std::uint16_t length)
 {
-    const std::size_t end = detail + length;  // the sub-record starts before this offset
+    const std::size_t end = detail + length; // the sub-record starts before this offset
     for (std::size_t a = detail + Layout::kDetailCode; a < end; ++a) {
         const auto marker = file.u32(a);
         if (!marker)
@@ -253,9 +255,10 @@ SceneryAirports readDirectoryScenery(std::span<const std::uint8_t> bytes)
         const std::string entryName = Platform::withoutControlCharacters(beforeFirstComma(*name));
         // The code stands in the name field too: a comma in it would split the line's fields.
         const std::string entryCode = Platform::withoutControlCharacters(beforeFirstComma(codeText));
-        result.lines.push_back(recordLine(entryName + " (" + entryCode + ") ",
+        result.lines.push_back(recordLine(std::string(entryName).append(" (").append(entryCode).append(") "),
                                           sceneryLatitudeText(latUnits, Layout::kLatitudeUnitsPerDegree),
-                                          sceneryLongitudeText(*lon), *elevation, directoryAtis(file, detail, *length)));
+                                          sceneryLongitudeText(*lon), *elevation,
+                                          directoryAtis(file, detail, *length)));
         entry = nextDirectoryEntry(file, e);
     }
     return result;

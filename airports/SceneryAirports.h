@@ -20,14 +20,14 @@ namespace Airports {
 inline constexpr const char* kNoAirportInformation = "No airport information in this .BGL ...";
 
 struct SceneryAirports {
-    bool hasAirportInformation = true;  // false: pointer 0, or a directory whose first byte is not 1
-    std::vector<std::string> lines;     // airport record lines, in file order
+    bool hasAirportInformation = true; // false: pointer 0, or a directory whose first byte is not 1
+    std::vector<std::string> lines;    // airport record lines, in file order
 };
 
 struct GenericReadRules {
     int maxRecords = 401;
-    bool noHeadingInfo = false;    // the line ends with the comma after the ATIS field
-    bool cutDalvorenMark = false;  // names holding "(created with Dalvoren TOOL)" lose their last 28 characters
+    bool noHeadingInfo = false;   // the line ends with the comma after the ATIS field
+    bool cutDalvorenMark = false; // names holding "(created with Dalvoren TOOL)" lose their last 28 characters
 };
 
 // File names of the file list, compared without regard to case: a scenery file ends in

@@ -64,7 +64,7 @@ const StationRecord* StationList::firstWithCode(const std::string& code) const
 
 namespace {
 
-constexpr int kLatitudeBands = 181;  // whole degrees -90 to 90
+constexpr int kLatitudeBands = 181; // whole degrees -90 to 90
 
 int latitudeBand(float latitude)
 {
@@ -88,7 +88,7 @@ std::span<const StationList::Position> StationList::stationsNearLatitudes(float 
         for (const StationRecord& r : m_records)
             if (r.hasPosition())
                 bands.stations[next[static_cast<std::size_t>(latitudeBand(r.latitude))]++] = {r.latitude, r.longitude,
-                                                                                           r.number};
+                                                                                              r.number};
         m_bands = std::move(bands);
     }
     // Bounds beyond the poles, or no bounds at all (not numbers), hold no station.
@@ -168,8 +168,10 @@ namespace {
 // A square in raw degrees, its bounds in single precision, both ends open.
 struct Box {
     Box(float centreLatitude, float centreLongitude, float halfWidth)
-        : latLow(centreLatitude - halfWidth), latHigh(centreLatitude + halfWidth),
-          lonLow(centreLongitude - halfWidth), lonHigh(centreLongitude + halfWidth)
+        : latLow(centreLatitude - halfWidth),
+          latHigh(centreLatitude + halfWidth),
+          lonLow(centreLongitude - halfWidth),
+          lonHigh(centreLongitude + halfWidth)
     {
     }
     // A station with a position: the list keeps only those by latitude.

@@ -22,11 +22,11 @@ namespace Airports {
 inline constexpr const char* kStationLookupTitle = "TORMEL 2000";
 
 struct StationRecord {
-    std::string code;        // the four bytes of the identifier, as stored
-    float latitude = 0.0f;   // degrees, south negative
-    float longitude = 0.0f;  // degrees east, 0 to 360
-    float elevation = 0.0f;  // metres
-    int number = 0;          // record number, 1 to 5852: the station number of weather records
+    std::string code;       // the four bytes of the identifier, as stored
+    float latitude = 0.0f;  // degrees, south negative
+    float longitude = 0.0f; // degrees east, 0 to 360
+    float elevation = 0.0f; // metres
+    int number = 0;         // record number, 1 to 5852: the station number of weather records
 
     // Latitude -90 to 90, longitude 0 to 360 and an elevation, all finite numbers. A record
     // without them is no station: no search or lookup ever takes it.
@@ -60,8 +60,8 @@ public:
 
 private:
     struct LatitudeBands {
-        std::vector<Position> stations;   // by band, in record order within a band
-        std::vector<std::size_t> starts;  // band b (whole degree b - 90) from starts[b] to starts[b + 1]
+        std::vector<Position> stations;  // by band, in record order within a band
+        std::vector<std::size_t> starts; // band b (whole degree b - 90) from starts[b] to starts[b + 1]
     };
     std::vector<StationRecord> m_records;
     mutable std::optional<LatitudeBands> m_bands;
@@ -76,10 +76,12 @@ private:
 
 // The list of the settings' simulator folder; a missing or unreadable file is a ParseError
 // at offset 0 naming the file.
-[[nodiscard]] Platform::Result<StationList> readStationList(const State::Settings& settings, const State::Services& services);
+[[nodiscard]] Platform::Result<StationList> readStationList(const State::Settings& settings,
+                                                            const State::Services& services);
 
 // The same from the file at a real path; `windowsText` names it in the error.
-[[nodiscard]] Platform::Result<StationList> readStationListFile(const std::filesystem::path& file, const std::string& windowsText);
+[[nodiscard]] Platform::Result<StationList> readStationListFile(const std::filesystem::path& file,
+                                                                const std::string& windowsText);
 
 // simulatorFolder + "\weather\ICAO POS.BIN", as Windows text.
 std::string stationListPath(const State::Settings& settings);

@@ -16,7 +16,10 @@ inline constexpr std::size_t kLatitudeOffset = 4;   // float, degrees, south neg
 inline constexpr std::size_t kLongitudeOffset = 8;  // float, degrees east 0 to 360, west as 360 - w
 inline constexpr std::size_t kElevationOffset = 12; // float, metres
 
-constexpr std::size_t recordOffset(int number) { return kRecordSize * static_cast<std::size_t>(number); }
+constexpr std::size_t recordOffset(int number)
+{
+    return kRecordSize * static_cast<std::size_t>(number);
+}
 
 // A complete list holds the place of record 0 and all 5852 records.
 inline constexpr std::size_t kMinimumFileSize = recordOffset(kRecordCount + 1);

@@ -47,11 +47,10 @@ bool hasThreeLetterIdentifier(const std::string& reportLine)
 
 // Identifiers the selected line can name a station by, in the order the rules are tried.
 struct IdentifierRules {
-    std::string reportKCode;   // a: "K" + three letters of the report line
-    std::string reportCode;    // b: first four characters of the report line
-    std::string nameListCode;  // c: the code in parentheses of a name-list line
-    std::string listCode;      // d: first four characters of the airport-list line
-
+    std::string reportKCode;  // a: "K" + three letters of the report line
+    std::string reportCode;   // b: first four characters of the report line
+    std::string nameListCode; // c: the code in parentheses of a name-list line
+    std::string listCode;     // d: first four characters of the airport-list line
 };
 
 // The first record in record order that one of the rules names, whichever rule it is;
@@ -103,10 +102,10 @@ std::string stationAirportRecord(const StationRecord& station, SecondsRule rule)
 void findStationNearRoutePoint(State::ProgramState& state)
 {
     const State::RouteAirports& r = state.routeAirports;
-    state.stationSearch.departureLatDecimal =
-        decimalLatitude(r.latitudeDegrees, r.latitudeMinutes, r.latitudeSeconds, r.departureLatitudeText);
-    state.stationSearch.departureLonDecimal =
-        decimalLongitude(r.longitudeDegrees, r.longitudeMinutes, r.longitudeSeconds, r.departureLongitudeText);
+    state.stationSearch.departureLatDecimal = decimalLatitude(r.latitudeDegrees, r.latitudeMinutes, r.latitudeSeconds,
+                                                              r.departureLatitudeText);
+    state.stationSearch.departureLonDecimal = decimalLongitude(r.longitudeDegrees, r.longitudeMinutes,
+                                                               r.longitudeSeconds, r.departureLongitudeText);
 }
 
 SearchOutcome findStationNearDeparture(State::ProgramState& state, const State::Services& services,
@@ -123,8 +122,8 @@ SearchOutcome findStationNearDeparture(State::ProgramState& state, const State::
     const bool flightPlanRun = state.flightPlanLeg.waypointCounter > 0;
     // The point's station field, cleared first: a point with no station within reach gets
     // no record of its own rather than the station of an earlier search.
-    double& stationField =
-        flightPlanRun ? state.worldRegion.destinationStationIndex : state.worldRegion.departureStationIndex;
+    double& stationField = flightPlanRun ? state.worldRegion.destinationStationIndex
+                                         : state.worldRegion.departureStationIndex;
     stationField = kNoStation;
     if (flightPlanRun)
         search.waypointStationIcao.clear();
@@ -174,7 +173,8 @@ SearchOutcome findStationNearDestination(State::ProgramState& state, const State
     state.climateClassification.placeLatHemisphere = left(latText, 1);
     State::StationSearch& search = state.stationSearch;
     search.destinationLatDecimal = decimalLatitude(mid(latText, 2, 2), mid(latText, 4, 2), mid(latText, 6, 2), latText);
-    search.destinationLonDecimal = decimalLongitude(mid(lonText, 2, 3), mid(lonText, 5, 2), mid(lonText, 7, 2), lonText);
+    search.destinationLonDecimal = decimalLongitude(mid(lonText, 2, 3), mid(lonText, 5, 2), mid(lonText, 7, 2),
+                                                    lonText);
 
     // As for the departure: no station within reach leaves no station behind.
     const bool flightPlanRun = state.flightPlanLeg.waypointCounter > 0;
@@ -228,7 +228,7 @@ SearchOutcome lookupDepartureByIcao(State::ProgramState& state, const State::Ser
     }
     const StationRecord* station = firstMatch(*list, rules, state.stationSearch.foundIcao);
     if (!station) {
-        const std::string identifier = realWeather ? rules.reportCode
+        const std::string identifier = realWeather                                  ? rules.reportCode
                                        : state.flightPlanLeg.airportSelectMode == 2 ? rules.nameListCode
                                                                                     : rules.listCode;
         services.messages.show("Airport " + identifier + " is not in FS2000 database. Please select another airport!",

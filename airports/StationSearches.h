@@ -24,7 +24,7 @@ inline constexpr double kNoStation = 0.0;
 enum class SearchOutcome {
     Found,
     NotFound,
-    ListUnreadable,  // the station list is missing or short; its message has been shown
+    ListUnreadable, // the station list is missing or short; its message has been shown
 };
 
 // The decimal route point (departureLatDecimal/LonDecimal) from the departure's position

@@ -109,7 +109,8 @@ void chooseVisibilityTops(State::ProgramState& state, AdvancedSettingsView& view
 
 void setMinimumVisibility(State::ProgramState& state, AdvancedSettingsView& view, int position)
 {
-    const auto index = static_cast<std::size_t>(std::clamp(position, 0, static_cast<int>(kMinimumVisibilitySteps.size()) - 1));
+    const auto index = static_cast<std::size_t>(
+        std::clamp(position, 0, static_cast<int>(kMinimumVisibilitySteps.size()) - 1));
     const auto& step = kMinimumVisibilitySteps[index];
     view.visibilityBar = static_cast<int>(index);
     state.settings.minimumVisibility = State::Value(step.code);

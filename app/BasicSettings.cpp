@@ -8,8 +8,8 @@ namespace App {
 
 namespace {
 
-constexpr std::string_view kTimeEBox = "Check49";    // "System Time, Date and Season"
-constexpr std::string_view kSeasonFBox = "Check48";  // "System"
+constexpr std::string_view kTimeEBox = "Check49";   // "System Time, Date and Season"
+constexpr std::string_view kSeasonFBox = "Check48"; // "System"
 
 const BasicSettingsGroup& group(std::size_t index)
 {
@@ -77,31 +77,57 @@ const BasicSettingsBox* checkedBox(const BasicSettingsBoxes& boxes, const std::v
 const std::vector<BasicSettingsGroup>& basicSettingsGroups()
 {
     static const std::vector<BasicSettingsGroup> groups = {
-        {"Time of Day", &State::Settings::timeOfDaySetting,
-         {{"Check1", "Day", "a"}, {"Check2", "Night", "b"}, {"Check3", "System Time", "c"}, {"Check4", "Random", "d"},
+        {"Time of Day",
+         &State::Settings::timeOfDaySetting,
+         {{"Check1", "Day", "a"},
+          {"Check2", "Night", "b"},
+          {"Check3", "System Time", "c"},
+          {"Check4", "Random", "d"},
           {"Check49", "System Time, Date and Season", "e"}}},
-        {"Season", &State::Settings::seasonSetting,
-         {{"Check5", "Winter", "a"}, {"Check6", "Spring", "b"}, {"Check7", "Summer", "c"}, {"Check8", "Autumn", "d"},
-          {"Check9", "Random", "e"}, {"Check48", "System", "f"}}},
-        {"Visibility", &State::Settings::visibilitySetting,
-         {{"Check10", "Very good", "a"}, {"Check11", "Moderate", "b"}, {"Check12", "Poor", "c"},
+        {"Season",
+         &State::Settings::seasonSetting,
+         {{"Check5", "Winter", "a"},
+          {"Check6", "Spring", "b"},
+          {"Check7", "Summer", "c"},
+          {"Check8", "Autumn", "d"},
+          {"Check9", "Random", "e"},
+          {"Check48", "System", "f"}}},
+        {"Visibility",
+         &State::Settings::visibilitySetting,
+         {{"Check10", "Very good", "a"},
+          {"Check11", "Moderate", "b"},
+          {"Check12", "Poor", "c"},
           {"Check13", "Random", "d"}}},
-        {"Weather conditions", &State::Settings::weatherConditionsSetting,
-         {{"Check14", "Random", "a"}, {"Check15", "Fine", "b"}, {"Check16", "Severe", "c"},
-          {"Check17", "Better stay at home", "d"}, {"Check18", "Very low ceiling", "e"}}},
-        {"Turbulence", &State::Settings::turbulenceSetting,
+        {"Weather conditions",
+         &State::Settings::weatherConditionsSetting,
+         {{"Check14", "Random", "a"},
+          {"Check15", "Fine", "b"},
+          {"Check16", "Severe", "c"},
+          {"Check17", "Better stay at home", "d"},
+          {"Check18", "Very low ceiling", "e"}}},
+        {"Turbulence",
+         &State::Settings::turbulenceSetting,
          {{"Check24", "None", "a"}, {"Check25", "Light", "b"}, {"Check26", "Heavy", "c"}, {"Check27", "Random", "d"}}},
-        {"Thunderstorms", &State::Settings::thunderstormSetting,
-         {{"Check31", "None", "a"}, {"Check32", "Sometimes", "b"}, {"Check33", "Often", "c"}, {"Check34", "Always", "d"}}},
-        {"Clouds", &State::Settings::cloudsSetting,
-         {{"Check42", "No Clouds", "a"}, {"Check43", "One Cloud Layer", "b"}, {"Check44", "Two Cloud Layers", "c"},
+        {"Thunderstorms",
+         &State::Settings::thunderstormSetting,
+         {{"Check31", "None", "a"},
+          {"Check32", "Sometimes", "b"},
+          {"Check33", "Often", "c"},
+          {"Check34", "Always", "d"}}},
+        {"Clouds",
+         &State::Settings::cloudsSetting,
+         {{"Check42", "No Clouds", "a"},
+          {"Check43", "One Cloud Layer", "b"},
+          {"Check44", "Two Cloud Layers", "c"},
           {"Check45", "Random", "d"}}},
         {"Units of Measure", &State::Settings::unitsSetting, {{"Check35", "Meters", "a"}, {"Check36", "Feet", "b"}}},
-        {"Airports", &State::Settings::airportSourceSetting,
+        {"Airports",
+         &State::Settings::airportSourceSetting,
          {{"Check38", "Departure/Destination from list", "b"},
           {"Check39", "Departure from flight file / Destination from list", "c"},
           {"Check37", "Departure from flight file", "a"}}},
-        {"Weather Areas", &State::Settings::weatherAreasSetting,
+        {"Weather Areas",
+         &State::Settings::weatherAreasSetting,
          {{"Check28", "One", "a"}, {"Check29", "Two", "b"}, {"Check30", "Three", "c"}}},
     };
     return groups;
@@ -109,15 +135,17 @@ const std::vector<BasicSettingsGroup>& basicSettingsGroups()
 
 const std::vector<BasicSettingsBox>& windStrengthBoxes()
 {
-    static const std::vector<BasicSettingsBox> boxes = {
-        {"Check21", "Random", ""}, {"Check19", "Moderate", ""}, {"Check20", "Strong", ""}};
+    static const std::vector<BasicSettingsBox> boxes = {{"Check21", "Random", ""},
+                                                        {"Check19", "Moderate", ""},
+                                                        {"Check20", "Strong", ""}};
     return boxes;
 }
 
 const std::vector<BasicSettingsBox>& windKindBoxes()
 {
-    static const std::vector<BasicSettingsBox> boxes = {
-        {"Check22", "Steady", ""}, {"Check23", "Gusty", ""}, {"Check41", "Random", ""}};
+    static const std::vector<BasicSettingsBox> boxes = {{"Check22", "Steady", ""},
+                                                        {"Check23", "Gusty", ""},
+                                                        {"Check41", "Random", ""}};
     return boxes;
 }
 
@@ -160,7 +188,7 @@ void clickBasicSettingsBox(State::Settings& settings, BasicSettingsBoxes& boxes,
         return;
 
     const std::string key(name);
-    boxes[key] = !isChecked(boxes, name);  // the click's own toggle
+    boxes[key] = !isChecked(boxes, name); // the click's own toggle
 
     if (isStrength || isKind) {
         const auto& column = isStrength ? strength : kind;

@@ -26,7 +26,7 @@ struct BasicSettingsBox {
 };
 
 struct BasicSettingsGroup {
-    std::string_view frame;             // caption of the frame
+    std::string_view frame; // caption of the frame
     std::string State::Settings::*setting;
     std::vector<BasicSettingsBox> boxes;
 };

@@ -12,7 +12,7 @@
 namespace App {
 
 inline constexpr std::string_view kHelpTextFileName = "hi.lfe";
-inline constexpr std::size_t kHelpTextMaxLines = 500;  // lines past these are not read
+inline constexpr std::size_t kHelpTextMaxLines = 500; // lines past these are not read
 inline constexpr char kHelpContinuationMark = '\xFC';
 
 // Topic number of one help line: the number at the start of its first two characters;

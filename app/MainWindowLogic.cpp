@@ -75,8 +75,9 @@ void createWeather(State::ProgramState& state, const State::Services& services, 
     } catch (const Platform::ProgramEnded&) {
         throw;
     } catch (const std::exception& e) {
-        showExclamation(services, "TORMEL ran into an unexpected error (" + std::string(e.what()) +
-                                      ") and will end now. Your settings file and weather files were left as they were.");
+        showExclamation(services,
+                        "TORMEL ran into an unexpected error (" + std::string(e.what()) +
+                            ") and will end now. Your settings file and weather files were left as they were.");
         services.appExit.endNow();
     }
 }

@@ -35,13 +35,13 @@ public:
     virtual ~MainWindowPort() = default;
     virtual void centreMainWindow() = 0;
     virtual void hideMainWindow() = 0;
-    virtual void closeMainWindow() = 0;  // unload; the running handler goes on
+    virtual void closeMainWindow() = 0; // unload; the running handler goes on
     // The picture as the window's background; false when it cannot be read (kept plain).
     virtual bool loadBackgroundPicture(const std::filesystem::path& file) = 0;
 
     // Mode windows, each opened modeless; false when the shell has no opener for it.
-    virtual bool openSourceFileDialog() = 0;          // in its flight-file mode
-    virtual bool openAirportInformationWindow() = 0;  // created if needed, shown
+    virtual bool openSourceFileDialog() = 0;         // in its flight-file mode
+    virtual bool openAirportInformationWindow() = 0; // created if needed, shown
     // Changing weather: the airport information window loaded but not shown, the route
     // from the flight file's aircraft position prepared, then the live-weather window.
     virtual bool loadAirportInformationWindowHidden() = 0;

@@ -17,12 +17,10 @@ void showProgressNotice(State::ProgramState& state, State::ProgressNoticePort& n
     state.worldRegion.progressShown = 1;
 }
 
-void setProgressLine(State::ProgramState& state, State::ProgressNoticePort& notice, int areaNumber, std::string_view regionName,
-                     double latitude, double longitude)
+void setProgressLine(State::ProgramState& state, State::ProgressNoticePort& notice, int areaNumber,
+                     std::string_view regionName, double latitude, double longitude)
 {
-    const auto wholeDegrees = [](double degrees) {
-        return std::to_string(Platform::intFloor(std::fabs(degrees)));
-    };
+    const auto wholeDegrees = [](double degrees) { return std::to_string(Platform::intFloor(std::fabs(degrees))); };
     notice.setAreaLine("Creating weather area #" + std::to_string(areaNumber) + " for " + std::string(regionName) +
                        " , latitude: " + wholeDegrees(latitude) + ", longitude: " + wholeDegrees(longitude));
     state.climateClassification.progressText += ".";

@@ -17,8 +17,8 @@ void showProgressNotice(State::ProgramState& state, State::ProgressNoticePort& n
 // Puts "Creating weather area #n for <region> , latitude: <lat>, longitude: <lon>" into the
 // area line (degrees absolute, rounded down) and adds one dot to the progress text. Never
 // makes a hidden notice visible.
-void setProgressLine(State::ProgramState& state, State::ProgressNoticePort& notice, int areaNumber, std::string_view regionName,
-                     double latitude, double longitude);
+void setProgressLine(State::ProgramState& state, State::ProgressNoticePort& notice, int areaNumber,
+                     std::string_view regionName, double latitude, double longitude);
 
 // The per-place rule of the weather writers: nothing while changing weather has run;
 // otherwise show the notice once per run, count the area and set its line.

@@ -66,8 +66,9 @@ void gliding(State::ProgramState& state)
     auto& live = state.liveWeather;
     live.liveStepCount = 1;
     for (double State::LiveWeather::*target :
-         {&State::LiveWeather::targetCloudBase1, &State::LiveWeather::targetCloudTop1, &State::LiveWeather::targetCloudCover1,
-          &State::LiveWeather::targetVisibility, &State::LiveWeather::targetCloudBase2, &State::LiveWeather::targetCloudTop2,
+         {&State::LiveWeather::targetCloudBase1, &State::LiveWeather::targetCloudTop1,
+          &State::LiveWeather::targetCloudCover1, &State::LiveWeather::targetVisibility,
+          &State::LiveWeather::targetCloudBase2, &State::LiveWeather::targetCloudTop2,
           &State::LiveWeather::targetCloudCover2, &State::LiveWeather::targetSurfaceWindTop,
           &State::LiveWeather::targetSurfaceWindSpeed, &State::LiveWeather::targetSurfaceWindDir,
           &State::LiveWeather::targetSurfaceTempF, &State::LiveWeather::targetTempLayer1Alt,

@@ -243,9 +243,9 @@ void WorldRegionStations(benchmark::State& bench)
                 region.departureStationIndex = region.destinationStationIndex = n;
                 region.stationLat = 45.0f + static_cast<float>(n % 100) * 0.1f;
                 region.stationLon = 10.0f + static_cast<float>(n % 70) * 0.1f;
-                const bool written =
-                    n == 1 ? Weather::writeRandomWeather(run.state, run.services, writer, run.notice)
-                           : Weather::appendRandomWeatherAreas(run.state, run.services, writer, run.notice);
+                const bool written = n == 1 ? Weather::writeRandomWeather(run.state, run.services, writer, run.notice)
+                                            : Weather::appendRandomWeatherAreas(run.state, run.services, writer,
+                                                                                run.notice);
                 if (!written)
                     bench.SkipWithError("run failed");
             }

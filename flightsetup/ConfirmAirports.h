@@ -15,9 +15,9 @@ inline constexpr const char* kNeedDepartureMessage = "HEY! You need to have a De
 inline constexpr const char* kNeedDestinationMessage = "HEY! You need to have a Destination Airport!";
 
 enum class ConfirmedRoad {
-    Refused,        // a message said what is missing; the window stays open
-    RandomWeather,  // the window closes and the random-weather writers run
-    RealWeather,    // the window closes and the report files are chosen
+    Refused,       // a message said what is missing; the window stays open
+    RandomWeather, // the window closes and the random-weather writers run
+    RealWeather,   // the window closes and the report files are chosen
 };
 
 // With the airport setting "b" the departure field (Text3) and the destination field

@@ -87,10 +87,10 @@ void depairbeic(State::ProgramState& state, const State::Services& services, Pos
             readAircraftPositionLines(state, *lines);
     }
     const State::AircraftPosition& a = state.aircraftPosition;
-    state.routeAirports.departureLatitudeText =
-        a.aircraftLatHemisphere + a.aircraftLatDegText + a.aircraftLatMinText + a.aircraftLatSecText;
-    state.routeAirports.departureLongitudeText =
-        a.aircraftLonHemisphere + a.aircraftLonDegText + a.aircraftLonMinText + a.aircraftLonSecText;
+    state.routeAirports.departureLatitudeText = a.aircraftLatHemisphere + a.aircraftLatDegText + a.aircraftLatMinText +
+                                                a.aircraftLatSecText;
+    state.routeAirports.departureLongitudeText = a.aircraftLonHemisphere + a.aircraftLonDegText + a.aircraftLonMinText +
+                                                 a.aircraftLonSecText;
     takeDeparturePosition(state, boxes);
 }
 

@@ -63,15 +63,15 @@ std::string waypointRecord(const WaypointFields& waypoint);
 class FlightPlanPickerPort {
 public:
     virtual ~FlightPlanPickerPort() = default;
-    virtual void closeMainWindow() = 0;     // nothing when it is closed already
+    virtual void closeMainWindow() = 0;       // nothing when it is closed already
     virtual std::string planText() const = 0; // the plan's path as the text box Text1 shows it
     virtual void closePicker() = 0;
 };
 
 enum class PlanRun {
-    NothingChosen,  // the text box was empty: only the main window has closed
-    Refused,        // the plan or the station list could not be read; a message said so and the picker stays
-    Finished,       // the picker has closed and the closing notice is shown
+    NothingChosen, // the text box was empty: only the main window has closed
+    Refused,       // the plan or the station list could not be read; a message said so and the picker stays
+    Finished,      // the picker has closed and the closing notice is shown
 };
 
 // "Select highlighted flight plan": closes the main window, sets weatherRecordCount 0 and

@@ -33,15 +33,17 @@ std::string destinationElevationText(std::string_view metres, std::string_view u
 // a record without a name, gives its message and changes nothing more.
 void chooseDeparture(State::ProgramState& state, const State::Services& services, RouteChoiceControls& controls);
 
-// "D&estination": with the airport setting "c" the departure is read from the flight file
-// first and its station is the one nearest to the aircraft; the selected line becomes the destination, its nearest station is searched for a
-// list from files, and the distance and the weather-area setting follow the new route.
+// "D&estination": with the airport setting "c" the departure is read from the flight file first
+// and its station is the one nearest to the aircraft; the selected line becomes the
+// destination, its nearest station is searched for a list from files, and the distance and the
+// weather-area setting follow the new route.
 void chooseDestination(State::ProgramState& state, const State::Services& services, RouteChoiceControls& controls);
 
 // A click on a list line: with the airport setting "c" and a list from files the clicked
 // line becomes the destination at once, as "D&estination" would make it; otherwise the
 // click only selects the line.
-void pickDestinationFromList(State::ProgramState& state, const State::Services& services, RouteChoiceControls& controls);
+void pickDestinationFromList(State::ProgramState& state, const State::Services& services,
+                             RouteChoiceControls& controls);
 
 // The destination of a changing-weather run: a point one degree from the South Pole that
 // names no airport, so that the route from any place away from the pole is long.

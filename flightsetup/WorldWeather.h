@@ -48,7 +48,7 @@ inline constexpr const char* kMissingBoundsTitle = "ATTENTION!";
 // A region button's run: the region's box and letters into WorldRegion (and its second
 // pass), progressShown 0, then the scan.
 void runRegionPreset(State::ProgramState& state, const State::Services& services, State::ProgressNoticePort& notice,
-                     const RegionPreset& region);
+                     const RegionPreset& preset);
 
 // The user's box as the window shows it: the texts of the four display boxes (empty until
 // their bar first moved) and the ticked boxes of the two pairs.
@@ -57,8 +57,8 @@ struct UserBox {
     std::string toLatitude;
     std::string fromLongitude;
     std::string toLongitude;
-    bool north = true;  // "North" ticked, else "South"
-    bool east = true;   // "East" ticked, else "West"
+    bool north = true; // "North" ticked, else "South"
+    bool east = true;  // "East" ticked, else "West"
 };
 
 // "Create weather": the four texts and the letters into WorldRegion, the latitude texts

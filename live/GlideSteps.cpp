@@ -16,26 +16,26 @@ using enum GlideRule;
 constexpr std::array<GlideStep, 16> kGlideSteps{{
     {CloudBase1, "glideCloudBase1", &LiveWeather::currentCloudBase1, &LiveWeather::targetCloudBase1, 100,
      HeldWithoutCover1, true},
-    {CloudTop1, "glideCloudTop1", &LiveWeather::currentCloudTop1, &LiveWeather::targetCloudTop1, 100,
-     HeldWithoutCover1, true},
+    {CloudTop1, "glideCloudTop1", &LiveWeather::currentCloudTop1, &LiveWeather::targetCloudTop1, 100, HeldWithoutCover1,
+     true},
     {CloudCover1, "glideCloudCover1", &LiveWeather::currentCloudCover1, &LiveWeather::targetCloudCover1, 0.1, Plain,
      true},
     {CloudBase2, "glideCloudBase2", &LiveWeather::currentCloudBase2, &LiveWeather::targetCloudBase2, 100,
      HeldWithoutCover2, true},
-    {CloudTop2, "glideCloudTop2", &LiveWeather::currentCloudTop2, &LiveWeather::targetCloudTop2, 100,
-     HeldWithoutCover2, false},
+    {CloudTop2, "glideCloudTop2", &LiveWeather::currentCloudTop2, &LiveWeather::targetCloudTop2, 100, HeldWithoutCover2,
+     false},
     {CloudCover2, "glideCloudCover2", &LiveWeather::currentCloudCover2, &LiveWeather::targetCloudCover2, 0.1, Plain,
      false},
-    {Visibility, "glideVisibility", &LiveWeather::currentVisibility, &LiveWeather::targetVisibility, 1,
-     VisibilityBands, true},
+    {Visibility, "glideVisibility", &LiveWeather::currentVisibility, &LiveWeather::targetVisibility, 1, VisibilityBands,
+     true},
     {SurfaceWindTop, "glideSurfaceWindTop", &LiveWeather::currentSurfaceWindTop, &LiveWeather::targetSurfaceWindTop,
      100, Plain, false},
     {SurfaceWindSpeed, "glideSurfaceWindSpeed", &LiveWeather::currentSurfaceWindSpeed,
      &LiveWeather::targetSurfaceWindSpeed, 1, Plain, false},
     {SurfaceWindDirection, "glideSurfaceWindDirection", &LiveWeather::currentSurfaceWindDir,
      &LiveWeather::targetSurfaceWindDir, 3, WindDirection, false},
-    {SurfaceTemperature, "glideSurfaceTemperature", &LiveWeather::currentSurfaceTempF,
-     &LiveWeather::targetSurfaceTempF, 0.5, Plain, false},
+    {SurfaceTemperature, "glideSurfaceTemperature", &LiveWeather::currentSurfaceTempF, &LiveWeather::targetSurfaceTempF,
+     0.5, Plain, false},
     {TempLayer1Alt, "glideTempLayer1Alt", &LiveWeather::currentTempLayer1Alt, &LiveWeather::targetTempLayer1Alt, 100,
      Plain, false},
     {TempLayer1, "glideTempLayer1", &LiveWeather::currentTempLayer1F, &LiveWeather::targetTempLayer1F, 0.5, Plain,
@@ -44,8 +44,8 @@ constexpr std::array<GlideStep, 16> kGlideSteps{{
      false},
     {TempLayer3, "glideTempLayer3", &LiveWeather::currentTempLayer3F, &LiveWeather::targetTempLayer3F, 0.5, Plain,
      false},
-    {Pressure, "glidePressure", &LiveWeather::currentPressure, &LiveWeather::targetPressure, 0.1,
-     BarometerSetting, false},
+    {Pressure, "glidePressure", &LiveWeather::currentPressure, &LiveWeather::targetPressure, 0.1, BarometerSetting,
+     false},
 }};
 
 constexpr bool tableInOrder()
@@ -57,9 +57,9 @@ constexpr bool tableInOrder()
 }
 static_assert(tableInOrder());
 
-constexpr double kVisibilityFineStep = 0.1;  // miles, at and below one mile
-constexpr double kWindExtraStep = 10;        // degrees, while far from the target
-constexpr double kWindFarApart = 90;         // degrees
+constexpr double kVisibilityFineStep = 0.1; // miles, at and below one mile
+constexpr double kWindExtraStep = 10;       // degrees, while far from the target
+constexpr double kWindFarApart = 90;        // degrees
 
 // The common step: towards the target by `step`, clamped so that it never passes it.
 double stepTowards(double current, double target, double step)

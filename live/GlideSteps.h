@@ -17,18 +17,31 @@ struct ProgramState;
 namespace Live {
 
 enum class Glide {
-    CloudBase1, CloudTop1, CloudCover1, CloudBase2, CloudTop2, CloudCover2, Visibility, SurfaceWindTop,
-    SurfaceWindSpeed, SurfaceWindDirection, SurfaceTemperature, TempLayer1Alt, TempLayer1, TempLayer2, TempLayer3,
+    CloudBase1,
+    CloudTop1,
+    CloudCover1,
+    CloudBase2,
+    CloudTop2,
+    CloudCover2,
+    Visibility,
+    SurfaceWindTop,
+    SurfaceWindSpeed,
+    SurfaceWindDirection,
+    SurfaceTemperature,
+    TempLayer1Alt,
+    TempLayer1,
+    TempLayer2,
+    TempLayer3,
     Pressure
 };
 
 enum class GlideRule {
-    Plain,                // the common step
-    HeldWithoutCover1,    // nothing while targetCloudCover1 is 0: a vanishing layer thins out at its height
-    HeldWithoutCover2,    // the same by targetCloudCover2
-    VisibilityBands,      // 1 mile above 1 mile, 0.1 mile at and below it (downwards: below 1 mile)
-    WindDirection,        // 3 degrees, 10 more while more than 90 degrees remain; no wrap at 360
-    BarometerSetting,     // held at the live row's pressure while barometer changes are off
+    Plain,             // the common step
+    HeldWithoutCover1, // nothing while targetCloudCover1 is 0: a vanishing layer thins out at its height
+    HeldWithoutCover2, // the same by targetCloudCover2
+    VisibilityBands,   // 1 mile above 1 mile, 0.1 mile at and below it (downwards: below 1 mile)
+    WindDirection,     // 3 degrees, 10 more while more than 90 degrees remain; no wrap at 360
+    BarometerSetting,  // held at the live row's pressure while barometer changes are off
 };
 
 struct GlideStep {
@@ -38,7 +51,7 @@ struct GlideStep {
     double State::LiveWeather::*target;
     double step;
     GlideRule rule;
-    bool repaints;  // repaints the window when it ends, also when it did nothing
+    bool repaints; // repaints the window when it ends, also when it did nothing
 };
 
 // The sixteen steps in the order of the enumeration.

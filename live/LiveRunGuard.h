@@ -17,6 +17,7 @@ void restoreAirportSettingAndSave(State::ProgramState& state, const State::Servi
 // had, shows a message naming the library (exclamation icon, program title), restores the
 // airport setting, saves the settings and asks the program to end; false then, and the
 // rest of the step does not run. True when the step ran.
-[[nodiscard]] bool runWithLinkLibrary(State::ProgramState& state, const State::Services& services, const std::function<void()>& step);
+[[nodiscard]] bool runWithLinkLibrary(State::ProgramState& state, const State::Services& services,
+                                      const std::function<void()>& step);
 
 } // namespace Live

@@ -27,9 +27,9 @@ class LiveWeatherPort {
 public:
     virtual ~LiveWeatherPort() = default;
     virtual void centreOnScreen() = 0;
-    virtual void setStartEnabled(bool enabled) = 0;  // Command2
-    virtual void setStopEnabled(bool enabled) = 0;   // Command1
-    virtual void setMessage(const std::string& text) = 0;  // Label16
+    virtual void setStartEnabled(bool enabled) = 0;       // Command2
+    virtual void setStopEnabled(bool enabled) = 0;        // Command1
+    virtual void setMessage(const std::string& text) = 0; // Label16
 };
 
 class LiveWeatherRun {
@@ -37,7 +37,7 @@ public:
     LiveWeatherRun(State::ProgramState& state, const State::Services& services, LiveLink::LinkApi& link);
 
     // initLiveWeatherWindow: centred, Stop disabled, the ready text.
-    void initLiveWeatherWindow(LiveWeatherPort& window);
+    static void initLiveWeatherWindow(LiveWeatherPort& window);
 
     // startCreatingWeather: deletes the weather file (a missing or locked file is no error),
     // switches the buttons, makes the first weather and runs the update loop with `events`

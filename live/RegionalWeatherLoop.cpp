@@ -67,8 +67,9 @@ void temperaturesAndPressure(State::ProgramState& state, LiveLink::LinkApi& link
     const LiveRow row(state);
     const auto& t = state.weatherAreaTable;
     if (live.liveStepCount <= 0) {
-        link.upd_temps(0, row.wholeOf(t.areaSurfaceTempsF), row.wholeOf(t.areaLayer1AltsFt), row.wholeOf(t.areaLayer1TempsF),
-                       row.wholeOf(t.areaLayer2AltsFt), row.wholeOf(t.areaLayer2TempsF), row.wholeOf(t.areaLayer3AltsFt),
+        link.upd_temps(0, row.wholeOf(t.areaSurfaceTempsF), row.wholeOf(t.areaLayer1AltsFt),
+                       row.wholeOf(t.areaLayer1TempsF), row.wholeOf(t.areaLayer2AltsFt),
+                       row.wholeOf(t.areaLayer2TempsF), row.wholeOf(t.areaLayer3AltsFt),
                        row.wholeOf(t.areaLayer3TempsF), row(t.areaPressuresMb));
         live.currentSurfaceTempF = row(t.areaSurfaceTempsF);
         live.currentTempLayer1Alt = row(t.areaLayer1AltsFt);
@@ -122,7 +123,8 @@ constexpr CloudLayer kUpperLayer{Glide::CloudBase2,
                                  &WeatherAreaTable::areaCloud2Levels,
                                  &LiveLink::LinkApi::upd_cloud2};
 
-void cloudLayer(State::ProgramState& state, LiveLink::LinkApi& link, Platform::EventPump& window, const CloudLayer& layer)
+void cloudLayer(State::ProgramState& state, LiveLink::LinkApi& link, Platform::EventPump& window,
+                const CloudLayer& layer)
 {
     glideWhereDue(state, window, {layer.base, layer.top, layer.cover});
     auto& live = state.liveWeather;
@@ -161,8 +163,8 @@ void thunderstorm(const State::ProgramState& state, LiveLink::LinkApi& link)
     }
     const LiveRow row(state);
     const auto& t = state.weatherAreaTable;
-    link.upd_Tstorm(row.wholeOf(t.areaCloud1BasesFt), 35000, row(t.areaStormCovers), row.wholeOf(t.areaCloud1Extras), 10,
-                    1, row(t.areaStormExtras));
+    link.upd_Tstorm(row.wholeOf(t.areaCloud1BasesFt), 35000, row(t.areaStormCovers), row.wholeOf(t.areaCloud1Extras),
+                    10, 1, row(t.areaStormExtras));
 }
 
 void surfaceWind(State::ProgramState& state, LiveLink::LinkApi& link, Platform::EventPump& window)
@@ -189,12 +191,15 @@ void upperWinds(const State::ProgramState& state, LiveLink::LinkApi& link)
 {
     const LiveRow row(state);
     const auto& t = state.weatherAreaTable;
-    link.upd_wind1(row.wholeOf(t.areaSurfaceWindTopsFt), row(t.areaLayer1WindTopsFt), row.wholeOf(t.areaLayer1WindSpeeds),
-                   row(t.areaLayer1WindDirs), row(t.areaLayer1Turbulences), row.wholeOf(t.areaLayer1Gusts));
-    link.upd_wind2(row.wholeOf(t.areaLayer1WindTopsFt), row(t.areaLayer2WindTopsFt), row.wholeOf(t.areaLayer2WindSpeeds),
-                   row(t.areaLayer2WindDirs), row(t.areaLayer2Turbulences), row.wholeOf(t.areaLayer2Gusts));
-    link.upd_wind3(row.wholeOf(t.areaLayer2WindTopsFt), row(t.areaLayer3WindTopsFt), row.wholeOf(t.areaLayer3WindSpeeds),
-                   row(t.areaLayer3WindDirs), row(t.areaLayer3Turbulences), row.wholeOf(t.areaLayer3Gusts));
+    link.upd_wind1(row.wholeOf(t.areaSurfaceWindTopsFt), row(t.areaLayer1WindTopsFt),
+                   row.wholeOf(t.areaLayer1WindSpeeds), row(t.areaLayer1WindDirs), row(t.areaLayer1Turbulences),
+                   row.wholeOf(t.areaLayer1Gusts));
+    link.upd_wind2(row.wholeOf(t.areaLayer1WindTopsFt), row(t.areaLayer2WindTopsFt),
+                   row.wholeOf(t.areaLayer2WindSpeeds), row(t.areaLayer2WindDirs), row(t.areaLayer2Turbulences),
+                   row.wholeOf(t.areaLayer2Gusts));
+    link.upd_wind3(row.wholeOf(t.areaLayer2WindTopsFt), row(t.areaLayer3WindTopsFt),
+                   row.wholeOf(t.areaLayer3WindSpeeds), row(t.areaLayer3WindDirs), row(t.areaLayer3Turbulences),
+                   row.wholeOf(t.areaLayer3Gusts));
 }
 
 void changeClock(State::ProgramState& state, const State::Services& services)
@@ -250,8 +255,8 @@ PassOutcome runRegionalWeatherPass(State::ProgramState& state, const State::Serv
                       linked([&] { cloudLayer(state, link, window, kLowerLayer); }) &&
                       linked([&] { visibility(state, link, window); }) &&
                       linked([&] { cloudLayer(state, link, window, kUpperLayer); }) &&
-                      linked([&] { thunderstorm(state, link); }) &&
-                      linked([&] { surfaceWind(state, link, window); }) && linked([&] { upperWinds(state, link); });
+                      linked([&] { thunderstorm(state, link); }) && linked([&] { surfaceWind(state, link, window); }) &&
+                      linked([&] { upperWinds(state, link); });
     if (!sent)
         return PassOutcome::LinkUnavailable;
 

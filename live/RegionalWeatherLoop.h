@@ -24,10 +24,10 @@ inline constexpr int kPassSleepSeconds = 3;
 inline constexpr double kMidnightBackstep = -10;
 
 enum class PassOutcome {
-    Continue,         // the next pass follows
-    Stopped,          // Stop was clicked in this pass's event step
-    ProgramEnding,    // the program was asked to end in this pass's event step
-    LinkUnavailable,  // the link library could not be had: said, setting restored and saved, program ending
+    Continue,        // the next pass follows
+    Stopped,         // Stop was clicked in this pass's event step
+    ProgramEnding,   // the program was asked to end in this pass's event step
+    LinkUnavailable, // the link library could not be had: said, setting restored and saved, program ending
 };
 
 // Start of the loop: changingWeatherActive 1 (new weather drifts from the current values),

@@ -74,10 +74,10 @@ void readAircraftPosition(State::ProgramState& state, LinkApi& link)
     a.aircraftLonMinText = padded(lon.minutes, 2);
     a.aircraftLonSecText = padded(lon.seconds, 2);
 
-    state.routeAirports.departureLatitudeText =
-        a.aircraftLatHemisphere + a.aircraftLatDegText + a.aircraftLatMinText + a.aircraftLatSecText;
-    state.routeAirports.departureLongitudeText =
-        a.aircraftLonHemisphere + a.aircraftLonDegText + a.aircraftLonMinText + a.aircraftLonSecText;
+    state.routeAirports.departureLatitudeText = a.aircraftLatHemisphere + a.aircraftLatDegText + a.aircraftLatMinText +
+                                                a.aircraftLatSecText;
+    state.routeAirports.departureLongitudeText = a.aircraftLonHemisphere + a.aircraftLonDegText + a.aircraftLonMinText +
+                                                 a.aircraftLonSecText;
 }
 
 } // namespace LiveLink

@@ -33,28 +33,20 @@ public:
     virtual int sleep_secs(int seconds) = 0;
 
     // Altitudes in feet, temperatures in whole degrees Fahrenheit, pressure in millibars.
-    virtual int upd_temps(int surfaceAltitude, int surfaceTemperature, int altitude1,
-        int temperature1, int altitude2, int temperature2, int altitude3, int temperature3,
-        double pressure) = 0;
+    virtual int upd_temps(int surfaceAltitude, int surfaceTemperature, int altitude1, int temperature1, int altitude2,
+                          int temperature2, int altitude3, int temperature3, double pressure) = 0;
     // Base and top in feet, coverage in oktas.
-    virtual int upd_cloud1(int base, int top, double coverage, int extra, int kind,
-        int flag, double level) = 0;
-    virtual int upd_cloud2(int base, int top, double coverage, int extra, int kind,
-        int flag, double level) = 0;
-    virtual int upd_Tstorm(int base, int top, double coverage, int extra, int kind,
-        int flag, double level) = 0;
+    virtual int upd_cloud1(int base, int top, double coverage, int extra, int kind, int flag, double level) = 0;
+    virtual int upd_cloud2(int base, int top, double coverage, int extra, int kind, int flag, double level) = 0;
+    virtual int upd_Tstorm(int base, int top, double coverage, int extra, int kind, int flag, double level) = 0;
     // Visibility in statute miles.
     virtual int upd_visib(double visibility) = 0;
     // Surface wind: layer top in feet, speed in knots, direction in degrees.
-    virtual int upd_wind0(int top, int speed, double direction, double turbulence,
-        int gusts) = 0;
+    virtual int upd_wind0(int top, int speed, double direction, double turbulence, int gusts) = 0;
     // Upper winds: lower boundary and top in feet, speed in knots, direction in degrees.
-    virtual int upd_wind1(int bottom, double top, int speed, double direction,
-        double turbulence, int gusts) = 0;
-    virtual int upd_wind2(int bottom, double top, int speed, double direction,
-        double turbulence, int gusts) = 0;
-    virtual int upd_wind3(int bottom, double top, int speed, double direction,
-        double turbulence, int gusts) = 0;
+    virtual int upd_wind1(int bottom, double top, int speed, double direction, double turbulence, int gusts) = 0;
+    virtual int upd_wind2(int bottom, double top, int speed, double direction, double turbulence, int gusts) = 0;
+    virtual int upd_wind3(int bottom, double top, int speed, double direction, double turbulence, int gusts) = 0;
 };
 
 } // namespace LiveLink

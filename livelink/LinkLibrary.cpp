@@ -102,16 +102,28 @@ void* LinkLibrary::bound(Function which, const char* name)
     return address;
 }
 
-double LinkLibrary::get_curr_lat() { return function<ReaderFn>(CurrLat, "get_curr_lat")(); }
-double LinkLibrary::get_curr_lon() { return function<ReaderFn>(CurrLon, "get_curr_lon")(); }
-double LinkLibrary::get_TAS() { return function<ReaderFn>(Tas, "get_TAS")(); }
-int LinkLibrary::sleep_secs(int seconds) { return function<SleepFn>(SleepSecs, "sleep_secs")(seconds); }
+double LinkLibrary::get_curr_lat()
+{
+    return function<ReaderFn>(CurrLat, "get_curr_lat")();
+}
+double LinkLibrary::get_curr_lon()
+{
+    return function<ReaderFn>(CurrLon, "get_curr_lon")();
+}
+double LinkLibrary::get_TAS()
+{
+    return function<ReaderFn>(Tas, "get_TAS")();
+}
+int LinkLibrary::sleep_secs(int seconds)
+{
+    return function<SleepFn>(SleepSecs, "sleep_secs")(seconds);
+}
 
 int LinkLibrary::upd_temps(int surfaceAltitude, int surfaceTemperature, int altitude1, int temperature1, int altitude2,
-    int temperature2, int altitude3, int temperature3, double pressure)
+                           int temperature2, int altitude3, int temperature3, double pressure)
 {
     return function<TempsFn>(Temps, "upd_temps")(surfaceAltitude, surfaceTemperature, altitude1, temperature1,
-        altitude2, temperature2, altitude3, temperature3, pressure);
+                                                 altitude2, temperature2, altitude3, temperature3, pressure);
 }
 
 int LinkLibrary::upd_cloud1(int base, int top, double coverage, int extra, int kind, int flag, double level)
@@ -129,7 +141,10 @@ int LinkLibrary::upd_Tstorm(int base, int top, double coverage, int extra, int k
     return function<CloudFn>(Tstorm, "upd_Tstorm")(base, top, coverage, extra, kind, flag, level);
 }
 
-int LinkLibrary::upd_visib(double visibility) { return function<VisibFn>(Visib, "upd_visib")(visibility); }
+int LinkLibrary::upd_visib(double visibility)
+{
+    return function<VisibFn>(Visib, "upd_visib")(visibility);
+}
 
 int LinkLibrary::upd_wind0(int top, int speed, double direction, double turbulence, int gusts)
 {

@@ -36,7 +36,7 @@ public:
     double get_TAS() override;
     int sleep_secs(int seconds) override;
     int upd_temps(int surfaceAltitude, int surfaceTemperature, int altitude1, int temperature1, int altitude2,
-        int temperature2, int altitude3, int temperature3, double pressure) override;
+                  int temperature2, int altitude3, int temperature3, double pressure) override;
     int upd_cloud1(int base, int top, double coverage, int extra, int kind, int flag, double level) override;
     int upd_cloud2(int base, int top, double coverage, int extra, int kind, int flag, double level) override;
     int upd_Tstorm(int base, int top, double coverage, int extra, int kind, int flag, double level) override;
@@ -48,7 +48,20 @@ public:
 
 private:
     enum Function : std::size_t {
-        CurrLat, CurrLon, Tas, SleepSecs, Temps, Cloud1, Cloud2, Tstorm, Visib, Wind0, Wind1, Wind2, Wind3, Count
+        CurrLat,
+        CurrLon,
+        Tas,
+        SleepSecs,
+        Temps,
+        Cloud1,
+        Cloud2,
+        Tstorm,
+        Visib,
+        Wind0,
+        Wind1,
+        Wind2,
+        Wind3,
+        Count
     };
     // The address of the export, loading the library first when needed.
     void* bound(Function which, const char* name);

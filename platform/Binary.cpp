@@ -6,8 +6,7 @@
 
 namespace Platform {
 
-ByteReader::ByteReader(std::span<const std::uint8_t> bytes, std::string what)
-    : m_bytes(bytes), m_what(std::move(what))
+ByteReader::ByteReader(std::span<const std::uint8_t> bytes, std::string what) : m_bytes(bytes), m_what(std::move(what))
 {
 }
 
@@ -95,8 +94,7 @@ void ByteWriter::check(std::size_t offset, std::size_t length) const
 {
     if (offset > m_bytes.size() || length > m_bytes.size() - offset)
         throw std::out_of_range("record write of " + std::to_string(length) + " bytes at offset " +
-                                std::to_string(offset) + " outside " + std::to_string(m_bytes.size()) +
-                                " bytes");
+                                std::to_string(offset) + " outside " + std::to_string(m_bytes.size()) + " bytes");
 }
 
 namespace {

@@ -36,8 +36,8 @@ LocalDateTime SystemClock::now() const
     out.hour = local.wHour;
     out.minute = local.wMinute;
     out.second = local.wSecond;
-    out.secondsSinceMidnight =
-        local.wHour * 3600.0 + local.wMinute * 60.0 + local.wSecond + local.wMilliseconds / 1000.0;
+    out.secondsSinceMidnight = local.wHour * 3600.0 + local.wMinute * 60.0 + local.wSecond +
+                               local.wMilliseconds / 1000.0;
     return out;
 }
 #else

@@ -6,14 +6,14 @@ namespace Platform {
 
 struct LocalDateTime {
     int year = 2000;
-    int month = 1;    // 1..12
-    int day = 1;      // 1..31
-    int hour = 0;     // 0..23
+    int month = 1; // 1..12
+    int day = 1;   // 1..31
+    int hour = 0;  // 0..23
     int minute = 0;
     int second = 0;
-    double secondsSinceMidnight = 0.0;  // with its fraction
+    double secondsSinceMidnight = 0.0; // with its fraction
 
-    int dayOfYear() const;  // 1..366
+    int dayOfYear() const; // 1..366
 };
 
 class Clock {

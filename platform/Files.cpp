@@ -109,15 +109,6 @@ bool replaceTextLines(const fs::path& path, const std::vector<std::string>& line
     return replaceFile(path, joinLinesCrLf(lines));
 }
 
-bool appendFileBytes(const fs::path& path, const Bytes& contents)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (!out)
-        return false;
-    out.write(reinterpret_cast<const char*>(contents.data()), static_cast<std::streamsize>(contents.size()));
-    return static_cast<bool>(out.flush());
-}
-
 bool removeFileIfExists(const fs::path& path)
 {
     std::error_code ec;

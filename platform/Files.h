@@ -24,8 +24,6 @@ namespace Platform {
 [[nodiscard]] bool replaceFile(const std::filesystem::path& path, const Bytes& contents);
 [[nodiscard]] bool replaceTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
-// Appends bytes at the end of the file, creating it when missing. False on failure.
-[[nodiscard]] bool appendFileBytes(const std::filesystem::path& path, const Bytes& contents);
 
 // Deletes what the path names, when it can: a file, a link (not what it leads to) or an
 // empty folder. Nothing there is no error. False when something stays at the path.

@@ -55,7 +55,7 @@ std::int64_t saturated(double v)
 {
     if (std::isnan(v))
         return 0;
-    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    constexpr double kLimit = 9223372036854775808.0; // 2^63
     if (v >= kLimit)
         return std::numeric_limits<std::int64_t>::max();
     if (v < -kLimit)
@@ -89,10 +89,6 @@ std::int64_t roundHalfToEven(double value)
     return (l % 2 == 0) ? l : saturated(lower + 1.0);
 }
 
-std::int64_t roundNearest(double value)
-{
-    return roundHalfAwayFromZero(value);
-}
 
 std::string plainNumberText(double value)
 {

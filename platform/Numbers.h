@@ -18,9 +18,8 @@ double numberAtStart(std::string_view text);
 std::int64_t intFloor(double value);
 
 // Rounding rules that occur in the system; name the rule at the call.
-std::int64_t roundHalfAwayFromZero(double value);  // 2.5 -> 3, -2.5 -> -3
-std::int64_t roundHalfToEven(double value);        // 2.5 -> 2, 3.5 -> 4
-std::int64_t roundNearest(double value);           // ties unspecified; do not rely on them
+std::int64_t roundHalfAwayFromZero(double value); // 2.5 -> 3, -2.5 -> -3
+std::int64_t roundHalfToEven(double value);       // 2.5 -> 2, 3.5 -> 4
 
 // A number as the settings file writes it: a blank (or the minus sign) before the
 // digits and a blank after them: 4000 -> " 4000 ", -7 -> "-7 ", 0.1 -> " 0.1 ". The digits

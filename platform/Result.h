@@ -10,13 +10,13 @@ namespace Platform {
 struct ParseError {
     // What kind of fault it is, for callers that answer each kind in their own way.
     enum class Code {
-        Malformed,   // the bytes do not fit the layout
-        Unreadable,  // the file could not be read at all
+        Malformed,  // the bytes do not fit the layout
+        Unreadable, // the file could not be read at all
     };
 
-    std::size_t offset = 0;   // byte offset in the input where the fault was found
-    std::string field;        // what was being read ("station record 17")
-    std::string expected;     // what the layout wants there ("16 bytes, found 7")
+    std::size_t offset = 0; // byte offset in the input where the fault was found
+    std::string field;      // what was being read ("station record 17")
+    std::string expected;   // what the layout wants there ("16 bytes, found 7")
     Code code = Code::Malformed;
 
     std::string message() const { return field + ": expected " + expected; }

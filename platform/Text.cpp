@@ -8,11 +8,10 @@ namespace Platform {
 namespace {
 
 // Windows-1252 0x80..0x9F; the five unassigned bytes map to the C1 controls, as Windows does.
-constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char32_t, 32> kHighControls = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char32_t ansiCodePoint(unsigned char byte)
 {
@@ -162,25 +161,15 @@ std::string right(std::string_view text, std::size_t length)
     return std::string(text.substr(text.size() - length));
 }
 
-std::string trim(std::string_view text)
-{
-    std::size_t b = 0;
-    std::size_t e = text.size();
-    while (b < e && (text[b] == ' ' || text[b] == '\t'))
-        ++b;
-    while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t'))
-        --e;
-    return std::string(text.substr(b, e - b));
-}
 
 char toUpperAnsi(char c)
 {
     const auto b = static_cast<unsigned char>(c);
     if (b >= 'a' && b <= 'z')
         return static_cast<char>(b - 32);
-    if (b == 0x9A || b == 0x9C || b == 0x9E)  // š œ ž
+    if (b == 0x9A || b == 0x9C || b == 0x9E) // š œ ž
         return static_cast<char>(b - 16);
-    if (b == 0xFF)  // ÿ
+    if (b == 0xFF) // ÿ
         return static_cast<char>(0x9F);
     if (b >= 0xE0 && b <= 0xFE && b != 0xF7)
         return static_cast<char>(b - 32);

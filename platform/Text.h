@@ -32,8 +32,6 @@ std::string mid(std::string_view text, std::size_t start, std::size_t length = s
 std::string left(std::string_view text, std::size_t length);
 std::string right(std::string_view text, std::size_t length);
 
-// Leading and trailing blanks (spaces and tabs) removed.
-std::string trim(std::string_view text);
 
 // Case rules of the code page: A-Z, and the accented letters of Windows-1252.
 char toUpperAnsi(char c);

@@ -73,7 +73,7 @@ std::string toAnsi(const fs::path& name)
 // itself: there the given name is the one.
 fs::path matchComponent([[maybe_unused]] const fs::path& folder, std::string_view component)
 {
-    const fs::path given = fromAnsi(component);
+    fs::path given = fromAnsi(component);
 #ifdef _WIN32
     return given;
 #else
@@ -127,7 +127,7 @@ fs::path WinPath::resolve(std::string_view text) const
         current = fs::current_path(ec);
     }
 
-    std::size_t depth = 0;  // components below the root; ".." never climbs above it
+    std::size_t depth = 0; // components below the root; ".." never climbs above it
     std::size_t i = 0;
     while (i < rest.size()) {
         while (i < rest.size() && isSeparator(rest[i]))
@@ -152,16 +152,5 @@ fs::path WinPath::resolve(std::string_view text) const
     return current;
 }
 
-std::string_view WinPath::folderOf(std::string_view text)
-{
-    const auto pos = text.find_last_of("\\/");
-    return pos == std::string_view::npos ? std::string_view{} : text.substr(0, pos);
-}
-
-std::string_view WinPath::fileNameOf(std::string_view text)
-{
-    const auto pos = text.find_last_of("\\/");
-    return pos == std::string_view::npos ? text : text.substr(pos + 1);
-}
 
 } // namespace Platform

@@ -18,7 +18,7 @@ namespace Platform {
 class WinPath {
 public:
     struct Config {
-        std::map<char, std::filesystem::path> drives;  // upper-case letter -> root folder
+        std::map<char, std::filesystem::path> drives; // upper-case letter -> root folder
         // Root of a letter not in `drives`; none: "/" on Linux, the drive itself on Windows.
         std::optional<std::filesystem::path> unmappedDriveRoot;
         // The drive of a text that begins with a separator; 0: the drive of the working
@@ -26,17 +26,12 @@ public:
         char currentDrive = 0;
     };
 
-    WinPath();  // every drive letter maps to "/" on Linux, to itself on Windows
+    WinPath(); // every drive letter maps to "/" on Linux, to itself on Windows
     explicit WinPath(Config config);
 
     // `windowsText` is in the Windows code page. A relative text is taken from the
     // current working folder.
     std::filesystem::path resolve(std::string_view windowsText) const;
-
-    // The folder part and the file part of a Windows path text, split at the last
-    // backslash (or slash); "C:\a\b.flt" gives "C:\a" and "b.flt".
-    static std::string_view folderOf(std::string_view windowsText);
-    static std::string_view fileNameOf(std::string_view windowsText);
 
 private:
     std::filesystem::path driveRoot(char letter) const;

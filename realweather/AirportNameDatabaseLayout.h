@@ -8,9 +8,9 @@ namespace RealWeather::AirportNameLayout {
 
 inline constexpr std::string_view kFileName = "airporta.tmd";
 inline constexpr std::size_t kRecordLength = 30;
-inline constexpr std::size_t kCodeStart = 1;   // characters 1-4: ICAO code
+inline constexpr std::size_t kCodeStart = 1; // characters 1-4: ICAO code
 inline constexpr std::size_t kCodeLength = 4;
-inline constexpr std::size_t kNameStart = 5;   // characters 5-23: name, padded with blanks
+inline constexpr std::size_t kNameStart = 5; // characters 5-23: name, padded with blanks
 inline constexpr std::size_t kNameLength = 19;
 // Characters 24-30 are not interpreted; they take part in the search's text match only.
 

@@ -33,9 +33,23 @@ struct ClassRow {
 
 // Upper bounds of classes 1 to 17 (included); class 18 is everything below 62.5 m.
 constexpr std::array<ClassRow, 17> kClassBounds{{
-    {40000, 40}, {30000, 30}, {20000, 20}, {15000, 15}, {10000, 10}, {7000, 7}, {5000, 5},
-    {4000, 4}, {3000, 3}, {2000, 2}, {1500, 1.5}, {1000, 1}, {750, 0.75}, {500, 0.5},
-    {375, 0.375}, {250, 0.25}, {125, 0.125},
+    {40000, 40},
+    {30000, 30},
+    {20000, 20},
+    {15000, 15},
+    {10000, 10},
+    {7000, 7},
+    {5000, 5},
+    {4000, 4},
+    {3000, 3},
+    {2000, 2},
+    {1500, 1.5},
+    {1000, 1},
+    {750, 0.75},
+    {500, 0.5},
+    {375, 0.375},
+    {250, 0.25},
+    {125, 0.125},
 }};
 constexpr ClassRow kClass18Below{62.5, 0.0625};
 
@@ -144,6 +158,9 @@ void setWindUnits(State::DecodedReport& r)
     r.reportWindSpeed = r.decodedWindSpeed;
 }
 
-double randomVisibility(Platform::Random& random) { return static_cast<double>(random.draw(10, 39)); }
+double randomVisibility(Platform::Random& random)
+{
+    return static_cast<double>(random.draw(10, 39));
+}
 
 } // namespace RealWeather::Decoder

@@ -97,7 +97,7 @@ struct WindGroup {
     Pos kt = 0;          // position of its "KT"; 0 when the line has none from position 5 on
     bool shaped = false; // dddff[f][Gff[f]]KT or VRBff...KT
     double direction = 0.0;
-    double speed = 0.0;  // the gust when one is given
+    double speed = 0.0; // the gust when one is given
 };
 
 // The wind group among the report's own groups (before `limit`): the first "KT" that ends a
@@ -114,7 +114,8 @@ WindGroup findWindGroup(std::string_view line, Pos limit)
         const auto speedEnd = skipDigits(line, start + 3, 2, 3);
         if (!speedEnd)
             continue;
-        WindGroup wind{k, true, variable ? 0.0 : numberAt(line, start, 3), numberAt(line, start + 3, *speedEnd - start - 3)};
+        WindGroup wind{k, true, variable ? 0.0 : numberAt(line, start, 3),
+                       numberAt(line, start + 3, *speedEnd - start - 3)};
         Pos at = *speedEnd;
         if (charAt(line, at) == 'G') {
             const auto gustEnd = skipDigits(line, at + 1, 2, 3);
@@ -133,7 +134,7 @@ WindGroup findWindGroup(std::string_view line, Pos limit)
 
 struct StatuteMiles {
     double whole = 0.0;
-    double numerator = 0.0;   // 0 unless the group holds a fraction
+    double numerator = 0.0; // 0 unless the group holds a fraction
     double denominator = 1.0;
     bool fraction() const { return numerator != 0.0; }
     double miles() const { return whole + numerator / denominator; }
@@ -225,8 +226,7 @@ bool isTemperatureText(std::string_view line, Pos begin, Pos end)
 std::optional<Pos> findPressureGroup(std::string_view line, std::string_view letter, Pos limit)
 {
     for (Pos p = searchFrom(line, letter, 5); p != 0 && p < limit; p = searchFrom(line, letter, p + 1))
-        if (digitsAt(line, p + 1, 4) &&
-            (charAt(line, p - 1) == ' ' || isTemperatureText(line, groupStart(line, p), p)))
+        if (digitsAt(line, p + 1, 4) && (charAt(line, p - 1) == ' ' || isTemperatureText(line, groupStart(line, p), p)))
             return p;
     return std::nullopt;
 }
@@ -332,8 +332,8 @@ void decodeVisibility(const Decoding& d, const WindGroup& wind, const Body& body
         if (at < body.observation)
             group = metresGroupAt(line, at);
     }
-    double v = group.value_or(0.0);  // the value the class is taken from
-    double metres = v;               // the value handed on
+    double v = group.value_or(0.0); // the value the class is taken from
+    double metres = v;              // the value handed on
     if (group)
         d.showNumber(ReportBox::Text13, v);
 
@@ -410,7 +410,8 @@ void decodePressure(const Decoding& d, Pos remarks)
 void decodeTemperature(const Decoding& d, Pos remarks)
 {
     auto& r = d.report;
-    d.show(ReportBox::Label8, "Temp. (\xB0" "C)");
+    d.show(ReportBox::Label8, "Temp. (\xB0"
+                              "C)");
     const auto t = findTemperatureGroup(d.line, remarks);
     if (!t) {
         d.show(ReportBox::Text17, "no inform.");

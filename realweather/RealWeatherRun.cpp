@@ -65,7 +65,7 @@ void decodeAllReports(State::ProgramState& state, const State::Services& service
             decodeSelectedReport(state, services, window, window, lines, records, writer.stationList());
             window.redraw();
             if (state.flightPlanLeg.stationUnknown == 1)
-                continue;  // the lookup left the previous station's position: nothing to hand over
+                continue; // the lookup left the previous station's position: nothing to hand over
             ++state.decodedReport.airportsSelected;
             ++handedOver;
             if (!handOverSelectedAirport(state, services, writer, handedOver))

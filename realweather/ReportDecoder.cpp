@@ -36,16 +36,20 @@ void decodeReportLine(State::ProgramState& state, const State::Services& service
         boxes.setText(ReportBox::Label17, " ");
         boxes.setText(ReportBox::Text3, "METAR");
     }
-    const Decoder::Decoding decoding{metar ? metarReportText(line) : line, reportKind, state.decodedReport,
-                                     state.placeWeather, boxes, services.random};
+    const Decoder::Decoding decoding{metar ? metarReportText(line) : line,
+                                     reportKind,
+                                     state.decodedReport,
+                                     state.placeWeather,
+                                     boxes,
+                                     services.random};
     if (metar)
         Decoder::decodeMetar(decoding);
     else
         Decoder::decodeSa(decoding);
 }
 
-void decodeSelectedReport(State::ProgramState& state, const State::Services& services, const StationEntriesPort& entries,
-                          ReportValuesPort& boxes)
+void decodeSelectedReport(State::ProgramState& state, const State::Services& services,
+                          const StationEntriesPort& entries, ReportValuesPort& boxes)
 {
     const int kind = state.fileSelection.reportKind;
     const auto lines = readReportLines(reportWorkFile(services), kind);
@@ -54,9 +58,9 @@ void decodeSelectedReport(State::ProgramState& state, const State::Services& ser
                          Airports::readStationList(state.settings, services));
 }
 
-void decodeSelectedReport(State::ProgramState& state, const State::Services& services, const StationEntriesPort& entries,
-                          ReportValuesPort& boxes, const std::vector<std::string>& reportLines,
-                          const std::vector<std::string>& nameRecords,
+void decodeSelectedReport(State::ProgramState& state, const State::Services& services,
+                          const StationEntriesPort& entries, ReportValuesPort& boxes,
+                          const std::vector<std::string>& reportLines, const std::vector<std::string>& nameRecords,
                           const Platform::Result<Airports::StationList>& stations)
 {
     auto& r = state.decodedReport;

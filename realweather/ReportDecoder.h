@@ -21,14 +21,14 @@ namespace RealWeather {
 // ("temp.rwx"), by reportKind (1 to 3 METAR, otherwise SA). Missing work file, name
 // database or report line: the values decode as an empty report and the lookup still
 // runs. "&Select this airport" is shown, disabled when the lookup did not find the station.
-void decodeSelectedReport(State::ProgramState& state, const State::Services& services, const StationEntriesPort& entries,
-                          ReportValuesPort& boxes);
+void decodeSelectedReport(State::ProgramState& state, const State::Services& services,
+                          const StationEntriesPort& entries, ReportValuesPort& boxes);
 
 // The same with the work file's report lines, the name database's records and the station
 // list read already, for a run that decodes every entry.
-void decodeSelectedReport(State::ProgramState& state, const State::Services& services, const StationEntriesPort& entries,
-                          ReportValuesPort& boxes, const std::vector<std::string>& reportLines,
-                          const std::vector<std::string>& nameRecords,
+void decodeSelectedReport(State::ProgramState& state, const State::Services& services,
+                          const StationEntriesPort& entries, ReportValuesPort& boxes,
+                          const std::vector<std::string>& reportLines, const std::vector<std::string>& nameRecords,
                           const Platform::Result<Airports::StationList>& stations);
 
 // Takes one report line apart (without the name and the lookup): resets the decoded values,

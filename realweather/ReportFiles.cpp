@@ -95,7 +95,7 @@ bool repairLineEndsOfFile(const std::filesystem::path& file)
         return false;
     const std::string repaired = repairLineEnds(*text);
     if (repaired.size() == text->size())
-        return true;  // nothing to repair: the file is not touched
+        return true; // nothing to repair: the file is not touched
     return Platform::replaceFile(file, std::string_view(repaired));
 }
 

@@ -17,9 +17,9 @@ struct Services;
 namespace RealWeather {
 
 enum class KindDetection {
-    Found,         // reportKind holds the kind of the first line that passed a test
-    NoReportLine,  // no line passed within the first 12001 lines, or the file could not be read
-    EmptyFile,     // the file holds no line at all
+    Found,        // reportKind holds the kind of the first line that passed a test
+    NoReportLine, // no line passed within the first 12001 lines, or the file could not be read
+    EmptyFile,    // the file holds no line at all
 };
 
 // The kind of a report file by its first line that passes one of the kind tests, in
@@ -52,7 +52,8 @@ bool isPickerLine(std::string_view line, int reportKind);
 // The report lines of a file's lines, in file order.
 std::vector<std::string> reportLinesOf(const std::vector<std::string>& lines, int reportKind);
 // The report lines of a file, or nothing when it cannot be read.
-[[nodiscard]] std::optional<std::vector<std::string>> readReportLines(const std::filesystem::path& file, int reportKind);
+[[nodiscard]] std::optional<std::vector<std::string>> readReportLines(const std::filesystem::path& file,
+                                                                      int reportKind);
 
 // The text of a METAR report line that is decoded: the line up to its first comma, for
 // files that put several reports on one line.

@@ -58,9 +58,8 @@ bool importRealWeatherReports(State::ProgramState& state, const State::Services&
     }
     // Handed to the list in its own order (a stable sort by its rule gives the order that
     // adding them one by one gives), so that each line goes at the end of the list.
-    std::stable_sort(picked.begin(), picked.end(), [](const std::string& a, const std::string& b) {
-        return Platform::compareIgnoreCase(a, b) < 0;
-    });
+    std::stable_sort(picked.begin(), picked.end(),
+                     [](const std::string& a, const std::string& b) { return Platform::compareIgnoreCase(a, b) < 0; });
     pickerList.clear();
     for (const auto& line : picked)
         pickerList.addLine(line);
@@ -85,14 +84,13 @@ void addChosenReport(const State::Services& services, ReportPickerPort& picker)
     const auto file = chosenReportsFile(services);
     auto lines = Platform::readTextLines(file).value_or(std::vector<std::string>{});
     if (lines.size() >= kMaxReportLines)
-        return;  // the choice holds as many lines as the run takes
+        return; // the choice holds as many lines as the run takes
     lines.push_back(picker.reportList().selectedLine());
     if (!Platform::replaceTextLines(file, lines))
         sayCannotWrite(services, file);
 }
 
-void finishReportChoice(const State::ProgramState& state, const State::Services& services,
-                        RealWeatherListsPort& window)
+void finishReportChoice(const State::ProgramState& state, const State::Services& services, RealWeatherListsPort& window)
 {
     const auto workFile = reportWorkFile(services);
     const auto chosen = chosenReportsFile(services);

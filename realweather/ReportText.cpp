@@ -11,7 +11,10 @@ namespace RealWeather {
 
 namespace {
 
-Pos lengthOf(std::string_view line) { return static_cast<Pos>(line.size()); }
+Pos lengthOf(std::string_view line)
+{
+    return static_cast<Pos>(line.size());
+}
 
 } // namespace
 

@@ -15,7 +15,10 @@ constexpr Pos kLastBrokenLayerPosition = 40;
 constexpr Pos kLastCoverWordPosition = 50;
 
 // The first character after the next blank from p + 1 on; 1 when there is none.
-Pos nextGroup(std::string_view line, Pos p) { return searchFrom(line, " ", p + 1) + 1; }
+Pos nextGroup(std::string_view line, Pos p)
+{
+    return searchFrom(line, " ", p + 1) + 1;
+}
 
 // A group of one letter and one digit right before the cover word at c, as in "M8 BKN".
 bool isCeilingLetterDigit(std::string_view line, Pos c)
@@ -129,7 +132,7 @@ double decodeVisibilityMiles(const Decoding& d, Pos last, bool clear)
         miles = v;
         d.showNumber(ReportBox::Text13, miles);
     }
-    if (charAt(line, last + 6) == '+') {  // "15+"
+    if (charAt(line, last + 6) == '+') { // "15+"
         miles = randomVisibility(d.random);
         d.showNumber(ReportBox::Text13, miles);
     }
@@ -149,8 +152,8 @@ double decodeVisibilityMiles(const Decoding& d, Pos last, bool clear)
 }
 
 struct SlashAnchor {
-    Pos wind = 0;         // where the wind group is read
-    Pos temperature = 0;  // the anchor of the temperature group; 0 when there is none
+    Pos wind = 0;        // where the wind group is read
+    Pos temperature = 0; // the anchor of the temperature group; 0 when there is none
 };
 
 // Where the digits of the wind group after position a begin: a + 1, or a + 2 for an
@@ -190,7 +193,7 @@ void decodeWind(const Decoding& d, const SlashAnchor& anchor)
     const auto digits = windDigitsAfter(line, a);
     r.reportWindDirection = digits ? 10.0 * numberAt(line, *digits, 2) : 0.0;
     r.decodedWindSpeed = digits ? numberAt(line, *digits + 2, 2) : 0.0;
-    if (digits && *digits == a + 2) {  // estimated wind
+    if (digits && *digits == a + 2) { // estimated wind
         d.show(ReportBox::Text14, shownNumber(r.reportWindDirection) + "\xB0");
         d.show(ReportBox::Text15, shownNumber(r.decodedWindSpeed) + "kn ");
     } else {
@@ -224,7 +227,7 @@ void decodeTemperature(const Decoding& d, Pos anchor)
 {
     auto& r = d.report;
     if (anchor <= 0)
-        return;  // no temperature group: the generated temperature stays
+        return; // no temperature group: the generated temperature stays
     r.reportTemp = numberAt(d.line, anchor - 5, 2);
     if (r.reportTemp == 0.0) {
         // Shown as no information, and taken as such: no temperature is made up.

@@ -38,7 +38,8 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b)
 }
 
 // The chosen flight file as "tormel.flt" in the folder; false after a message.
-bool copyFlightFileIntoPlace(const State::ProgramState& state, const State::Services& services, const std::string& folder)
+bool copyFlightFileIntoPlace(const State::ProgramState& state, const State::Services& services,
+                             const std::string& folder)
 {
     const std::string& sourceText = state.fileSelection.sourceFlightFile;
     const std::string targetText = pathInFolder(folder, kFlightFileName);
@@ -46,12 +47,12 @@ bool copyFlightFileIntoPlace(const State::ProgramState& state, const State::Serv
     const auto target = services.resolve(targetText);
     const bool namedLikeTarget = sourceText.ends_with(kFlightFileName);
     if (!namedLikeTarget && sameFile(source, target))
-        return true;  // the file is in place already; a copy onto itself would empty it
+        return true; // the file is in place already; a copy onto itself would empty it
 
     const auto bytes = Platform::isRegularFile(source) ? Platform::readFileText(source) : std::nullopt;
     if (!bytes) {
-        sayFlightFileFailure(services, "The flight file " + sourceText +
-                                           " cannot be read! Please choose another flight file.");
+        sayFlightFileFailure(services,
+                             "The flight file " + sourceText + " cannot be read! Please choose another flight file.");
         return false;
     }
     if (namedLikeTarget) {
@@ -158,16 +159,15 @@ void classifyReportFile(State::ProgramState& state, const State::Services& servi
     dialog.setLabel(SourceLabel::Label2, std::string(kReportDownloadHint));
     switch (detectReportFileKind(services.resolve(path), state.fileSelection.reportKind)) {
     case KindDetection::Found:
-        dialog.setLabel(SourceLabel::Label3, std::string(isMetarKind(state.fileSelection.reportKind)
-                                                              ? kMetarFoundText
-                                                              : kSaFoundText));
+        dialog.setLabel(SourceLabel::Label3,
+                        std::string(isMetarKind(state.fileSelection.reportKind) ? kMetarFoundText : kSaFoundText));
         break;
     case KindDetection::NoReportLine:
         dialog.setLabel(SourceLabel::Label3, std::string(kNoReportLineText));
         dialog.setOkEnabled(false);
         break;
     case KindDetection::EmptyFile:
-        break;  // the kind and the message of before stay, OK stays enabled
+        break; // the kind and the message of before stay, OK stays enabled
     }
 }
 

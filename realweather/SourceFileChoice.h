@@ -32,7 +32,8 @@ inline constexpr std::string_view kNoReportLineText =
     "a weather file!";
 inline constexpr std::string_view kSaFoundText = "SA - information available....";
 inline constexpr std::string_view kMetarFoundText = "METAR - information available....";
-inline constexpr std::string_view kTargetFolderText = "Your new startup file for FS 2000 should be TORMEL.FLT in this folder: ";
+inline constexpr std::string_view kTargetFolderText =
+    "Your new startup file for FS 2000 should be TORMEL.FLT in this folder: ";
 inline constexpr std::string_view kTargetFolderTail = "! You have to load this flight file within FS 2000!";
 inline constexpr std::string_view kNoRealWeatherFileMessage = "Oh, no! You must select a real-weather-file!";
 inline constexpr std::string_view kFlightTitleLine = "Title=TORMEL-weather";
@@ -49,11 +50,11 @@ public:
     virtual ~SourceFileDialogPort() = default;
     virtual void setCaption(const std::string& text) = 0;
     virtual void setLabel(SourceLabel label, const std::string& text) = 0;
-    virtual void setFileText(const std::string& text) = 0;  // Text1
+    virtual void setFileText(const std::string& text) = 0; // Text1
     virtual std::string fileText() const = 0;
-    virtual void setFilePattern(const std::string& pattern) = 0;  // File2
-    virtual void setOkEnabled(bool enabled) = 0;                  // Command1
-    virtual std::string folderShown() const = 0;                  // Dir2, File2
+    virtual void setFilePattern(const std::string& pattern) = 0; // File2
+    virtual void setOkEnabled(bool enabled) = 0;                 // Command1
+    virtual std::string folderShown() const = 0;                 // Dir2, File2
 };
 
 bool isFlightFileMode(const State::ProgramState& state);
@@ -77,17 +78,18 @@ void classifyReportFile(State::ProgramState& state, const State::Services& servi
                         const std::string& fileName);
 
 enum class SourceFileConfirmed {
-    FlightFileInPlace,  // copied, settings saved, retitled: the main window comes back
-    Stay,               // a message said what failed; the dialog stays open
-    StartAgain,         // no report file named: the message was shown, the dialog loads anew
-    ImportReports,      // realWeatherFileName is the text of Text1: the import goes on
+    FlightFileInPlace, // copied, settings saved, retitled: the main window comes back
+    Stay,              // a message said what failed; the dialog stays open
+    StartAgain,        // no report file named: the message was shown, the dialog loads anew
+    ImportReports,     // realWeatherFileName is the text of Text1: the import goes on
 };
 
-// "&OK". Real-weather mode: the text of Text1 is the file to import; a name typed in place
-// of the clicked one is examined for its kind first. Flight-file mode: the chosen file becomes "tormel.flt" in the folder shown (a
-// file already named "tormel.flt" goes through "tormel1.flt", which stays; the file itself
-// under another spelling or through a link is left as it is, never truncated), the settings
-// are written, and the title and description of the file just copied are set.
+// "&OK". Real-weather mode: the text of Text1 is the file to import; a name typed in place of
+// the clicked one is examined for its kind first. Flight-file mode: the chosen file becomes
+// "tormel.flt" in the folder shown (a file already named "tormel.flt" goes through
+// "tormel1.flt", which stays; the file itself under another spelling or through a link is left
+// as it is, never truncated), the settings are written, and the title and description of the
+// file just copied are set.
 SourceFileConfirmed confirmSourceFile(State::ProgramState& state, const State::Services& services,
                                       SourceFileDialogPort& dialog);
 

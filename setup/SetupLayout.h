@@ -8,7 +8,7 @@ namespace Setup::Layout {
 inline constexpr std::string_view kEnglishHelp = "hie.lfe";
 inline constexpr std::string_view kGermanHelp = "hig.lfe";
 inline constexpr std::string_view kInstalledHelp = "hi.lfe";
-inline constexpr std::string_view kModule = "fsuipc.dll";          // the simulator's IPC server module
+inline constexpr std::string_view kModule = "fsuipc.dll";           // the simulator's IPC server module
 inline constexpr std::string_view kSimulatorProgram = "fs2000.exe"; // marks the simulator's main folder
 inline constexpr std::string_view kModulesFolder = "modules";
 inline constexpr std::string_view kWeatherFileTail = "\\pilots\\tormel.wx";

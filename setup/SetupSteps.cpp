@@ -43,7 +43,8 @@ constexpr const char* kFoundHeading = "FS 2000 main directory found!";
 
 constexpr const char* kCantFind = "SETUPTOR.EXE can't find ";
 constexpr const char* kInStartFolder = " in the directory where you started SETUPTOR.EXE from.";
-constexpr const char* kRerun = " Please check if you unzipped all the files correctly! Then please re-run SETUPTOR.EXE!";
+constexpr const char* kRerun =
+    " Please check if you unzipped all the files correctly! Then please re-run SETUPTOR.EXE!";
 constexpr const char* kMayNotRun =
     " Please check if you unzipped all the files correctly! TORMEL2.4 may not run correctly without that file!";
 
@@ -91,8 +92,7 @@ void installModule(const SetupServices& services, const std::string& simulatorFo
                                                     MessageButtons::YesNo) != MessageAnswer::Yes)
         return;
 
-    const std::string cantCopy = "SETUPTOR.EXE can't copy " + std::string(Layout::kModule) + " to " +
-                                 ansiOf(target) +
+    const std::string cantCopy = "SETUPTOR.EXE can't copy " + std::string(Layout::kModule) + " to " + ansiOf(target) +
                                  "! The file may be in use or read-only, or its directory cannot be written. TORMEL "
                                  "2000 has not been installed. Please close Flight Simulator and re-run SETUPTOR.EXE!";
     // A simulator folder without a modules folder gets one; a simulator folder that has
@@ -123,8 +123,8 @@ void writeSettings(const SetupState& state, const SetupServices& services)
 
 void installHelpText(const SetupState& state, const SetupServices& services)
 {
-    const std::string_view helpFile =
-        state.helpLanguage == HelpLanguage::German ? Layout::kGermanHelp : Layout::kEnglishHelp;
+    const std::string_view helpFile = state.helpLanguage == HelpLanguage::German ? Layout::kGermanHelp
+                                                                                 : Layout::kEnglishHelp;
     const auto source = presentFile(services.startFolder, helpFile);
     const auto bytes = source ? Platform::readFileBytes(*source) : std::nullopt;
     if (!bytes)

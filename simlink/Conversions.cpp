@@ -24,8 +24,8 @@ std::int32_t truncateToInt32(double value)
 
 std::uint32_t answerU32(std::span<const std::uint8_t, 4> answer)
 {
-    return std::uint32_t{answer[0]} | std::uint32_t{answer[1]} << 8 | std::uint32_t{answer[2]} << 16
-        | std::uint32_t{answer[3]} << 24;
+    return std::uint32_t{answer[0]} | std::uint32_t{answer[1]} << 8 | std::uint32_t{answer[2]} << 16 |
+           std::uint32_t{answer[3]} << 24;
 }
 
 std::uint16_t answerU16(std::span<const std::uint8_t, 2> answer)

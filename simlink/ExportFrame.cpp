@@ -49,7 +49,8 @@ std::int32_t runWriter(Platform::Ipc::IpcSystem& system, std::span<const WriteVa
     for (const auto& write : writes) {
         Platform::ByteWriter bytes(4);
         bytes.u32(0, write.value);
-        client.queueWrite(found->table->offsets[write.entry], std::min<std::uint32_t>(write.size, 4), bytes.data().data());
+        client.queueWrite(found->table->offsets[write.entry], std::min<std::uint32_t>(write.size, 4),
+                          bytes.data().data());
     }
     client.process();
     return 0;

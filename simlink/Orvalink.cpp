@@ -43,24 +43,78 @@ int writer(MakeWrites makeWrites) noexcept
 
 extern "C" {
 
-ORVALINK_API double ORVALINK_CALL get_MagVar(void) noexcept { return reader<0>(); }
-ORVALINK_API double ORVALINK_CALL get_TAS(void) noexcept { return reader<1>(); }
-ORVALINK_API double ORVALINK_CALL get_alt(void) noexcept { return reader<2>(); }
-ORVALINK_API double ORVALINK_CALL get_curr_hdg(void) noexcept { return reader<3>(); }
-ORVALINK_API double ORVALINK_CALL get_curr_lat(void) noexcept { return reader<4>(); }
-ORVALINK_API double ORVALINK_CALL get_curr_lon(void) noexcept { return reader<5>(); }
-ORVALINK_API double ORVALINK_CALL get_data(void) noexcept { return reader<6>(); }
-ORVALINK_API double ORVALINK_CALL get_wind0Dir(void) noexcept { return reader<7>(); }
-ORVALINK_API double ORVALINK_CALL get_wind0Spd(void) noexcept { return reader<8>(); }
-ORVALINK_API double ORVALINK_CALL get_wind1Dir(void) noexcept { return reader<9>(); }
-ORVALINK_API double ORVALINK_CALL get_wind1Floor(void) noexcept { return reader<10>(); }
-ORVALINK_API double ORVALINK_CALL get_wind1Spd(void) noexcept { return reader<11>(); }
-ORVALINK_API double ORVALINK_CALL get_wind2Dir(void) noexcept { return reader<12>(); }
-ORVALINK_API double ORVALINK_CALL get_wind2Floor(void) noexcept { return reader<13>(); }
-ORVALINK_API double ORVALINK_CALL get_wind2Spd(void) noexcept { return reader<14>(); }
-ORVALINK_API double ORVALINK_CALL get_wind3Dir(void) noexcept { return reader<15>(); }
-ORVALINK_API double ORVALINK_CALL get_wind3Floor(void) noexcept { return reader<16>(); }
-ORVALINK_API double ORVALINK_CALL get_wind3Spd(void) noexcept { return reader<17>(); }
+ORVALINK_API double ORVALINK_CALL get_MagVar(void) noexcept
+{
+    return reader<0>();
+}
+ORVALINK_API double ORVALINK_CALL get_TAS(void) noexcept
+{
+    return reader<1>();
+}
+ORVALINK_API double ORVALINK_CALL get_alt(void) noexcept
+{
+    return reader<2>();
+}
+ORVALINK_API double ORVALINK_CALL get_curr_hdg(void) noexcept
+{
+    return reader<3>();
+}
+ORVALINK_API double ORVALINK_CALL get_curr_lat(void) noexcept
+{
+    return reader<4>();
+}
+ORVALINK_API double ORVALINK_CALL get_curr_lon(void) noexcept
+{
+    return reader<5>();
+}
+ORVALINK_API double ORVALINK_CALL get_data(void) noexcept
+{
+    return reader<6>();
+}
+ORVALINK_API double ORVALINK_CALL get_wind0Dir(void) noexcept
+{
+    return reader<7>();
+}
+ORVALINK_API double ORVALINK_CALL get_wind0Spd(void) noexcept
+{
+    return reader<8>();
+}
+ORVALINK_API double ORVALINK_CALL get_wind1Dir(void) noexcept
+{
+    return reader<9>();
+}
+ORVALINK_API double ORVALINK_CALL get_wind1Floor(void) noexcept
+{
+    return reader<10>();
+}
+ORVALINK_API double ORVALINK_CALL get_wind1Spd(void) noexcept
+{
+    return reader<11>();
+}
+ORVALINK_API double ORVALINK_CALL get_wind2Dir(void) noexcept
+{
+    return reader<12>();
+}
+ORVALINK_API double ORVALINK_CALL get_wind2Floor(void) noexcept
+{
+    return reader<13>();
+}
+ORVALINK_API double ORVALINK_CALL get_wind2Spd(void) noexcept
+{
+    return reader<14>();
+}
+ORVALINK_API double ORVALINK_CALL get_wind3Dir(void) noexcept
+{
+    return reader<15>();
+}
+ORVALINK_API double ORVALINK_CALL get_wind3Floor(void) noexcept
+{
+    return reader<16>();
+}
+ORVALINK_API double ORVALINK_CALL get_wind3Spd(void) noexcept
+{
+    return reader<17>();
+}
 
 ORVALINK_API int ORVALINK_CALL sleep_secs(int seconds) noexcept
 {
@@ -103,7 +157,8 @@ ORVALINK_API int ORVALINK_CALL upd_cloud2(int a1, int a2, double a3, int a4, int
     return writer([&] { return Simlink::cloudWrites(CloudLayer::Upper, a1, a2, a3, a4, a5, a6, a7); });
 }
 
-ORVALINK_API int ORVALINK_CALL upd_temps(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8, double a9) noexcept
+ORVALINK_API int ORVALINK_CALL upd_temps(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8,
+                                         double a9) noexcept
 {
     return writer([&] { return Simlink::tempsWrites(a1, a2, a3, a4, a5, a6, a7, a8, a9); });
 }

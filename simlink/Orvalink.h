@@ -57,10 +57,14 @@ ORVALINK_API double ORVALINK_CALL get_wind3Spd(void) ORVALINK_NOEXCEPT;
 ORVALINK_API int ORVALINK_CALL sleep_secs(int seconds) ORVALINK_NOEXCEPT;
 ORVALINK_API int ORVALINK_CALL upd_APAlt(double feet) ORVALINK_NOEXCEPT;
 ORVALINK_API int ORVALINK_CALL upd_APHead(double degrees) ORVALINK_NOEXCEPT;
-ORVALINK_API int ORVALINK_CALL upd_Tstorm(int a1, int a2, double a3, int a4, int a5, int a6, double a7) ORVALINK_NOEXCEPT;
-ORVALINK_API int ORVALINK_CALL upd_cloud1(int a1, int a2, double a3, int a4, int a5, int a6, double a7) ORVALINK_NOEXCEPT;
-ORVALINK_API int ORVALINK_CALL upd_cloud2(int a1, int a2, double a3, int a4, int a5, int a6, double a7) ORVALINK_NOEXCEPT;
-ORVALINK_API int ORVALINK_CALL upd_temps(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8, double a9) ORVALINK_NOEXCEPT;
+ORVALINK_API int ORVALINK_CALL upd_Tstorm(int a1, int a2, double a3, int a4, int a5, int a6,
+                                          double a7) ORVALINK_NOEXCEPT;
+ORVALINK_API int ORVALINK_CALL upd_cloud1(int a1, int a2, double a3, int a4, int a5, int a6,
+                                          double a7) ORVALINK_NOEXCEPT;
+ORVALINK_API int ORVALINK_CALL upd_cloud2(int a1, int a2, double a3, int a4, int a5, int a6,
+                                          double a7) ORVALINK_NOEXCEPT;
+ORVALINK_API int ORVALINK_CALL upd_temps(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8,
+                                         double a9) ORVALINK_NOEXCEPT;
 ORVALINK_API int ORVALINK_CALL upd_test(int feet) ORVALINK_NOEXCEPT;
 ORVALINK_API int ORVALINK_CALL upd_visib(double miles) ORVALINK_NOEXCEPT;
 ORVALINK_API int ORVALINK_CALL upd_wind0(int a1, int a2, double a3, double a4, int a5) ORVALINK_NOEXCEPT;

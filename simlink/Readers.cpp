@@ -9,23 +9,56 @@ namespace {
 constexpr double kTwoTo32 = 4294967296.0;
 constexpr double kFeetPerMetre = 3.281;
 
-std::span<const std::uint8_t, 8> eight(std::span<const std::uint8_t> answer) { return answer.first<8>(); }
-std::span<const std::uint8_t, 4> four(std::span<const std::uint8_t> answer) { return answer.first<4>(); }
-std::span<const std::uint8_t, 2> two(std::span<const std::uint8_t> answer) { return answer.first<2>(); }
+std::span<const std::uint8_t, 8> eight(std::span<const std::uint8_t> answer)
+{
+    return answer.first<8>();
+}
+std::span<const std::uint8_t, 4> four(std::span<const std::uint8_t> answer)
+{
+    return answer.first<4>();
+}
+std::span<const std::uint8_t, 2> two(std::span<const std::uint8_t> answer)
+{
+    return answer.first<2>();
+}
 
-double latitude(std::span<const std::uint8_t> a) { return signedFixedPoint(eight(a)) * 8.998425275576774e-6; }
-double longitude(std::span<const std::uint8_t> a) { return signedFixedPoint(eight(a)) * 8.381903171539307e-8; }
-double altitude(std::span<const std::uint8_t> a) { return unsignedFixedPoint(eight(a)) * kFeetPerMetre; }
-double heading(std::span<const std::uint8_t> a) { return answerU32(four(a)) / kTwoTo32 * 360.0; }
+double latitude(std::span<const std::uint8_t> a)
+{
+    return signedFixedPoint(eight(a)) * 8.998425275576774e-6;
+}
+double longitude(std::span<const std::uint8_t> a)
+{
+    return signedFixedPoint(eight(a)) * 8.381903171539307e-8;
+}
+double altitude(std::span<const std::uint8_t> a)
+{
+    return unsignedFixedPoint(eight(a)) * kFeetPerMetre;
+}
+double heading(std::span<const std::uint8_t> a)
+{
+    return answerU32(four(a)) / kTwoTo32 * 360.0;
+}
 double trueAirspeed(std::span<const std::uint8_t> a)
 {
     const double scaled = answerU32(four(a)) / kTwoTo32 * 256.0;
     return scaled * 131057.0;
 }
-double magneticVariation(std::span<const std::uint8_t> a) { return answerU16(two(a)) * 360.0 / 65536.0; }
-double plain(std::span<const std::uint8_t> a) { return answerU16(two(a)); }
-double direction(std::span<const std::uint8_t> a) { return answerU16(two(a)) / 65536.0 * 360.0; }
-double floorFeet(std::span<const std::uint8_t> a) { return answerU16(two(a)) * kFeetPerMetre; }
+double magneticVariation(std::span<const std::uint8_t> a)
+{
+    return answerU16(two(a)) * 360.0 / 65536.0;
+}
+double plain(std::span<const std::uint8_t> a)
+{
+    return answerU16(two(a));
+}
+double direction(std::span<const std::uint8_t> a)
+{
+    return answerU16(two(a)) / 65536.0 * 360.0;
+}
+double floorFeet(std::span<const std::uint8_t> a)
+{
+    return answerU16(two(a)) * kFeetPerMetre;
+}
 
 } // namespace
 

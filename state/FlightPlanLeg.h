@@ -6,10 +6,10 @@
 namespace State {
 
 struct FlightPlanLeg {
-    int waypointCounter = 0;           // 1 at the start of a plan or world run; +1 per waypoint
-    int weatherRecordCount = 0;        // records written in the current run, 0 before the first
-    int airportSelectMode = 0;         // airport list source: 0 files, 1 "CCCC=name", 2 "name, (CCCC)"
-    int stationUnknown = 0;            // 1 after a failed departure lookup by identifier
+    int waypointCounter = 0;    // 1 at the start of a plan or world run; +1 per waypoint
+    int weatherRecordCount = 0; // records written in the current run, 0 before the first
+    int airportSelectMode = 0;  // airport list source: 0 files, 1 "CCCC=name", 2 "name, (CCCC)"
+    int stationUnknown = 0;     // 1 after a failed departure lookup by identifier
 
     // The waypoint being processed.
     std::string waypointLatHemisphere; // "N" or "S"

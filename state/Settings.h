@@ -9,27 +9,27 @@
 namespace State {
 
 struct Settings {
-    std::string timeOfDaySetting;          // 1 "[Time of day]"
-    std::string seasonSetting;             // 2 "[Season]"
-    std::string cloudsSetting;             // 3 "[Wind]" (cloud layers, despite the header)
-    std::string visibilitySetting;         // 4 "[Haze]"
-    std::string unitsSetting;              // 5 "[Measure]"
-    std::string weatherAreasSetting;       // 6 "[Zones]"
-    std::string weatherConditionsSetting;  // 7 "[Difficulty]"
-    std::string airportSourceSetting;      // 8 "[Departure Airport]"
+    std::string timeOfDaySetting;         // 1 "[Time of day]"
+    std::string seasonSetting;            // 2 "[Season]"
+    std::string cloudsSetting;            // 3 "[Wind]" (cloud layers, despite the header)
+    std::string visibilitySetting;        // 4 "[Haze]"
+    std::string unitsSetting;             // 5 "[Measure]"
+    std::string weatherAreasSetting;      // 6 "[Zones]"
+    std::string weatherConditionsSetting; // 7 "[Difficulty]"
+    std::string airportSourceSetting;     // 8 "[Departure Airport]"
     // Pairs 9 and 10: header, value, header, value, written back exactly as read.
     std::array<std::string, 4> reservedLines;
-    std::string windSetting;               // 11 "[Wind Type]"
-    std::string turbulenceSetting;         // 12 "[Turbulence]"
-    std::string thunderstormSetting;       // 13 "[Thunderstorm]"
-    std::string sceneryDrive;              // 14 "[BGL-Drive]"
-    std::string sceneryPath;               // 15 "[BGL-Path]"
-    Value weatherChangeMinutes;            // 16 "[Weather Update Minutes]": text until a dialog stores a number
-    Value barometerChange;                 // 17 "[Barometer Update]"
-    Value minimumVisibility;               // 18 "[Minimum visibility]": a number once read
-    std::string simulatorFolder;           // 19 "[Main FS Directory]"
-    std::string weatherFilePath;           // 20 "[Tormel2000file]"
-    Value visibilityTopsLayer;             // 21 "[Top of visibility]"
+    std::string windSetting;         // 11 "[Wind Type]"
+    std::string turbulenceSetting;   // 12 "[Turbulence]"
+    std::string thunderstormSetting; // 13 "[Thunderstorm]"
+    std::string sceneryDrive;        // 14 "[BGL-Drive]"
+    std::string sceneryPath;         // 15 "[BGL-Path]"
+    Value weatherChangeMinutes;      // 16 "[Weather Update Minutes]": text until a dialog stores a number
+    Value barometerChange;           // 17 "[Barometer Update]"
+    Value minimumVisibility;         // 18 "[Minimum visibility]": a number once read
+    std::string simulatorFolder;     // 19 "[Main FS Directory]"
+    std::string weatherFilePath;     // 20 "[Tormel2000file]"
+    Value visibilityTopsLayer;       // 21 "[Top of visibility]"
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };

@@ -33,8 +33,8 @@ const std::array<PairField, Layout::kPairCount>& pairFields()
         {&Settings::weatherAreasSetting, nullptr},
         {&Settings::weatherConditionsSetting, nullptr},
         {&Settings::airportSourceSetting, nullptr},
-        {nullptr, nullptr},  // reserved
-        {nullptr, nullptr},  // reserved
+        {nullptr, nullptr}, // reserved
+        {nullptr, nullptr}, // reserved
         {&Settings::windSetting, nullptr},
         {&Settings::turbulenceSetting, nullptr},
         {&Settings::thunderstormSetting, nullptr},

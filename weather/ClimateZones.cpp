@@ -13,7 +13,10 @@ namespace {
 
 using Lon = std::optional<std::pair<double, double>>;
 constexpr Lon kAny = std::nullopt;
-constexpr Lon lon(double from, double to) { return std::pair<double, double>{from, to}; }
+constexpr Lon lon(double from, double to)
+{
+    return std::pair<double, double>{from, to};
+}
 
 const std::array<ClimateZoneRule, 27> kNorthEast = {{
     {66, 90, kAny, 1, "Polar Area"},
@@ -218,8 +221,8 @@ void classifyClimateZone(State::ProgramState& state, State::ProgressNoticePort& 
 void classifyDepartureClimateZone(State::ProgramState& state)
 {
     const auto& route = state.routeAirports;
-    const auto quadrant =
-        quadrantOf(Platform::left(route.departureLatitudeText, 1), Platform::left(route.departureLongitudeText, 1));
+    const auto quadrant = quadrantOf(Platform::left(route.departureLatitudeText, 1),
+                                     Platform::left(route.departureLongitudeText, 1));
     applyClimateZone(state.climateClassification, quadrant.value_or(regionQuadrant(state.worldRegion)),
                      departureLatDegrees(route), departureLonDegrees(route));
 }

@@ -26,8 +26,8 @@ constexpr std::size_t kDateTimeWindow = 10;
 
 bool allDigits(std::string_view text)
 {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
 bool isPositionText(std::string_view text, char positive, char negative, std::size_t digits)
@@ -103,25 +103,28 @@ void patchSectionLines(std::vector<std::string>& lines, std::string_view header,
 std::optional<std::vector<KeyLine>> departurePositionLines(const State::RouteAirports& route)
 {
     const bool valid = isPositionText(route.departureLatitudeText, 'N', 'S', 6) &&
-                       isPositionText(route.departureLongitudeText, 'E', 'W', 7) &&
-                       allDigits(route.latitudeDegrees) && allDigits(route.longitudeDegrees) &&
-                       route.latitudeMinutes.size() == 2 && allDigits(route.latitudeMinutes) &&
-                       route.latitudeSeconds.size() == 2 && allDigits(route.latitudeSeconds) &&
-                       route.longitudeMinutes.size() == 2 && allDigits(route.longitudeMinutes) &&
-                       route.longitudeSeconds.size() == 2 && allDigits(route.longitudeSeconds);
+                       isPositionText(route.departureLongitudeText, 'E', 'W', 7) && allDigits(route.latitudeDegrees) &&
+                       allDigits(route.longitudeDegrees) && route.latitudeMinutes.size() == 2 &&
+                       allDigits(route.latitudeMinutes) && route.latitudeSeconds.size() == 2 &&
+                       allDigits(route.latitudeSeconds) && route.longitudeMinutes.size() == 2 &&
+                       allDigits(route.longitudeMinutes) && route.longitudeSeconds.size() == 2 &&
+                       allDigits(route.longitudeSeconds);
     if (!valid)
         return std::nullopt;
 
-    const auto degrees = [](const std::string& text) { return digits(Platform::intFloor(Platform::numberAtStart(text)), 3); };
-    const std::string latitude = "Latitude=" + route.departureLatitudeText.substr(0, 1) + degrees(route.latitudeDegrees) +
-                                 "* " + route.latitudeMinutes + "' " + route.latitudeSeconds + ".0000\"";
+    const auto degrees = [](const std::string& text) {
+        return digits(Platform::intFloor(Platform::numberAtStart(text)), 3);
+    };
+    const std::string latitude = "Latitude=" + route.departureLatitudeText.substr(0, 1) +
+                                 degrees(route.latitudeDegrees) + "* " + route.latitudeMinutes + "' " +
+                                 route.latitudeSeconds + ".0000\"";
     const std::string longitude = "Longitude=" + route.departureLongitudeText.substr(0, 1) +
                                   degrees(route.longitudeDegrees) + "* " + route.longitudeMinutes + "' " +
                                   route.longitudeSeconds + ".0000\"";
     // A negative elevation keeps the column layout: its sign stands where "+" stands.
     const std::int64_t metres = Platform::roundHalfAwayFromZero(route.departureElevation.number());
-    const std::string altitude =
-        std::string("Altitude=") + (metres < 0 ? "-" : "+") + digits(metres < 0 ? -metres : metres, 6) + ".00";
+    const std::string altitude = std::string("Altitude=") + (metres < 0 ? "-" : "+") +
+                                 digits(metres < 0 ? -metres : metres, 6) + ".00";
     return std::vector<KeyLine>{{"Latitude=", latitude}, {"Longitude=", longitude}, {"Altitude=", altitude}};
 }
 
@@ -147,7 +150,7 @@ bool patchFlightPosition(State::ProgramState& state, const State::Services& serv
 {
     const auto patch = positionPatch(state);
     if (!patch)
-        return true;  // no departure position yet: the aircraft stays where the file puts it
+        return true; // no departure position yet: the aircraft stays where the file puts it
     return patchFlightFile(state, services, *patch);
 }
 
@@ -155,8 +158,8 @@ std::string flightDescription(const State::RouteAirports& route, const Platform:
 {
     const std::string date = std::to_string(now.month) + "/" + std::to_string(now.day) + "/" + std::to_string(now.year);
     const std::string time = digits(now.hour, 2) + ":" + digits(now.minute, 2) + ":" + digits(now.second, 2);
-    const std::string from =
-        route.departureName.empty() ? "the current position" : Platform::withoutControlCharacters(route.departureName);
+    const std::string from = route.departureName.empty() ? "the current position"
+                                                         : Platform::withoutControlCharacters(route.departureName);
     const std::string to = route.destinationName.empty() ? "anywhere in the FS world"
                                                          : Platform::withoutControlCharacters(route.destinationName);
     return "TORMEL 2000 (Version 1.1) flight file for FS 2000 created on " + date + " at " + time +
@@ -168,7 +171,8 @@ namespace {
 // The title pass; the description is built with the clock's date and time when the pass is made.
 LinePatch titlePatch(const std::string& description)
 {
-    return [keys = std::vector<KeyLine>{{"Title=", "Title=TORMEL-weather"}, {"Description=", "Description=" + description}}](
+    return [keys = std::vector<KeyLine>{{"Title=", "Title=TORMEL-weather"},
+                                        {"Description=", "Description=" + description}}](
                std::vector<std::string>& lines) { patchSectionLines(lines, "[Main]", kMainWindow, keys); };
 }
 

@@ -24,8 +24,8 @@ std::filesystem::path flightFilePath(const State::ProgramState& state, const Sta
 
 // One key line to replace: a line of the window that begins with `key` becomes `line`.
 struct KeyLine {
-    std::string key;   // "Latitude="
-    std::string line;  // the whole new line
+    std::string key;  // "Latitude="
+    std::string line; // the whole new line
 };
 
 // Replaces the key lines in the window of `windowSize` lines after the first line that
@@ -76,7 +76,7 @@ void chooseFlightTime(State::ProgramState& state, const State::Services& service
 enum class SeasonRule { Keep, Fixed, Random, SystemDate };
 struct SeasonLetter {
     SeasonRule rule = SeasonRule::Keep;
-    int code = 0;  // with Fixed
+    int code = 0; // with Fixed
 };
 SeasonLetter seasonLetter(std::string_view setting);
 

@@ -16,8 +16,8 @@ bool isOneOf(const std::string& letter, std::initializer_list<std::string_view> 
 
 std::int16_t toHeight(std::int64_t metres)
 {
-    return static_cast<std::int16_t>(
-        std::clamp<std::int64_t>(metres, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+    return static_cast<std::int16_t>(std::clamp<std::int64_t>(metres, std::numeric_limits<std::int16_t>::min(),
+                                                              std::numeric_limits<std::int16_t>::max()));
 }
 
 namespace {
@@ -46,8 +46,12 @@ WindStrength windStrength(const std::string& setting)
 } // namespace
 
 GeneratorStages::GeneratorStages(State::ProgramState& state, const State::Services& services, Options options)
-    : m_state(state), m_services(services), m_w(state.placeWeather), m_settings(state.settings),
-      m_conditions(state.settings.weatherConditionsSetting), m_clouds(state.settings.cloudsSetting),
+    : m_state(state),
+      m_services(services),
+      m_w(state.placeWeather),
+      m_settings(state.settings),
+      m_conditions(state.settings.weatherConditionsSetting),
+      m_clouds(state.settings.cloudsSetting),
       m_options(options)
 {
     const int index = state.weatherAreaTable.areaIndex;
@@ -227,7 +231,9 @@ void GeneratorStages::upperLayerDraws(bool noUpper)
 
 void GeneratorStages::temperatureLayers(int layer1Altitude)
 {
-    const auto lapse = [](int altitude, double divisor) { return static_cast<int>(Platform::intFloor(altitude / divisor)); };
+    const auto lapse = [](int altitude, double divisor) {
+        return static_cast<int>(Platform::intFloor(altitude / divisor));
+    };
     m_w.tempLayer1Alt = layer1Altitude;
     m_w.tempLayer1C = m_w.surfaceTemperatureFinal - lapse(m_w.tempLayer1Alt, 200.0);
     m_w.tempLayer2Alt = m_w.tempLayer1Alt + draw(2000, 3999);

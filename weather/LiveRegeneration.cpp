@@ -27,9 +27,9 @@ constexpr int kMaxVisibilityRedraws = 1000;
 // minimum, and so does any code beyond the range of the drift.
 constexpr double kHighestMinimumVisibilityCode = 4100;
 
-constexpr int kFullCover = 256;   // 8 oktas in 1/32 okta
-constexpr int kHighestPressure16 = 16800;  // 1050 mb
-constexpr int kLowestPressure16 = 15040;   // 940 mb
+constexpr int kFullCover = 256;           // 8 oktas in 1/32 okta
+constexpr int kHighestPressure16 = 16800; // 1050 mb
+constexpr int kLowestPressure16 = 15040;  // 940 mb
 
 // Changing weather reports no progress: the classifier is given a notice that shows nothing.
 class NoProgressNotice final : public State::ProgressNoticePort {
@@ -49,9 +49,12 @@ int whole(double value)
 class LiveGenerator final : public GeneratorStages {
 public:
     LiveGenerator(State::ProgramState& state, const State::Services& services, LiveLink::LinkApi& link)
-        : GeneratorStages(state, services, {.coverUnit = 32, .cloudTypesInTable = false, .coverageVisibilityRule = false}),
-          m_link(link), m_first(state.runState.storeForChangingWeather == 1),
-          m_drift(state.runState.changingWeatherActive == 1), m_significant(state.runState.changeStrength == 1)
+        : GeneratorStages(state, services,
+                          {.coverUnit = 32, .cloudTypesInTable = false, .coverageVisibilityRule = false}),
+          m_link(link),
+          m_first(state.runState.storeForChangingWeather == 1),
+          m_drift(state.runState.changingWeatherActive == 1),
+          m_significant(state.runState.changeStrength == 1)
     {
     }
 
@@ -116,7 +119,8 @@ private:
     {
         NoProgressNotice notice;
         classifyClimateZone(m_state, notice);
-        m_w.surfaceTemperature = m_w.surfaceTemperatureFinal = drawSurfaceTemperature(m_state, m_services, m_w.seasonCode);
+        m_w.surfaceTemperature = m_w.surfaceTemperatureFinal = drawSurfaceTemperature(m_state, m_services,
+                                                                                      m_w.seasonCode);
 
         // With small weather areas the first layer stands at the destination's elevation.
         const std::string& areas = m_settings.weatherAreasSetting;
@@ -222,8 +226,8 @@ private:
             m_w.visibility = kLiveVisibilityMiles.front();
             return;
         }
-        const double current =
-            std::clamp(m_state.liveWeather.currentVisibility, kLiveVisibilityLow, kLiveVisibilityMiles.front());
+        const double current = std::clamp(m_state.liveWeather.currentVisibility, kLiveVisibilityLow,
+                                          kLiveVisibilityMiles.front());
         double miles = 0.0;
         for (int attempt = 0; attempt < kMaxVisibilityRedraws; ++attempt) {
             int cls = visibilityClassDraw();

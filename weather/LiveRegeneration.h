@@ -17,8 +17,8 @@ struct Services;
 namespace Weather {
 
 // Statute miles of the visibility classes 1 to 18 in the live variant (class 9 is 2.58).
-inline constexpr std::array<double, 18> kLiveVisibilityMiles = {40, 30, 20, 15, 10, 7, 5, 4, 2.58,
-                                                                 2, 1.5, 1, 0.75, 0.5, 0.37, 0.25, 0.13, 0.06};
+inline constexpr std::array<double, 18> kLiveVisibilityMiles = {40, 30,  20, 15,   10,  7,    5,    4,    2.58,
+                                                                2,  1.5, 1,  0.75, 0.5, 0.37, 0.25, 0.13, 0.06};
 // Visibility in statute miles that a drifted value must lie in.
 inline constexpr double kLiveVisibilityLow = 0.06;
 inline constexpr double kLiveVisibilityHigh = 41.0;

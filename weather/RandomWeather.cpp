@@ -62,7 +62,7 @@ private:
         CloudValues lower;
         lower.type = m_thunderstorm ? CloudType::Thunderstorm : static_cast<CloudType>(m_w.cloudType1);
         lower.base = m_w.cloudBase1;
-        lower.top = m_thunderstorm ? static_cast<float>(m_w.thunderstormTop) : m_w.cloudTop1;
+        lower.top = m_thunderstorm ? static_cast<float>(m_w.thunderstormTop) : static_cast<float>(m_w.cloudTop1);
         lower.extra = static_cast<float>(m_w.cloudExtra1);
         lower.cover = toByte(m_w.cloudCover1);
         lower.thunderstormValue = m_thunderstorm ? toByte(m_w.thunderstormExtra) : 0;
@@ -245,7 +245,9 @@ int seasonOfTemperatures(State::ProgramState& state, const State::Services& serv
 
 int drawSurfaceTemperature(const State::ProgramState& state, const State::Services& services, int season)
 {
-    const auto draw = [&services](DrawRange range) { return static_cast<int>(services.random.draw(range.lo, range.hi)); };
+    const auto draw = [&services](DrawRange range) {
+        return static_cast<int>(services.random.draw(range.lo, range.hi));
+    };
     reseedFromTimeOfDay(services);
     int temperature = draw(seasonTemperatureRange(season));
     const auto correction = temperatureCorrection(state.climateClassification.climateZone, season);

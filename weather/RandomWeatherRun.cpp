@@ -34,7 +34,8 @@ bool appendGeneratedRecord(State::ProgramState& state, const State::Services& se
                            State::ProgressNoticePort& notice, bool withNearbyCopies)
 {
     const auto record = generatedRecord(state, services, notice);
-    return withNearbyCopies ? writer.appendNewRecordForSecondStation(record) : writer.appendNewRecordForOwnStation(record);
+    return withNearbyCopies ? writer.appendNewRecordForSecondStation(record)
+                            : writer.appendNewRecordForOwnStation(record);
 }
 
 bool writeRecords(State::ProgramState& state, const State::Services& services, WeatherFileWriter& writer,

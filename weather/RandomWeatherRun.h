@@ -23,13 +23,14 @@ namespace Weather {
 inline constexpr int kMaxRouteRecords = 500;
 
 // Starts a run: weatherRecordCount := 0, the flight file patched for the flight (its position
-// unless the airport setting is "c" or the run is a world-weather run), the weather file replaced by the world record; with
-// the airport setting "b" or "c" then a copy stamped with departureStationIndex and a new
+// unless the airport setting is "c" or the run is a world-weather run), the weather file
+// replaced by the world record; with the airport setting "b" or "c" then a copy stamped with
+// departureStationIndex and a new
 // record stamped with destinationStationIndex, with its nearby copies (none in a world-weather
 // run, whose stations get their own records). weatherRecordCount is left at 1 or 3.
 // On failure on the "&Create Weather " road the progress notice is closed.
-[[nodiscard]] bool writeRandomWeather(State::ProgramState& state, const State::Services& services, WeatherFileWriter& writer,
-                                      State::ProgressNoticePort& notice);
+[[nodiscard]] bool writeRandomWeather(State::ProgramState& state, const State::Services& services,
+                                      WeatherFileWriter& writer, State::ProgressNoticePort& notice);
 
 // After writeRandomWeather: a record per route point, stepped towards the destination while
 // the route is longer than 30 km, stamped with destinationStationIndex and followed by its

@@ -47,8 +47,12 @@ void orderReportedLayers(State::DecodedReport& report)
 class RealWeatherBuilder {
 public:
     RealWeatherBuilder(State::ProgramState& state, const State::Services& services, bool firstAirport)
-        : m_state(state), m_services(services), m_report(state.decodedReport), m_w(state.placeWeather),
-          m_settings(state.settings), m_first(firstAirport),
+        : m_state(state),
+          m_services(services),
+          m_report(state.decodedReport),
+          m_w(state.placeWeather),
+          m_settings(state.settings),
+          m_first(firstAirport),
           m_record(WeatherRecord::forCloudsSetting(state.settings.cloudsSetting)),
           m_elevation(state.routeAirports.departureElevation.number())
     {
@@ -206,9 +210,9 @@ private:
         m_w.surfaceWindTop = wholeMetres(256 * m_w.surfaceWindTopHigh + m_w.surfaceWindTopLow + m_elevation);
         m_w.surfaceGusty = 0;
         m_w.surfaceTurbulence = 0;
-        m_record.setWind(WindLayer::Surface, {static_cast<float>(m_w.surfaceWindTop),
-                                              static_cast<float>(m_report.reportWindSpeed), 0.0f,
-                                              static_cast<float>(m_report.reportWindDirection), 0});
+        m_record.setWind(WindLayer::Surface,
+                         {static_cast<float>(m_w.surfaceWindTop), static_cast<float>(m_report.reportWindSpeed), 0.0f,
+                          static_cast<float>(m_report.reportWindDirection), 0});
     }
 
     void visibility()
@@ -276,7 +280,8 @@ WeatherRecord buildRealWeatherRecord(State::ProgramState& state, const State::Se
     return RealWeatherBuilder(state, services, firstAirport).build();
 }
 
-bool writeRealWeatherFirstAirport(State::ProgramState& state, const State::Services& services, WeatherFileWriter& writer)
+bool writeRealWeatherFirstAirport(State::ProgramState& state, const State::Services& services,
+                                  WeatherFileWriter& writer)
 {
     state.flightPlanLeg.weatherRecordCount = 0;
     const bool fromFlightFile = state.settings.airportSourceSetting == "c";

@@ -9,10 +9,22 @@ namespace Weather {
 
 namespace {
 
-constexpr DegreeRange open(double a, double b) { return {RangeKind::Open, a, b}; }
-constexpr DegreeRange closed(double a, double b) { return {RangeKind::Closed, a, b}; }
-constexpr DegreeRange closedOpen(double a, double b) { return {RangeKind::ClosedOpen, a, b}; }
-constexpr DegreeRange below(double b) { return {RangeKind::Below, 0, b}; }
+constexpr DegreeRange open(double a, double b)
+{
+    return {RangeKind::Open, a, b};
+}
+constexpr DegreeRange closed(double a, double b)
+{
+    return {RangeKind::Closed, a, b};
+}
+constexpr DegreeRange closedOpen(double a, double b)
+{
+    return {RangeKind::ClosedOpen, a, b};
+}
+constexpr DegreeRange below(double b)
+{
+    return {RangeKind::Below, 0, b};
+}
 
 const std::array<RegionNameRule, 52> kRules = {{
     {"N", "", open(45, 58), below(20), "Central Europe"},
@@ -120,9 +132,9 @@ void regionNameForZone(State::ProgramState& state)
     if (table.areaIndex < 0 || static_cast<std::size_t>(table.areaIndex) >= State::WeatherAreaTable::rowCount)
         return;
     const auto row = static_cast<std::size_t>(table.areaIndex);
-    state.climateClassification.regionName =
-        regionNameAt(table.areaLatHemispheres[row], table.areaLonHemispheres[row],
-                     Platform::numberAtStart(table.areaLatDegs[row]), Platform::numberAtStart(table.areaLonDegs[row]));
+    state.climateClassification.regionName = regionNameAt(table.areaLatHemispheres[row], table.areaLonHemispheres[row],
+                                                          Platform::numberAtStart(table.areaLatDegs[row]),
+                                                          Platform::numberAtStart(table.areaLonDegs[row]));
     table.areaRegionNames[row] = state.climateClassification.regionName;
 }
 

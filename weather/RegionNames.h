@@ -22,8 +22,8 @@ struct DegreeRange {
 };
 
 struct RegionNameRule {
-    std::string_view latLetter;  // "N", "S" or "" for any
-    std::string_view lonLetter;  // "E", "W" or "" for any
+    std::string_view latLetter; // "N", "S" or "" for any
+    std::string_view lonLetter; // "E", "W" or "" for any
     DegreeRange lat;
     DegreeRange lon;
     std::string_view regionName;

@@ -20,7 +20,7 @@ constexpr std::string_view kStoppedText = " TORMEL has stopped writing weather."
 
 // Bytes appended to the weather file are written in pieces of about this size, and at the
 // end of the run.
-constexpr std::size_t kWeatherPiece = 64 * 1024;
+constexpr std::size_t kWeatherPiece = std::size_t{64} * 1024;
 
 // The first whole record of a file, or nothing.
 std::optional<Platform::Bytes> leadingRecord(const std::filesystem::path& path)
@@ -107,7 +107,9 @@ std::optional<int> stationNumberOf(double field)
 }
 
 WeatherFileWriter::WeatherFileWriter(State::ProgramState& state, const State::Services& services)
-    : m_state(state), m_services(services), m_weatherText(weatherFileText(state.settings)),
+    : m_state(state),
+      m_services(services),
+      m_weatherText(weatherFileText(state.settings)),
       m_scratchText(scratchRecordText(state.settings))
 {
 }
@@ -250,8 +252,8 @@ void WeatherFileWriter::applySizeGuard()
     if (openWeather().value_or(0) <= kWeatherFileSizeLimit)
         return;
     m_services.messages.show(
-        "Oops! There must be an error with the weather file. Please choose another destination airport next time.",
-        "", Platform::MessageIcon::Exclamation, Platform::MessageButtons::Ok);
+        "Oops! There must be an error with the weather file. Please choose another destination airport next time.", "",
+        Platform::MessageIcon::Exclamation, Platform::MessageButtons::Ok);
     // Every file closed with what it holds; the program ends whether or not the file could go.
     m_ended = true;
     static_cast<void>(flushWeather());
@@ -328,7 +330,7 @@ bool WeatherFileWriter::duplicateRecordForFirstStation()
     }
     const auto station = stationNumberOf(m_state.worldRegion.departureStationIndex);
     if (!station)
-        return true;  // no station to stamp: the copy is left out
+        return true; // no station to stamp: the copy is left out
     const auto copy = stampedRecord(*world, *station);
     if (!writeScratch(copy)) {
         reportStop("TORMEL cannot write the weather record " + m_scratchText + ".");

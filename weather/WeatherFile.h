@@ -121,15 +121,15 @@ private:
 
     std::ofstream m_weather;
     bool m_weatherOpen = false;
-    std::uintmax_t m_weatherSize = 0;    // length with the bytes held
-    Platform::Bytes m_weatherHeld;        // appended, not yet written
-    std::optional<Platform::Bytes> m_worldRecord;  // the world record this run wrote
+    std::uintmax_t m_weatherSize = 0;             // length with the bytes held
+    Platform::Bytes m_weatherHeld;                // appended, not yet written
+    std::optional<Platform::Bytes> m_worldRecord; // the world record this run wrote
 
-    bool m_scratchWritten = false;        // written once in this run: it can be written
-    std::optional<Platform::Bytes> m_scratchHeld;  // its content, when not yet written
+    bool m_scratchWritten = false;                // written once in this run: it can be written
+    std::optional<Platform::Bytes> m_scratchHeld; // its content, when not yet written
 
     std::optional<Platform::Result<Airports::StationList>> m_stations;
-    bool m_ended = false;  // the size guard ended the program: nothing more is written
+    bool m_ended = false; // the size guard ended the program: nothing more is written
 };
 
 } // namespace Weather

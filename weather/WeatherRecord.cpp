@@ -81,8 +81,8 @@ Precipitation WeatherRecord::precipitation() const
 
 void WeatherRecord::setTemperature(TemperatureLayer layer, const TemperatureValues& temperature)
 {
-    const std::size_t at =
-        L::kTemperatureBlocks + cloudBlockOffset() + static_cast<std::size_t>(layer) * L::kTemperatureBlockSize;
+    const std::size_t at = L::kTemperatureBlocks + cloudBlockOffset() +
+                           static_cast<std::size_t>(layer) * L::kTemperatureBlockSize;
     m_bytes.f32(at + L::kTemperatureAltitude, temperature.altitude);
     m_bytes.f32(at + L::kTemperature, temperature.temperature);
     m_bytes.f32(at + L::kTemperatureExtra, temperature.extra);

@@ -20,27 +20,27 @@ enum class WindLayer : std::size_t { Surface = 0, Layer1 = 1, Layer2 = 2, Layer3
 enum class TemperatureLayer : std::size_t { Surface = 0, Layer1 = 1, Layer2 = 2, Layer3 = 3 };
 
 struct WindValues {
-    float top = 0.0f;        // metres
-    float speed = 0.0f;      // knots
-    float gust = 0.0f;       // knots, 0 when steady
-    float direction = 0.0f;  // degrees
+    float top = 0.0f;       // metres
+    float speed = 0.0f;     // knots
+    float gust = 0.0f;      // knots, 0 when steady
+    float direction = 0.0f; // degrees
     std::uint8_t turbulence = 0;
 };
 
 struct CloudValues {
     CloudType type = CloudType::Haze;
-    float base = 0.0f;   // metres above sea level, 0 = no layer
-    float top = 0.0f;    // metres, 0 = no layer
-    float extra = 0.0f;  // a whole number 0..99
-    std::uint8_t cover = 0;  // oktas
-    std::uint8_t thunderstormValue = 0;  // lower block of a thunderstorm only
+    float base = 0.0f;                  // metres above sea level, 0 = no layer
+    float top = 0.0f;                   // metres, 0 = no layer
+    float extra = 0.0f;                 // a whole number 0..99
+    std::uint8_t cover = 0;             // oktas
+    std::uint8_t thunderstormValue = 0; // lower block of a thunderstorm only
 };
 
 struct TemperatureValues {
-    float altitude = 0.0f;      // metres, 0 at the surface
-    float temperature = 0.0f;   // degrees Celsius
-    float extra = 0.0f;         // a whole number 0..4
-    float plusExtra = 0.0f;     // temperature plus a whole number 0..4
+    float altitude = 0.0f;    // metres, 0 at the surface
+    float temperature = 0.0f; // degrees Celsius
+    float extra = 0.0f;       // a whole number 0..4
+    float plusExtra = 0.0f;   // temperature plus a whole number 0..4
 };
 
 class WeatherRecord {

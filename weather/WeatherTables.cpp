@@ -22,24 +22,39 @@ constexpr std::array<CloudTypeInfo, 10> kCloudTypes = {{
 }};
 
 constexpr std::array<VisibilityClass, kVisibilityClassCount> kVisibilityClasses = {{
-    {64000, "Visibility 64 km (40 mi)"},   {48000, "Visibility 48 km (30 mi)"},
-    {32000, "Visibility 32 km (20 mi)"},   {24000, "Visibility 24 km (15 mi)"},
-    {16000, "Visibility 16 km (10 mi)"},   {12000, "Visibility 12 km (7 mi)"},
-    {8000, "Visibility 8 km (5 mi)"},      {6400, "Visibility 6.4 km (4 mi)"},
-    {4800, "Visibility 4.8 km (3 mi)"},    {3200, "Visibility 3.2 km (2 mi)"},
-    {2400, "Visibility 2.4 km (1.5 mi)"},  {1600, "Visibility 1.6 km (1 mi)"},
-    {1200, "Visibility 1.2 km (3/4 mi)"},  {800, "Visibility 800 m (1/2 mi)"},
-    {600, "Visibility 600 m (3/8 mi)"},    {400, "Visibility 400 m (1/4 mi)"},
-    {200, "Visibility 200 m (1/8 mi)"},    {100, "Visibility 100 m (1/16 mi)"},
+    {64000, "Visibility 64 km (40 mi)"},
+    {48000, "Visibility 48 km (30 mi)"},
+    {32000, "Visibility 32 km (20 mi)"},
+    {24000, "Visibility 24 km (15 mi)"},
+    {16000, "Visibility 16 km (10 mi)"},
+    {12000, "Visibility 12 km (7 mi)"},
+    {8000, "Visibility 8 km (5 mi)"},
+    {6400, "Visibility 6.4 km (4 mi)"},
+    {4800, "Visibility 4.8 km (3 mi)"},
+    {3200, "Visibility 3.2 km (2 mi)"},
+    {2400, "Visibility 2.4 km (1.5 mi)"},
+    {1600, "Visibility 1.6 km (1 mi)"},
+    {1200, "Visibility 1.2 km (3/4 mi)"},
+    {800, "Visibility 800 m (1/2 mi)"},
+    {600, "Visibility 600 m (3/8 mi)"},
+    {400, "Visibility 400 m (1/4 mi)"},
+    {200, "Visibility 200 m (1/8 mi)"},
+    {100, "Visibility 100 m (1/16 mi)"},
 }};
 
 struct ZoneCorrections {
     int zone;
-    std::array<TemperatureCorrection, 4> seasons;  // winter, spring, summer, autumn
+    std::array<TemperatureCorrection, 4> seasons; // winter, spring, summer, autumn
 };
 
-constexpr TemperatureCorrection add(int n) { return {n, std::nullopt}; }
-constexpr TemperatureCorrection draw(int lo, int hi) { return {0, DrawRange{lo, hi}}; }
+constexpr TemperatureCorrection add(int n)
+{
+    return {n, std::nullopt};
+}
+constexpr TemperatureCorrection draw(int lo, int hi)
+{
+    return {0, DrawRange{lo, hi}};
+}
 
 const std::array<ZoneCorrections, 17> kZoneCorrections = {{
     {1, {add(-25), add(-25), add(-25), add(-25)}},
@@ -62,9 +77,18 @@ const std::array<ZoneCorrections, 17> kZoneCorrections = {{
 }};
 
 using TE = TurbulenceEntry;
-constexpr TE keep() { return {TE::Kind::Keep, {}}; }
-constexpr TE zero() { return {TE::Kind::Zero, {}}; }
-constexpr TE d(int lo, int hi) { return {TE::Kind::Draw, {lo, hi}}; }
+constexpr TE keep()
+{
+    return {TE::Kind::Keep, {}};
+}
+constexpr TE zero()
+{
+    return {TE::Kind::Zero, {}};
+}
+constexpr TE d(int lo, int hi)
+{
+    return {TE::Kind::Draw, {lo, hi}};
+}
 using When = TurbulenceRule::When;
 
 const std::array<TurbulenceRule, 6> kTurbulenceRules = {{
@@ -95,8 +119,8 @@ const VisibilityClass& visibilityClass(int cls)
 
 TemperatureCorrection temperatureCorrection(int climateZone, int seasonCode)
 {
-    const auto zone = std::find_if(kZoneCorrections.begin(), kZoneCorrections.end(),
-                                   [&](const ZoneCorrections& z) { return z.zone == climateZone; });
+    const auto* const zone = std::find_if(kZoneCorrections.begin(), kZoneCorrections.end(),
+                                          [&](const ZoneCorrections& z) { return z.zone == climateZone; });
     if (zone == kZoneCorrections.end())
         return {};
     return zone->seasons.at(static_cast<std::size_t>(std::clamp(seasonCode, 0, 3)));
@@ -110,7 +134,7 @@ DrawRange seasonTemperatureRange(int seasonCode)
     case 2:
         return {15, 28};
     default:
-        return {5, 18};  // spring and autumn
+        return {5, 18}; // spring and autumn
     }
 }
 

@@ -17,14 +17,14 @@ struct DrawRange {
 };
 
 struct CloudTypeInfo {
-    std::string_view label;      // 13 characters, as the lower layer shows it
-    std::string_view name;       // plain name
-    std::string_view coverWord;  // three letters
+    std::string_view label;     // 13 characters, as the lower layer shows it
+    std::string_view name;      // plain name
+    std::string_view coverWord; // three letters
     enum class Base { None, AboveSeaLevel, AboveGround } baseKind;
-    DrawRange base;              // metres
-    DrawRange thickness;         // metres
-    DrawRange cover;             // oktas
-    std::optional<DrawRange> level;  // level draw of the weather-area table
+    DrawRange base;                 // metres
+    DrawRange thickness;            // metres
+    DrawRange cover;                // oktas
+    std::optional<DrawRange> level; // level draw of the weather-area table
 };
 
 // Codes 0 to 9.
@@ -46,9 +46,10 @@ inline constexpr int kVisibilityClassCount = 18;
 inline constexpr std::string_view kUnlimitedVisibility = "Unlimited visibility";
 
 // Region names whose random visibility is that of a dry climate.
-inline constexpr std::array<std::string_view, 7> kDryRegions = {
-    "Canary Islands",   "Southern U.S.A.",      "Northern Africa", "South-western U.S.A.",
-    "Australian Desert", "North-western Africa", "Arabic Desert"};
+inline constexpr std::array<std::string_view, 7> kDryRegions = {"Canary Islands",    "Southern U.S.A.",
+                                                                "Northern Africa",   "South-western U.S.A.",
+                                                                "Australian Desert", "North-western Africa",
+                                                                "Arabic Desert"};
 
 // Surface temperature correction of a climate zone in one season: added, or a new draw.
 struct TemperatureCorrection {
@@ -69,8 +70,8 @@ struct TurbulenceEntry {
 };
 struct TurbulenceRule {
     enum class When { Always, TurbulenceSetting, ConditionsSetting } when;
-    std::string_view letter;  // empty for Always
-    std::array<TurbulenceEntry, 4> layers;  // surface, layers 1 to 3
+    std::string_view letter;               // empty for Always
+    std::array<TurbulenceEntry, 4> layers; // surface, layers 1 to 3
 };
 std::span<const TurbulenceRule> turbulenceRules();
 

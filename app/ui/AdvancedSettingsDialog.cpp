@@ -83,11 +83,11 @@ AdvancedSettingsDialog::AdvancedSettingsDialog(Shell& shell) : QWidget(nullptr, 
     auto* cancel = named(new QPushButton(QStringLiteral("&Cancel"), this), "Command1");
     auto* help = named(new QPushButton(QStringLiteral("?"), this), "Command3");
     help->setFixedWidth(twips(420));
-    auto* note =
-        named(new QLabel(QStringLiteral("To configure the main weather settings, please choose \"CONFIGURATION\" or "
-                                        "\"BASIC WEATHER SETTINGS\" in the main screen! "),
-                         this),
-              "Label3");
+    auto* note = named(new QLabel(QStringLiteral(
+                                      "To configure the main weather settings, please choose \"CONFIGURATION\" or "
+                                      "\"BASIC WEATHER SETTINGS\" in the main screen! "),
+                                  this),
+                       "Label3");
     note->setWordWrap(true);
     note->setFont(sansSerif(9.75, true));
     setTextColour(*note, bgrColour(0x000000FF));

@@ -128,7 +128,7 @@ QWidget* ConfigurationDialog::makeGroup(const App::BasicSettingsGroup& group)
         grid->addWidget(depends, row, 0);
         grid->addWidget(new BoxLabel(QStringLiteral("Depends on Airports Settings"), depends, frame), row, 1);
     }
-    grid->setColumnStretch(1, 1);  // each label right beside its box
+    grid->setColumnStretch(1, 1); // each label right beside its box
     return frame;
 }
 
@@ -154,7 +154,8 @@ QWidget* ConfigurationDialog::makeWinds()
     return frame;
 }
 
-void ConfigurationDialog::addBox(QWidget* frame, QGridLayout* grid, int row, int column, const App::BasicSettingsBox& box)
+void ConfigurationDialog::addBox(QWidget* frame, QGridLayout* grid, int row, int column,
+                                 const App::BasicSettingsBox& box)
 {
     const std::string name(box.name);
     auto* check = new QCheckBox(frame);

@@ -7,7 +7,7 @@ class QPlainTextEdit;
 namespace State {
 struct ProgramState;
 struct Services;
-}
+} // namespace State
 
 namespace App::Ui {
 

@@ -81,16 +81,21 @@ MainWindow::MainWindow(Shell& shell) : m_shell(shell)
     central->setFixedSize(twips(8085), twips(4890) - menuBar()->sizeHint().height());
     setCentralWidget(central);
 
-    const int column = twips(4740), columnWidth = twips(3150), rowHeight = twips(480);
+    const int column = twips(4740);
+    const int columnWidth = twips(3150);
+    const int rowHeight = twips(480);
     auto* createWeather = button(central, "Command1", "&Create Weather ", {column, 12, columnWidth, rowHeight});
     auto* worldWeather = button(central, "Command9", "Create &World Weather ", {column, 52, columnWidth, rowHeight});
-    auto* flightPlan = button(central, "Command7", "Create Weather from Flight &Plan", {column, 92, columnWidth, rowHeight});
+    auto* flightPlan = button(central, "Command7", "Create Weather from Flight &Plan",
+                              {column, 92, columnWidth, rowHeight});
     auto* changing = button(central, "Command8", "Create C&hanging Weather", {column, 132, columnWidth, rowHeight});
     auto* realWeather = button(central, "Command5", "R&eal Weather", {column, 172, columnWidth, rowHeight});
-    auto* emergency = button(central, "Command3", "&Emergency", {column + 50, 214, columnWidth - 100, twips(360)}, false);
+    auto* emergency = button(central, "Command3", "&Emergency", {column + 50, 214, columnWidth - 100, twips(360)},
+                             false);
     const int bottom = central->height() - twips(540);
     auto* basic = button(central, "Command12", "&Basic Weather Settings", {12, bottom, twips(2550), twips(420)});
-    auto* advanced = button(central, "Command10", "&Advanced Weather Settings", {12 + twips(2610), bottom, twips(2850), twips(420)});
+    auto* advanced = button(central, "Command10", "&Advanced Weather Settings",
+                            {12 + twips(2610), bottom, twips(2850), twips(420)});
     auto* exitButton = button(central, "Command2", "&Exit", {12 + twips(5520), bottom, twips(1050), twips(420)});
     auto* help = button(central, "Command6", "?", {12 + twips(6630), bottom, twips(420), twips(420)});
 
@@ -205,7 +210,6 @@ bool MainWindow::loadBackgroundPicture(const std::filesystem::path& file)
     if (!picture.load(Platform::Ui::qtPath(file)))
         return false;
     static_cast<PictureBackground*>(centralWidget())->setPicture(picture);
-    m_hasPicture = true;
     return true;
 }
 

@@ -17,7 +17,6 @@ public:
     bool load();
     // Closes the window for good (a mode takes over); the running handler goes on.
     void unload();
-    bool hasBackgroundPicture() const { return m_hasPicture; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -46,7 +45,6 @@ private:
     bool openMode(const std::function<void(Shell&)>& opener);
 
     Shell& m_shell;
-    bool m_hasPicture = false;
     bool m_unloading = false;
 };
 

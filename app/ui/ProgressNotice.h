@@ -23,7 +23,7 @@ public:
 
     void setAreaLine(const QString& line);
     void setProgressText(const QString& text);
-    void finish();  // the closing notice's texts and button (its OK ends the program); the loader shows it
+    void finish(); // the closing notice's texts and button (its OK ends the program); the loader shows it
 
     QString areaLine() const;
 
@@ -32,7 +32,7 @@ protected:
 
 private:
     Shell& m_shell;
-    bool m_finished = false;  // the closing notice: leaving it ends the program
+    bool m_finished = false; // the closing notice: leaving it ends the program
     QLabel* m_progress;      // Label2
     QPlainTextEdit* m_area;  // Text1
     QLabel* m_closing;       // Label1

@@ -27,8 +27,8 @@ Shell::~Shell()
 {
     m_progressNotice->close();
     m_waitNotice->close();
-    for (QWidget* window : std::initializer_list<QWidget*>{m_configuration, m_advanced, m_helpViewer, m_about,
-                                                            m_mainWindow})
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{m_configuration, m_advanced, m_helpViewer, m_about, m_mainWindow})
         delete window;
 }
 

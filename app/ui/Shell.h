@@ -13,7 +13,7 @@
 namespace State {
 struct ProgramState;
 struct Services;
-}
+} // namespace State
 
 namespace App::Ui {
 
@@ -35,7 +35,7 @@ struct ModeWindows {
     WindowOpener airportInformationWindowHidden; // loaded for changing weather, not shown
     WindowOpener changingWeatherRoute;           // route from the flight file's aircraft position
     WindowOpener liveWeatherWindow;
-    WindowOpener worldWeatherWindow;             // closes the main window as it loads
+    WindowOpener worldWeatherWindow; // closes the main window as it loads
     WindowOpener flightPlanPicker;
 
     bool canChangeWeather() const
@@ -58,16 +58,16 @@ public:
     // Loads the main window, which runs the start-up, and shows it unless the start-up
     // sent the user to the flight-file chooser.
     MainWindow& startMainWindow();
-    MainWindow* mainWindow() const;  // null once closed
+    MainWindow* mainWindow() const; // null once closed
     void showMainWindow();
     void hideMainWindow();
-    void closeMainWindow();  // unloads it; nothing when it is closed already
+    void closeMainWindow(); // unloads it; nothing when it is closed already
 
     // helpTopic := topic, then the help viewer; an open viewer only comes to the front.
     void openHelp(State::HelpTopic topic);
     void openBasicSettings();
     void openAdvancedSettings();
-    void tormeltext();  // the about box
+    void tormeltext(); // the about box
 
     State::ProgressNoticePort& progressNotice();
     State::WaitNoticePort& waitNotice();

@@ -14,8 +14,7 @@ using Platform::Ui::sansSerif;
 using Platform::Ui::setTextColour;
 using Platform::Ui::unloadNow;
 
-WaitNotice::WaitNotice()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+WaitNotice::WaitNotice() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName("Form12");
     setWindowTitle(QStringLiteral("PLEASE WAIT!"));

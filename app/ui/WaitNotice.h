@@ -15,7 +15,7 @@ public:
 
 class WaitNoticeLoader final : public State::WaitNoticePort {
 public:
-    void show() override;  // load and show; returns once it stands on the screen with its text
+    void show() override; // load and show; returns once it stands on the screen with its text
     void close() override;
     WaitNotice* window() const { return m_window.data(); }
 

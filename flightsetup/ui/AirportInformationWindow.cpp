@@ -193,7 +193,7 @@ struct AirportInformationWindow::Ports {
     WidgetText<QLabel> fileLabel;
     CheckPort addToList;
     CheckPort noHeadingInfo;
-    std::vector<std::unique_ptr<WidgetText<QLineEdit>>> texts;  // Text1 .. Text27 at 0 .. 26
+    std::vector<std::unique_ptr<WidgetText<QLineEdit>>> texts; // Text1 .. Text27 at 0 .. 26
     WidgetText<QLabel> distance;
     Airports::AirportListControls listControls;
     RouteChoiceControls route;
@@ -223,6 +223,7 @@ private:
     static std::vector<std::unique_ptr<WidgetText<QLineEdit>>> makeTexts(const std::array<QLineEdit*, 27>& boxes)
     {
         std::vector<std::unique_ptr<WidgetText<QLineEdit>>> made;
+        made.reserve(boxes.size());
         for (QLineEdit* box : boxes)
             made.push_back(std::make_unique<WidgetText<QLineEdit>>(box));
         return made;
@@ -335,8 +336,8 @@ void AirportInformationWindow::initAirportWindow()
     findChild<QLabel*>(QStringLiteral("Label18"))->setText(unit);
     findChild<QLabel*>(QStringLiteral("Label19"))->setText(unit);
     if (departureFromFlightFile) {
-        for (const char* name : {"Text3", "Text12", "Text13", "Text14", "Command2", "Label9", "Label10", "Label12",
-                                 "Label18"})
+        for (const char* name :
+             {"Text3", "Text12", "Text13", "Text14", "Command2", "Label9", "Label10", "Label12", "Label18"})
             findChild<QWidget*>(fromAnsi(name))->hide();
     }
     settings.sceneryDrive = toAnsi(m_drive->drive());

@@ -59,19 +59,19 @@ private:
 
     App::Ui::Shell& m_shell;
     Platform::Printer& m_printer;
-    Platform::Ui::DriveListBox* m_drive = nullptr;    // Drive1
-    Platform::Ui::FolderListBox* m_folder = nullptr;  // Dir1
-    Platform::Ui::FileListBox* m_files = nullptr;     // File1
-    Platform::Ui::SortedListBox* m_list = nullptr;    // List1
+    Platform::Ui::DriveListBox* m_drive = nullptr;   // Drive1
+    Platform::Ui::FolderListBox* m_folder = nullptr; // Dir1
+    Platform::Ui::FileListBox* m_files = nullptr;    // File1
+    Platform::Ui::SortedListBox* m_list = nullptr;   // List1
     std::unique_ptr<Ports> m_ports;
 };
 
 // The main window's ways into the one airport information window of a shell.
 struct AirportWindowOpeners {
-    App::Ui::WindowOpener show;        // created if needed and shown; an open one comes to the front as it is
-    App::Ui::WindowOpener loadHidden;  // created if needed, not shown; an open one stays as it is
-    App::Ui::WindowOpener changingWeatherRoute;  // the changing-weather route, into the window when there
-    std::function<AirportInformationWindow*()> current;  // the open window, or null
+    App::Ui::WindowOpener show;                 // created if needed and shown; an open one comes to the front as it is
+    App::Ui::WindowOpener loadHidden;           // created if needed, not shown; an open one stays as it is
+    App::Ui::WindowOpener changingWeatherRoute; // the changing-weather route, into the window when there
+    std::function<AirportInformationWindow*()> current; // the open window, or null
 };
 
 // Printing on the default printer, or on `printer` (tests).

@@ -91,7 +91,8 @@ FlightPlanPicker::FlightPlanPicker(App::Ui::Shell& shell) : m_shell(shell)
     // program folder.
     Platform::Ui::centreOnScreen(*this);
     const State::Services& services = m_shell.services();
-    const QString pilots = Platform::Ui::qtPath(services.resolve(m_shell.state().settings.simulatorFolder + "\\pilots"));
+    const QString pilots = Platform::Ui::qtPath(
+        services.resolve(m_shell.state().settings.simulatorFolder + "\\pilots"));
     if (!m_folder->setPath(pilots))
         m_folder->setPath(Platform::Ui::qtPath(services.programFolder.path()));
     m_drive->setDrive(Platform::Ui::DriveListBox::driveOf(m_folder->path()));
@@ -145,7 +146,7 @@ void FlightPlanPicker::closeEvent(QCloseEvent* event)
     // Closed by the user after the main window went: nothing of the program would be left
     // on the screen, so the program ends as the main window's "&Exit" ends it.
     const App::Ui::MainWindow* main = m_shell.mainWindow();
-    const bool mainWindowGone = !main || !main->isVisible();
+    const bool mainWindowGone = main == nullptr || !main->isVisible();
     if (!m_closedByRun && mainWindowGone && !m_shell.services().appExit.quitRequested())
         App::exitProgram(m_shell.services());
     QWidget::closeEvent(event);

@@ -39,11 +39,11 @@ private:
     void run(void (FlightPlanPicker::*handler)());
 
     App::Ui::Shell& m_shell;
-    Platform::Ui::DriveListBox* m_drive = nullptr;    // Drive1
-    Platform::Ui::FolderListBox* m_folder = nullptr;  // Dir1
-    Platform::Ui::FileListBox* m_files = nullptr;     // File1
-    QLabel* m_hint = nullptr;                         // Label1
-    QLineEdit* m_path = nullptr;                      // Text1
+    Platform::Ui::DriveListBox* m_drive = nullptr;   // Drive1
+    Platform::Ui::FolderListBox* m_folder = nullptr; // Dir1
+    Platform::Ui::FileListBox* m_files = nullptr;    // File1
+    QLabel* m_hint = nullptr;                        // Label1
+    QLineEdit* m_path = nullptr;                     // Text1
     bool m_closedByRun = false;
 };
 

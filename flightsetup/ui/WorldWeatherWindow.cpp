@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <memory>
 
 namespace FlightSetup::Ui {
@@ -76,10 +77,9 @@ constexpr Platform::Ui::ControlRow kControls[] = {
 // Any window of the program still shown besides `closing`.
 bool otherWindowShown(const QWidget* closing)
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != closing && w->isVisible())
-            return true;
-    return false;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(),
+                       [closing](const QWidget* w) { return w != closing && w->isVisible(); });
 }
 
 } // namespace
@@ -97,8 +97,8 @@ WorldWeatherWindow::WorldWeatherWindow(App::Ui::Shell& shell) : m_shell(shell)
         const int top = 540 + static_cast<int>(i) * 420;
         const QByteArray number = QByteArray::number(static_cast<int>(i) + 2);
         m_regionButtons[i] = place(new QPushButton(this), ("Command" + number).constData(), 240, top, 300, 300);
-        m_regionLabels[i] =
-            label(this, ("Label" + number).constData(), kRegionPresets[i].label, 660, top + 30, 4260, 255);
+        m_regionLabels[i] = label(this, ("Label" + number).constData(), kRegionPresets[i].label, 660, top + 30, 4260,
+                                  255);
         connect(m_regionButtons[i], &QPushButton::clicked, this, [this, i] { run([this, i] { runRegion(i); }); });
     }
     Platform::Ui::buildControls(*this, kControls);
@@ -123,8 +123,7 @@ WorldWeatherWindow::WorldWeatherWindow(App::Ui::Shell& shell) : m_shell(shell)
         bar->setSingleStep(1);
         bar->setPageStep(1);
         m_bars[i] = bar;
-        connect(bar, &QScrollBar::valueChanged, this,
-                [this, i] { run([this, i] { barMoved(static_cast<Bar>(i)); }); });
+        connect(bar, &QScrollBar::valueChanged, this, [this, i] { run([this, i] { barMoved(static_cast<Bar>(i)); }); });
     }
     m_north = control<QCheckBox>(*this, "Check1");
     m_south = control<QCheckBox>(*this, "Check2");
@@ -286,8 +285,9 @@ void WorldWeatherWindow::closeEvent(QCloseEvent* event)
             App::exitProgram(m_shell.services());
         } else {
             const State::Services* services = &m_shell.services();
-            QObject::connect(qGuiApp, &QGuiApplication::lastWindowClosed, qGuiApp,
-                             [services] { App::exitProgram(*services); }, Qt::SingleShotConnection);
+            QObject::connect(
+                qGuiApp, &QGuiApplication::lastWindowClosed, qGuiApp, [services] { App::exitProgram(*services); },
+                Qt::SingleShotConnection);
         }
     }
     QWidget::closeEvent(event);

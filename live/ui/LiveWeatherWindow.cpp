@@ -95,7 +95,7 @@ LiveWeatherWindow::LiveWeatherWindow(App::Ui::Shell& shell, LiveLink::LinkApi& l
     connect(stop, &QPushButton::clicked, this, handle(&LiveWeatherWindow::stopCreatingWeather));
     connect(help, &QPushButton::clicked, this, handle(&LiveWeatherWindow::showLiveWeatherHelp));
 
-    m_run.initLiveWeatherWindow(*m_port);
+    LiveWeatherRun::initLiveWeatherWindow(*m_port);
 }
 
 LiveWeatherWindow::~LiveWeatherWindow() = default;

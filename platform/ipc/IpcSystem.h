@@ -38,9 +38,9 @@ public:
     virtual void closeMapping(MappingHandle mapping) = 0;
     // Sends the message and waits up to timeoutMs for the reply; nothing when the send
     // fails or times out.
-    virtual std::optional<std::uint32_t> sendMessageTimeout(WindowHandle window,
-        std::uint32_t message, std::uint32_t wParam, std::uint32_t lParam,
-        std::uint32_t timeoutMs) = 0;
+    virtual std::optional<std::uint32_t> sendMessageTimeout(WindowHandle window, std::uint32_t message,
+                                                            std::uint32_t wParam, std::uint32_t lParam,
+                                                            std::uint32_t timeoutMs) = 0;
     virtual std::uint32_t currentProcessId() = 0;
     virtual void sleepMs(std::uint32_t milliseconds) = 0;
 };

@@ -85,8 +85,8 @@ std::uint16_t PosixIpc::addGlobalAtom(std::string_view text)
 
     // Write the text to a file of our own, then link it under a free atom number: the
     // link either takes the number whole or fails because another took it.
-    const std::filesystem::path draft = *folder / (".draft-" + std::to_string(::getpid()) + "-"
-        + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    const std::filesystem::path draft = *folder / (".draft-" + std::to_string(::getpid()) + "-" +
+                                                   std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     const int fd = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return 0;
@@ -176,7 +176,8 @@ void PosixIpc::closeMapping(MappingHandle mapping)
 }
 
 std::optional<std::uint32_t> PosixIpc::sendMessageTimeout(WindowHandle window, std::uint32_t message,
-    std::uint32_t wParam, std::uint32_t lParam, std::uint32_t timeoutMs)
+                                                          std::uint32_t wParam, std::uint32_t lParam,
+                                                          std::uint32_t timeoutMs)
 {
     std::string path;
     {
@@ -194,8 +195,8 @@ std::optional<std::uint32_t> PosixIpc::sendMessageTimeout(WindowHandle window, s
     putU32(request.data() + 4, wParam);
     putU32(request.data() + 8, lParam);
     std::array<std::uint8_t, kReplyBytes> reply{};
-    const bool answered = sendAll(socket, request.data(), request.size(), deadline)
-        && receiveAll(socket, reply.data(), reply.size(), deadline);
+    const bool answered = sendAll(socket, request.data(), request.size(), deadline) &&
+                          receiveAll(socket, reply.data(), reply.size(), deadline);
     ::close(socket);
     if (!answered)
         return std::nullopt;

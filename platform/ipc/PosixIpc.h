@@ -26,8 +26,8 @@ public:
     std::uint8_t* mapView(MappingHandle mapping) override;
     void unmapView(std::uint8_t* view) override;
     void closeMapping(MappingHandle mapping) override;
-    std::optional<std::uint32_t> sendMessageTimeout(WindowHandle window, std::uint32_t message,
-        std::uint32_t wParam, std::uint32_t lParam, std::uint32_t timeoutMs) override;
+    std::optional<std::uint32_t> sendMessageTimeout(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                                                    std::uint32_t lParam, std::uint32_t timeoutMs) override;
     std::uint32_t currentProcessId() override;
     void sleepMs(std::uint32_t milliseconds) override;
 

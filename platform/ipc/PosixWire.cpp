@@ -42,8 +42,8 @@ std::optional<std::filesystem::path> ensureFolder(const std::filesystem::path& f
     std::lock_guard guard(lock);
     struct stat info {};
     for (const auto& [path, inode] : known) {
-        if (path == folder && ::lstat(folder.c_str(), &info) == 0 && info.st_ino == inode && S_ISDIR(info.st_mode)
-            && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0)
+        if (path == folder && ::lstat(folder.c_str(), &info) == 0 && info.st_ino == inode && S_ISDIR(info.st_mode) &&
+            info.st_uid == ::geteuid() && (info.st_mode & 077) == 0)
             return folder;
     }
     auto made = makeSafeFolder(folder);
@@ -95,8 +95,8 @@ std::optional<std::filesystem::path> windowPath(std::string_view className)
     if (className.empty() || className.size() > 64)
         return std::nullopt;
     for (char c : className) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')
-            || c == '_' || c == '-';
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                           c == '-';
         if (!plain)
             return std::nullopt;
     }
@@ -149,8 +149,8 @@ int connectTo(const std::filesystem::path& path, Clock::time_point deadline)
     if (errno == EINPROGRESS || errno == EAGAIN) {
         int error = 0;
         socklen_t length = sizeof error;
-        if (waitFor(socket, POLLOUT, deadline)
-            && ::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0)
+        if (waitFor(socket, POLLOUT, deadline) && ::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) == 0 &&
+            error == 0)
             return socket;
     }
     ::close(socket);

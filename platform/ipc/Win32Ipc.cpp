@@ -46,20 +46,19 @@ public:
 
     std::uint8_t* mapView(MappingHandle mapping) override
     {
-        return static_cast<std::uint8_t*>(
-            ::MapViewOfFile(reinterpret_cast<HANDLE>(mapping), FILE_MAP_WRITE, 0, 0, 0));
+        return static_cast<std::uint8_t*>(::MapViewOfFile(reinterpret_cast<HANDLE>(mapping), FILE_MAP_WRITE, 0, 0, 0));
     }
 
     void unmapView(std::uint8_t* view) override { ::UnmapViewOfFile(view); }
 
     void closeMapping(MappingHandle mapping) override { ::CloseHandle(reinterpret_cast<HANDLE>(mapping)); }
 
-    std::optional<std::uint32_t> sendMessageTimeout(WindowHandle window, std::uint32_t message,
-        std::uint32_t wParam, std::uint32_t lParam, std::uint32_t timeoutMs) override
+    std::optional<std::uint32_t> sendMessageTimeout(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                                                    std::uint32_t lParam, std::uint32_t timeoutMs) override
     {
         DWORD_PTR reply = 0;
         const LRESULT sent = ::SendMessageTimeoutA(reinterpret_cast<HWND>(window), message, wParam,
-            static_cast<LPARAM>(lParam), SMTO_BLOCK, timeoutMs, &reply);
+                                                   static_cast<LPARAM>(lParam), SMTO_BLOCK, timeoutMs, &reply);
         if (sent == 0)
             return std::nullopt;
         return static_cast<std::uint32_t>(reply);

@@ -13,22 +13,22 @@
 namespace Platform::Ui {
 
 enum class ControlKind {
-    Label,           // QLabel with its caption
-    Button,          // WrappingButton: its caption wraps onto several lines
-    PushButton,      // a plain QPushButton
-    TextBox,         // QLineEdit
-    CheckBox,        // QCheckBox with its caption
-    VerticalLine,    // QFrame drawn as a vertical line
-    HorizontalLine,  // QFrame drawn as a horizontal line
-    HorizontalBar,   // QScrollBar across
-    Made,            // a control of the window's own kind (a list, a drive box)
+    Label,          // QLabel with its caption
+    Button,         // WrappingButton: its caption wraps onto several lines
+    PushButton,     // a plain QPushButton
+    TextBox,        // QLineEdit
+    CheckBox,       // QCheckBox with its caption
+    VerticalLine,   // QFrame drawn as a vertical line
+    HorizontalLine, // QFrame drawn as a horizontal line
+    HorizontalBar,  // QScrollBar across
+    Made,           // a control of the window's own kind (a list, a drive box)
 };
 
 struct ControlRow {
-    const char* name;     // "Command1"
+    const char* name; // "Command1"
     ControlKind kind;
-    const char* caption;  // Windows-1252; "" for none
-    int left, top, width, height;  // twips
+    const char* caption;          // Windows-1252; "" for none
+    int left, top, width, height; // twips
 };
 
 // The window's own control for a `Made` row, made on the window when the builder asks for it.

@@ -72,7 +72,7 @@ bool DriveListBox::isReady(const QString& drive)
 FolderListBox::FolderListBox(QWidget* parent) : QListWidget(parent)
 {
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        if (!item || !setPath(item->data(kPathRole).toString()))
+        if (item == nullptr || !setPath(item->data(kPathRole).toString()))
             return;
         if (m_onChanged)
             m_onChanged();
@@ -91,7 +91,7 @@ bool FolderListBox::setPath(const QString& path)
 
     // The folders from the root down, each indented one step further, then the subfolders.
     QStringList chain;
-    for (QDir dir(m_path);; ) {
+    for (QDir dir(m_path);;) {
         chain.prepend(dir.absolutePath());
         if (dir.isRoot() || !dir.cdUp())
             break;
@@ -99,7 +99,7 @@ bool FolderListBox::setPath(const QString& path)
     int depth = 0;
     for (const QString& folder : chain) {
         const QString name = depth == 0 ? folder : QFileInfo(folder).fileName();
-        auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + name, this);
+        auto* item = new QListWidgetItem(QString(qsizetype{depth} * 2, QLatin1Char(' ')) + name, this);
         item->setData(kPathRole, folder);
         ++depth;
     }
@@ -107,7 +107,7 @@ bool FolderListBox::setPath(const QString& path)
     const QDir current(m_path);
     for (const QFileInfo& sub :
          current.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-        auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + sub.fileName(), this);
+        auto* item = new QListWidgetItem(QString(qsizetype{depth} * 2, QLatin1Char(' ')) + sub.fileName(), this);
         item->setData(kPathRole, cleanPath(sub.absoluteFilePath()));
     }
     return true;

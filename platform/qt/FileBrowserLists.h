@@ -17,7 +17,7 @@ class DriveListBox final : public QComboBox {
 public:
     explicit DriveListBox(QWidget* parent = nullptr);
 
-    QString drive() const;  // the root path shown, "/" or "/mnt/data"
+    QString drive() const; // the root path shown, "/" or "/mnt/data"
     // Shows the drive; false (nothing changes) when it is not in the list.
     bool setDrive(const QString& drive);
     // The drive (root or mount point) that holds `path`.
@@ -52,14 +52,14 @@ class FileListBox final : public QListWidget {
 public:
     explicit FileListBox(QWidget* parent = nullptr);
 
-    void setPattern(const QString& pattern);  // "*.bgl;*.tml"
-    void setFolder(const QString& folder);    // lists its files again
+    void setPattern(const QString& pattern); // "*.bgl;*.tml"
+    void setFolder(const QString& folder);   // lists its files again
     QString folder() const { return m_folder; }
     void refresh();
 
     std::size_t entryCount() const;
-    std::string entry(std::size_t index) const;  // Windows code page; empty past the end
-    std::string clickedFileName() const;         // the current entry; empty when none
+    std::string entry(std::size_t index) const; // Windows code page; empty past the end
+    std::string clickedFileName() const;        // the current entry; empty when none
 
     // The user clicked a file; clickedFileName() names it.
     void setOnClicked(std::function<void()> handler) { m_onClicked = std::move(handler); }

@@ -18,7 +18,7 @@ void QtEventPump::repaint()
 void QtEventPump::runPendingEvents()
 {
     QCoreApplication::processEvents(m_events == Events::PaintOnly ? QEventLoop::ExcludeUserInputEvents
-                                                                   : QEventLoop::AllEvents);
+                                                                  : QEventLoop::AllEvents);
 }
 
 void showOnScreen(QWidget& window, std::chrono::milliseconds limit)

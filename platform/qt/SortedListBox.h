@@ -21,15 +21,15 @@ public:
     explicit SortedListBox(InsertRule rule, QWidget* parent = nullptr);
 
     void addLine(const std::string& line);
-    void insertLine(std::size_t index, const std::string& line);  // past the end: at the end
+    void insertLine(std::size_t index, const std::string& line); // past the end: at the end
     void clearLines();
     std::size_t lineCount() const;
-    std::string line(std::size_t index) const;  // empty past the end
+    std::string line(std::size_t index) const; // empty past the end
     // The line at index (before lineCount()) without a copy: the row's own text, or for a
     // row that other code added through the list widget, its text converted into `scratch`.
     std::string_view lineView(std::size_t index, std::string& scratch) const;
-    std::string selectedLine() const;           // empty when nothing is selected
-    void selectIndex(std::size_t index);        // past the end: nothing selected
+    std::string selectedLine() const;    // empty when nothing is selected
+    void selectIndex(std::size_t index); // past the end: nothing selected
 
     // A click on a line by the user, after the line is selected.
     void setOnLineClicked(std::function<void()> handler) { m_onLineClicked = std::move(handler); }

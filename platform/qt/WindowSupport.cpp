@@ -42,8 +42,9 @@ void fitText(QLabel& label)
     const QFontMetrics metrics(label.font());
     const int margins = 2 * label.margin() + label.contentsMargins().left() + label.contentsMargins().right();
     if (label.wordWrap()) {
-        const int height = metrics.boundingRect(QRect(0, 0, label.width() - margins, 10000),
-                                                Qt::TextWordWrap | static_cast<int>(label.alignment()), label.text())
+        const int height = metrics
+                               .boundingRect(QRect(0, 0, label.width() - margins, 10000),
+                                             Qt::TextWordWrap | static_cast<int>(label.alignment()), label.text())
                                .height() +
                            2 * label.margin() + label.contentsMargins().top() + label.contentsMargins().bottom();
         if (height > label.height())
@@ -59,11 +60,11 @@ void fitText(QPushButton& button)
 {
     const QFontMetrics metrics(button.font());
     const QRect area = button.rect().adjusted(3, 2, -3, -2);
-    const int height =
-        metrics.boundingRect(QRect(0, 0, area.width(), 10000), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                             button.text())
-            .height() +
-        4;
+    const int height = metrics
+                           .boundingRect(QRect(0, 0, area.width(), 10000),
+                                         Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, button.text())
+                           .height() +
+                       4;
     if (height > button.height())
         button.resize(button.width(), height);
 }
@@ -203,7 +204,7 @@ void centreOnScreen(QWidget& window)
         return;
     }
     moveFrameToCentre(window, lastFrame(window.windowFlags()));
-    if (!window.findChild<QObject*>(fromAnsi(CentreWhenFramed::kName), Qt::FindDirectChildrenOnly))
+    if (window.findChild<QObject*>(fromAnsi(CentreWhenFramed::kName), Qt::FindDirectChildrenOnly) == nullptr)
         new CentreWhenFramed(window);
 }
 

@@ -27,7 +27,7 @@ void RealWeatherRoad::reopenSourceFileDialog(App::Ui::Shell& shell)
     if (SourceFileDialog* old = m_sourceFileDialog.data()) {
         m_sourceFileDialog = nullptr;
         old->hide();
-        old->deleteLater();  // its handler is still running
+        old->deleteLater(); // its handler is still running
     }
     openSourceFileDialog(shell);
 }
@@ -61,7 +61,7 @@ RealWeatherWindow* RealWeatherRoad::realWeatherWindow() const
     return m_window.data();
 }
 
-App::Ui::WindowOpener sourceFileDialogOpener(std::shared_ptr<RealWeatherRoad> road)
+App::Ui::WindowOpener sourceFileDialogOpener(const std::shared_ptr<RealWeatherRoad>& road)
 {
     return [road](App::Ui::Shell& shell) { road->openSourceFileDialog(shell); };
 }

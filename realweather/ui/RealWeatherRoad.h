@@ -50,6 +50,6 @@ private:
 
 // The opener of the source-file dialog for the shell's mode windows: the flight-file
 // chooser of the start-up, and the step after the airport window's "&OK" in real weather.
-App::Ui::WindowOpener sourceFileDialogOpener(std::shared_ptr<RealWeatherRoad> road);
+App::Ui::WindowOpener sourceFileDialogOpener(const std::shared_ptr<RealWeatherRoad>& road);
 
 } // namespace RealWeather::Ui

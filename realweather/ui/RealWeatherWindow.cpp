@@ -49,7 +49,10 @@ private:
 // "Search for Airport ID:" (Text2), its result (Text18) and its button (Command2).
 class RealWeatherWindow::SearchPort final : public AirportSearchPort {
 public:
-    SearchPort(QLineEdit* text, QLineEdit* result, QPushButton* button) : m_text(text), m_result(result), m_button(button) {}
+    SearchPort(QLineEdit* text, QLineEdit* result, QPushButton* button)
+        : m_text(text), m_result(result), m_button(button)
+    {
+    }
     std::string searchText() const override { return toAnsi(m_text->text()); }
     void showSearchResult(const std::string& text) override { m_result->setText(fromAnsi(text)); }
     void setSearchCaption(const std::string& caption) override { m_button->setText(fromAnsi(caption)); }
@@ -122,7 +125,10 @@ constexpr Platform::Ui::ControlRow kControls[] = {
     {"Text15", T, "", 5400, 3120, 615, 375},
     {"Label7", L, "Pressure:", 4200, 3720, 1095, 255},
     {"Text16", T, "", 4200, 3960, 1095, 375},
-    {"Label8", L, "Temp. (\xB0" "F)", 5400, 3720, 1095, 255},
+    {"Label8", L,
+     "Temp. (\xB0"
+     "F)",
+     5400, 3720, 1095, 255},
     {"Text17", T, "", 5400, 3960, 1095, 375},
     {"Label12", L, "Precipitation:", 7200, 3720, 2055, 255},
     {"Text19", T, "", 7200, 3960, 2055, 375},
@@ -243,7 +249,7 @@ void RealWeatherWindow::setText(ReportBox box, const std::string& text)
     const QString name = Platform::Ui::fromAnsi(reportBoxName(box));
     if (auto* edit = findChild<QLineEdit*>(name)) {
         edit->setText(fromAnsi(text));
-        edit->setCursorPosition(0);  // a text wider than its box shows its start ("METAR", "Few clouds")
+        edit->setCursorPosition(0); // a text wider than its box shows its start ("METAR", "Few clouds")
     } else if (auto* l = findChild<QLabel*>(name)) {
         l->setText(fromAnsi(text));
         Platform::Ui::fitText(*l);

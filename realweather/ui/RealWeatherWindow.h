@@ -30,13 +30,13 @@ public:
     ~RealWeatherWindow() override;
 
     // The handlers of the controls, as the user's clicks run them.
-    void decodeClickedStation();  // decodeSelectedReport
-    void selectAirport();         // selectAirportWeather
-    void selectAllAirports();     // decodeAllReports
+    void decodeClickedStation(); // decodeSelectedReport
+    void selectAirport();        // selectAirportWeather
+    void selectAllAirports();    // decodeAllReports
     void printReports();
     void showHelp();
-    void noMoreAirports();        // closeRealWeather
-    void searchAirport();         // searchAirportName
+    void noMoreAirports(); // closeRealWeather
+    void searchAirport();  // searchAirportName
 
     // ReportValuesPort
     void setText(ReportBox box, const std::string& text) override;
@@ -66,13 +66,13 @@ private:
 
     App::Ui::Shell& m_shell;
     Platform::Printer& m_printer;
-    QListWidget* m_stations = nullptr;               // List1
+    QListWidget* m_stations = nullptr;                // List1
     Platform::Ui::SortedListBox* m_reports = nullptr; // List2
     std::unique_ptr<ReportListPort> m_reportsPort;
     std::unique_ptr<SearchPort> m_search;
-    QLabel* m_heading = nullptr;       // Label9
-    QPushButton* m_noMore = nullptr;   // Command1
-    QPushButton* m_select = nullptr;   // Command3
+    QLabel* m_heading = nullptr;        // Label9
+    QPushButton* m_noMore = nullptr;    // Command1
+    QPushButton* m_select = nullptr;    // Command3
     QPushButton* m_selectAll = nullptr; // Command5
 };
 

@@ -31,9 +31,9 @@ ReportPickerDialog::ReportPickerDialog(App::Ui::Shell& shell, RealWeatherRoad& r
         ->setFont(Platform::Ui::sansSerif(12, true));
     label(this, "Label2", "Highlighting an entry and typing the ICAO code will jump to the desired airport....", 1680,
           600, 8535, 375);
-    m_list = place(new Platform::Ui::SortedListBox(
-                       [this](std::string_view line) { return m_listPort->insertIndex(line); }, this),
-                   "List1", 240, 960, 8895, 2985);
+    m_list = place(
+        new Platform::Ui::SortedListBox([this](std::string_view line) { return m_listPort->insertIndex(line); }, this),
+        "List1", 240, 960, 8895, 2985);
     m_listPort = std::make_unique<Airports::Ui::SortedListPort>(m_list);
     const QFont buttons = Platform::Ui::sansSerif(9.75, true);
     m_use = button(this, "Command1", "Use highlighted airport", 600, 4320, 2055, 735);
@@ -90,7 +90,7 @@ Airports::AirportListPort& ReportPickerDialog::reportList()
 bool ReportPickerDialog::hasHighlightedLine() const
 {
     const QListWidgetItem* current = m_list->currentItem();
-    return current && current->isSelected();
+    return current != nullptr && current->isSelected();
 }
 
 void ReportPickerDialog::setUseEnabled(bool enabled)

@@ -43,10 +43,10 @@ private:
 
     App::Ui::Shell& m_shell;
     RealWeatherRoad& m_road;
-    Platform::Ui::SortedListBox* m_list = nullptr;  // List1
+    Platform::Ui::SortedListBox* m_list = nullptr; // List1
     std::unique_ptr<Airports::Ui::SortedListPort> m_listPort;
-    QPushButton* m_use = nullptr;   // Command1
-    QPushButton* m_done = nullptr;  // Command2
+    QPushButton* m_use = nullptr;  // Command1
+    QPushButton* m_done = nullptr; // Command2
 };
 
 } // namespace RealWeather::Ui

@@ -58,10 +58,14 @@ QLabel* wrapped(QLabel* label)
 const char* labelName(SourceLabel which)
 {
     switch (which) {
-    case SourceLabel::Label1: return "Label1";
-    case SourceLabel::Label2: return "Label2";
-    case SourceLabel::Label3: return "Label3";
-    case SourceLabel::Label5: return "Label5";
+    case SourceLabel::Label1:
+        return "Label1";
+    case SourceLabel::Label2:
+        return "Label2";
+    case SourceLabel::Label3:
+        return "Label3";
+    case SourceLabel::Label5:
+        return "Label5";
     }
     return "Label1";
 }
@@ -155,7 +159,7 @@ void SourceFileDialog::confirm()
     case SourceFileConfirmed::ImportReports: {
         ReportPickerDialog& picker = road.loadPicker(shell);
         if (!importRealWeatherReports(shell.state(), shell.services(), picker.reportList())) {
-            picker.close();  // the dialog stays for another file
+            picker.close(); // the dialog stays for another file
             return;
         }
         picker.show();

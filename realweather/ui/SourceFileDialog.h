@@ -28,15 +28,15 @@ public:
 
     // The handlers of the controls, as the user's actions run them.
     void changeDrive();
-    void changeFolder();  // detectSimulatorFolder
-    void clickFile();     // classifyReportFile
-    void confirm();       // confirmSourceFile
+    void changeFolder(); // detectSimulatorFolder
+    void clickFile();    // classifyReportFile
+    void confirm();      // confirmSourceFile
     void cancel();
     void showHelp();
 
     // SourceFileDialogPort
     void setCaption(const std::string& text) override;
-    void setLabel(SourceLabel label, const std::string& text) override;
+    void setLabel(SourceLabel which, const std::string& text) override;
     void setFileText(const std::string& text) override;
     std::string fileText() const override;
     void setFilePattern(const std::string& pattern) override;
@@ -52,11 +52,11 @@ private:
     App::Ui::Shell& m_shell;
     RealWeatherRoad& m_road;
     bool m_flightFileMode = true;
-    Platform::Ui::DriveListBox* m_drive = nullptr;    // Drive2
-    Platform::Ui::FolderListBox* m_folder = nullptr;  // Dir2
-    Platform::Ui::FileListBox* m_files = nullptr;     // File2
-    QLineEdit* m_fileText = nullptr;                  // Text1
-    QPushButton* m_ok = nullptr;                      // Command1
+    Platform::Ui::DriveListBox* m_drive = nullptr;   // Drive2
+    Platform::Ui::FolderListBox* m_folder = nullptr; // Dir2
+    Platform::Ui::FileListBox* m_files = nullptr;    // File2
+    QLineEdit* m_fileText = nullptr;                 // Text1
+    QPushButton* m_ok = nullptr;                     // Command1
 };
 
 } // namespace RealWeather::Ui

@@ -42,7 +42,8 @@ constexpr const char* kDriveNotReady = "Drive is not ready! Please insert disk!"
 
 class SetupFolderWindow::Port final : public SetupFolderPort {
 public:
-    Port(QLabel* result, QLabel* heading, QPushButton* install) : m_result(result), m_heading(heading), m_install(install)
+    Port(QLabel* result, QLabel* heading, QPushButton* install)
+        : m_result(result), m_heading(heading), m_install(install)
     {
     }
     void showFolderResult(const std::string& text) override { m_result->setText(Platform::Ui::fromAnsi(text)); }
@@ -60,9 +61,7 @@ private:
 };
 
 SetupFolderWindow::SetupFolderWindow(SetupState& state, const SetupServices& services)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_state(state),
-      m_services(services)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state), m_services(services)
 {
     setObjectName("Form1");
     setWindowTitle(Platform::Ui::fromAnsi(kTitle));

@@ -51,7 +51,7 @@ private:
     Platform::Ui::FolderListBox* m_folder = nullptr;
     QPushButton* m_install = nullptr;
     std::unique_ptr<Port> m_port;
-    QString m_shownPath;                      // the path the list showed before the last change
+    QString m_shownPath;                        // the path the list showed before the last change
     std::map<QString, QString> m_folderOnDrive; // the last folder shown on each drive
 };
 

@@ -54,8 +54,8 @@ SetupWelcomeWindow::SetupWelcomeWindow(SetupState& state, const SetupServices& s
     welcome->setWordWrap(true);
     welcome->setAutoFillBackground(true);
     QPalette palette = welcome->palette();
-    palette.setColor(QPalette::Window, Platform::Ui::bgrColour(0x00C0C0C0));  // light grey
-    palette.setColor(QPalette::WindowText, Platform::Ui::bgrColour(0x00800000));  // dark blue
+    palette.setColor(QPalette::Window, Platform::Ui::bgrColour(0x00C0C0C0));     // light grey
+    palette.setColor(QPalette::WindowText, Platform::Ui::bgrColour(0x00800000)); // dark blue
     welcome->setPalette(palette);
 
     auto* install = control<QPushButton>(*this, "Command1");
@@ -67,8 +67,7 @@ SetupWelcomeWindow::SetupWelcomeWindow(SetupState& state, const SetupServices& s
          std::initializer_list<QWidget*>{control<QLabel>(*this, "Label2"), control<QLabel>(*this, "Label3"), exit})
         widget->setFont(Platform::Ui::sansSerif(8.25, false));
 
-    connect(install, &QPushButton::clicked, this,
-            [this] { Platform::Ui::runHandler([this] { goToFolderWindow(); }); });
+    connect(install, &QPushButton::clicked, this, [this] { Platform::Ui::runHandler([this] { goToFolderWindow(); }); });
     connect(english, &QPushButton::clicked, this,
             [this] { Platform::Ui::runHandler([this] { chooseEnglishHelp(m_state, m_services); }); });
     connect(german, &QPushButton::clicked, this,

@@ -64,7 +64,7 @@ State::Settings demoSettings(const fs::path& simulatorFolder)
     s.sceneryPath = s.simulatorFolder + "\\Scenery\\Demo\\scenery";
     s.weatherChangeMinutes = State::Value(10);
     s.barometerChange = State::Value(1);
-    s.minimumVisibility = State::Value(60);  // "random": no minimum
+    s.minimumVisibility = State::Value(60); // "random": no minimum
     s.weatherFilePath = s.simulatorFolder + "\\pilots\\tormel.wx";
     s.visibilityTopsLayer = State::Value(0);
     return s;
@@ -87,7 +87,8 @@ DemoFolderResult makeDemoFolder(const fs::path& programFolder)
         fs::create_directories(folder / sub, ec);
         check(!ec, folder / sub);
     }
-    check(Platform::replaceFile(folder / "fs2000.exe", std::string_view("Stand-in for the simulator's program file.\r\n")),
+    check(Platform::replaceFile(folder / "fs2000.exe",
+                                std::string_view("Stand-in for the simulator's program file.\r\n")),
           folder / "fs2000.exe");
     check(Fixtures::writeDemoStationFiles(folder / "weather"), folder / "weather");
     check(Platform::replaceFile(folder / "Scenery/Demo/scenery/demo.bgl", Fixtures::demoSceneryFile()),

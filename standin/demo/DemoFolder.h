@@ -11,8 +11,8 @@ namespace Demo {
 
 struct DemoFolderResult {
     std::filesystem::path simulatorFolder;
-    bool settingsWritten = false;   // false: the user's own settings file was kept
-    std::vector<std::string> failures;  // files that could not be written
+    bool settingsWritten = false;      // false: the user's own settings file was kept
+    std::vector<std::string> failures; // files that could not be written
 };
 
 // Writes `programFolder`/demo/FS2000 and, when the program folder has no settings file

@@ -47,10 +47,22 @@ AircraftVariables aircraftVariablesOf(std::string_view windowClass)
     return {0x0560, 0x0568, 0x0570, 0x0580, 0x02B8};
 }
 
-std::vector<std::uint8_t> latitudeBytes(double degrees) { return fixedPoint(degrees / kLatitudeUnit); }
-std::vector<std::uint8_t> longitudeBytes(double degrees) { return fixedPoint(degrees / kLongitudeUnit); }
-std::vector<std::uint8_t> altitudeBytes(double feet) { return fixedPoint(std::max(feet, 0.0) / kFeetPerMetre); }
-std::vector<std::uint8_t> headingBytes(double degrees) { return littleEndian(fractionOfCircle(degrees), 4); }
+std::vector<std::uint8_t> latitudeBytes(double degrees)
+{
+    return fixedPoint(degrees / kLatitudeUnit);
+}
+std::vector<std::uint8_t> longitudeBytes(double degrees)
+{
+    return fixedPoint(degrees / kLongitudeUnit);
+}
+std::vector<std::uint8_t> altitudeBytes(double feet)
+{
+    return fixedPoint(std::max(feet, 0.0) / kFeetPerMetre);
+}
+std::vector<std::uint8_t> headingBytes(double degrees)
+{
+    return littleEndian(fractionOfCircle(degrees), 4);
+}
 
 std::vector<std::uint8_t> airspeedBytes(double knots)
 {
@@ -76,7 +88,7 @@ Position positionAfter(const Route& route, double seconds)
     if (back)
         heading += 180.0;
     return {route.fromLatitude + north * share, route.fromLongitude + eastDegrees * share,
-        std::fmod(heading + 360.0, 360.0)};
+            std::fmod(heading + 360.0, 360.0)};
 }
 
 void placeAircraft(const MemoryWriter& write, std::string_view windowClass, const Route& route, double seconds)

@@ -25,8 +25,7 @@ bool peerIsSameUser(int socket)
 #ifdef SO_PEERCRED
     ucred credentials{};
     socklen_t length = sizeof credentials;
-    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0
-        && credentials.uid == ::geteuid();
+    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 && credentials.uid == ::geteuid();
 #else
     uid_t uid = 0;
     gid_t gid = 0;
@@ -127,8 +126,7 @@ std::unique_ptr<WindowEndpoint> WindowEndpoint::create(std::string_view classNam
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (socket < 0)
         return nullptr;
-    if (::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
-        || ::listen(socket, 16) != 0) {
+    if (::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(socket, 16) != 0) {
         ::close(socket);
         return nullptr;
     }
@@ -159,8 +157,8 @@ std::unique_ptr<PendingMessage> WindowEndpoint::nextMessage(int timeoutMs)
             ::close(peer);
             continue;
         }
-        return std::make_unique<PendingMessage>(peer,
-            IncomingMessage{getU32(bytes.data()), getU32(bytes.data() + 4), getU32(bytes.data() + 8)});
+        return std::make_unique<PendingMessage>(peer, IncomingMessage{getU32(bytes.data()), getU32(bytes.data() + 4),
+                                                                      getU32(bytes.data() + 8)});
     }
     return nullptr;
 }

@@ -41,8 +41,7 @@ struct IncomingMessage {
 // One sender waiting for its reply. Closing without a reply makes its send fail.
 class PendingMessage {
 public:
-    explicit PendingMessage(int socket, IncomingMessage message)
-        : m_socket(socket), m_message(message) {}
+    explicit PendingMessage(int socket, IncomingMessage message) : m_socket(socket), m_message(message) {}
     ~PendingMessage();
     PendingMessage(const PendingMessage&) = delete;
     PendingMessage& operator=(const PendingMessage&) = delete;
@@ -73,7 +72,9 @@ public:
 
 private:
     WindowEndpoint(int socket, std::string className, std::filesystem::path path)
-        : m_socket(socket), m_className(std::move(className)), m_path(std::move(path)) {}
+        : m_socket(socket), m_className(std::move(className)), m_path(std::move(path))
+    {
+    }
     int m_socket;
     std::string m_className;
     std::filesystem::path m_path;

@@ -7,8 +7,8 @@ namespace {
 
 std::uint32_t u32At(std::span<const std::uint8_t> bytes, std::size_t at)
 {
-    return std::uint32_t{bytes[at]} | std::uint32_t{bytes[at + 1]} << 8 | std::uint32_t{bytes[at + 2]} << 16
-        | std::uint32_t{bytes[at + 3]} << 24;
+    return std::uint32_t{bytes[at]} | std::uint32_t{bytes[at + 1]} << 8 | std::uint32_t{bytes[at + 2]} << 16 |
+           std::uint32_t{bytes[at + 3]} << 24;
 }
 
 constexpr std::uint32_t kReadKind = 1;
@@ -52,8 +52,8 @@ bool carryOutRequest(std::span<std::uint8_t> block, Memory memory, std::vector<L
             return false;
         LoggedRecord record{kind, u32At(block, at + 4), u32At(block, at + 8), {}};
         const std::size_t data = at + header;
-        if (record.size > block.size() - data || record.offset > memory.size()
-            || record.size > memory.size() - record.offset)
+        if (record.size > block.size() - data || record.offset > memory.size() ||
+            record.size > memory.size() - record.offset)
             return false;
         std::uint8_t* variable = memory.data() + record.offset;
         std::uint8_t* room = block.data() + data;
@@ -75,7 +75,7 @@ bool opensBlock(Behaviour behaviour)
 }
 
 Answer answerRequest(const Step& step, std::optional<std::span<std::uint8_t>> block, Memory memory,
-    std::vector<LoggedRecord>& records)
+                     std::vector<LoggedRecord>& records)
 {
     switch (step.behaviour) {
     case Behaviour::ReplyZero:

@@ -60,7 +60,7 @@ struct Answer {
 // One request: block is the mapping that the atom named, or nothing when it could not be
 // opened (or the step does not open it). Fills records with what was carried out.
 Answer answerRequest(const Step& step, std::optional<std::span<std::uint8_t>> block, Memory memory,
-    std::vector<LoggedRecord>& records);
+                     std::vector<LoggedRecord>& records);
 
 // The two numbers of a mapping name "FsasmLib:IPC:<process>:<instance>" in upper-case
 // hexadecimal without leading zeros; nothing when the name is not of that form.

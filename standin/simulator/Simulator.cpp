@@ -16,7 +16,8 @@ constexpr int kPollMs = 20;
 
 Simulator::Simulator(Windows windows) : m_memory(kMemoryBytes, 0)
 {
-    for (const auto& [wanted, className] : {std::pair{windows.fs6Main, "FS6MAIN"}, std::pair{windows.fs98Main, "FS98MAIN"}}) {
+    for (const auto& [wanted, className] :
+         {std::pair{windows.fs6Main, "FS6MAIN"}, std::pair{windows.fs98Main, "FS98MAIN"}}) {
         if (!wanted)
             continue;
         if (auto window = Posix::WindowEndpoint::create(className))
@@ -125,7 +126,7 @@ void Simulator::handle(const std::string& windowClass, PendingMessage& pending)
         {
             std::lock_guard guard(m_lock);
             answer = answerRequest(step, mapping ? std::optional(mapping->bytes()) : std::nullopt,
-                Memory(m_memory.data(), kMemoryBytes), exchange.records);
+                                   Memory(m_memory.data(), kMemoryBytes), exchange.records);
         }
         if (answer.reply)
             pause(answer.waitMs);

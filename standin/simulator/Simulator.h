@@ -78,9 +78,9 @@ private:
 // Puts the demo aircraft's state after the seconds into the simulator's memory.
 inline void placeAircraft(Simulator& simulator, std::string_view windowClass, const Route& route, double seconds)
 {
-    placeAircraft([&simulator](std::uint32_t offset, const std::vector<std::uint8_t>& bytes) {
-        simulator.writeMemory(offset, bytes);
-    }, windowClass, route, seconds);
+    placeAircraft([&simulator](std::uint32_t offset,
+                               const std::vector<std::uint8_t>& bytes) { simulator.writeMemory(offset, bytes); },
+                  windowClass, route, seconds);
 }
 
 } // namespace Standin

@@ -19,7 +19,10 @@ namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
 
-void stop(int) { g_stop = 1; }
+void stop(int)
+{
+    g_stop = 1;
+}
 
 bool number(const char* text, double& value)
 {
@@ -73,12 +76,12 @@ int main(int argc, char** argv)
     Standin::Simulator simulator({windowClass == "FS98MAIN", windowClass == "FS6MAIN"});
     if (!simulator.ok()) {
         std::fprintf(stderr, "standin-simulator: cannot open the %s window (is another simulator running?)\n",
-            windowClass.c_str());
+                     windowClass.c_str());
         return 1;
     }
     std::printf("Stand-in simulator running as %s: %.2f %.2f to %.2f %.2f at %.0f knots, %.0f feet. Ctrl+C ends it.\n",
-        windowClass.c_str(), route.fromLatitude, route.fromLongitude, route.toLatitude, route.toLongitude,
-        route.knots, route.feet);
+                windowClass.c_str(), route.fromLatitude, route.fromLongitude, route.toLatitude, route.toLongitude,
+                route.knots, route.feet);
     std::fflush(stdout);
 
     const auto start = std::chrono::steady_clock::now();
@@ -96,7 +99,7 @@ int main(int argc, char** argv)
         if (verbose) {
             for (const auto& exchange : simulator.log())
                 std::printf("%s: %zu records, reply %u\n", exchange.mappingName.c_str(), exchange.records.size(),
-                    exchange.reply.value_or(0));
+                            exchange.reply.value_or(0));
             std::fflush(stdout);
         }
         simulator.clearLog();

@@ -41,7 +41,8 @@ struct AirportListsTest : ::testing::Test, AirportsTest::AirportWindow {
 
 TEST_F(AirportListsTest, StationNamesInIdentifierAndNameForm)
 {
-    names(TestSupport::crlf({"[ICAO]", "EDDF=Frankfurt Main", "KJFK=New York Kennedy", "[OTHER]", "", "eGLL=Heathrow"}));
+    names(
+        TestSupport::crlf({"[ICAO]", "EDDF=Frankfurt Main", "KJFK=New York Kennedy", "[OTHER]", "", "eGLL=Heathrow"}));
     listAirportsByIcao(state, sim.t, list, addToList);
     EXPECT_EQ(state.flightPlanLeg.airportSelectMode, 1);
     // Sorted without regard to case; "[ICAO]" never listed, other headers and empty lines are.
@@ -49,8 +50,8 @@ TEST_F(AirportListsTest, StationNamesInIdentifierAndNameForm)
 
     listAirportsByName(state, sim.t, list, addToList);
     EXPECT_EQ(state.flightPlanLeg.airportSelectMode, 2);
-    EXPECT_EQ(list.lines(), (Lines{", ()", "Frankfurt Main, (EDDF)", "Heathrow, (eGLL)", "New York Kennedy, (KJFK)",
-                                   "R], ([OTH)"}));
+    EXPECT_EQ(list.lines(),
+              (Lines{", ()", "Frankfurt Main, (EDDF)", "Heathrow, (eGLL)", "New York Kennedy, (KJFK)", "R], ([OTH)"}));
     EXPECT_TRUE(sim.t.messages.shown().empty());
 }
 
@@ -76,8 +77,8 @@ TEST_F(AirportListsTest, MissingNamesFileSaysSoOnce)
 
 TEST_F(AirportListsTest, LoadsAirportListFilesWholeAndAddsWhenTicked)
 {
-    sim.t.driveC.write("lists/Alps.tml",
-                       TestSupport::crlf({"Zurich,N472800,E0083300,432,128.50,160", "", "end", "Bern,N465500,E0073000,510,,"}));
+    sim.t.driveC.write("lists/Alps.tml", TestSupport::crlf({"Zurich,N472800,E0083300,432,128.50,160", "", "end",
+                                                            "Bern,N465500,E0073000,510,,"}));
     sim.t.driveC.write("lists/north.tml", Fixtures::airportListFileText({"Hamburg,N533800,E0095900,16,,"}));
     files.setFolder("C:\\lists");
     state.flightPlanLeg.airportSelectMode = 2;
@@ -122,14 +123,16 @@ TEST_F(AirportListsTest, EveryLineEndListsTheSameLines)
         listAirportsByName(state, sim.t, list, addToList);
         EXPECT_EQ(list.lines(), (Lines{"Frankfurt Main, (EDDF)", "Heathrow, (eGLL)", "New York Kennedy, (KJFK)"}));
     }
-    EXPECT_EQ(sim.t.messages.shown().size(), 4u);  // the four "TML-file written to" notes
+    EXPECT_EQ(sim.t.messages.shown().size(), 4u); // the four "TML-file written to" notes
 }
 
 // A line is tested as it will be listed and saved, without its control characters: one
 // that then reads "end" or nothing is not listed, so a saved list reads back as itself.
 TEST_F(AirportListsTest, LinesAreTestedWithoutTheirControlCharacters)
 {
-    sim.t.driveC.write("lists/odd.tml", std::string("Zurich,N472800,E0083300,432,,\r\ne\x01nd\r\n\x02\r\nBern\x7f,N465500,E0073000,510,,\r\n"));
+    sim.t.driveC.write("lists/odd.tml",
+                       std::string(
+                           "Zurich,N472800,E0083300,432,,\r\ne\x01nd\r\n\x02\r\nBern\x7f,N465500,E0073000,510,,\r\n"));
     files.setFolder("C:\\lists");
     click("odd.tml");
     const Lines loaded{"Bern,N465500,E0073000,510,,", "Zurich,N472800,E0083300,432,,"};
@@ -143,7 +146,7 @@ TEST_F(AirportListsTest, SavesEveryNonEmptyLineBesideTheShownFile)
 {
     sim.t.driveC.write("scenery/Airports.BGL", std::string("x"));
     label.setText("C:\\scenery\\Airports.BGL");
-    list.addLine("");  // an empty line sorts first
+    list.addLine(""); // an empty line sorts first
     list.addLine("Zurich,N472800,E0083300,432,128.50,160");
     list.addLine("Bern,N465500,E0073000,510,,");
     saveAirportListFile(sim.t, list, label);

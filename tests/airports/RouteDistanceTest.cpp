@@ -44,9 +44,9 @@ TEST_P(Distance, WholeKilometresAndWeatherAreas)
 INSTANTIATE_TEST_SUITE_P(
     Cases, Distance,
     ::testing::Values(DistanceCase{"N473000", "E0083000", "N473000", "E0083000", 0, "a"},
-                      DistanceCase{"N473010", "E0083010", "N473059", "E0083059", 0, "a"},  // seconds do not count
+                      DistanceCase{"N473010", "E0083010", "N473059", "E0083059", 0, "a"}, // seconds do not count
                       DistanceCase{"N473000", "E0083000", "N483000", "E0083000", 111, "b"},
-                      DistanceCase{"", "", "N010000", "E0000000", 111, "b"},  // empty reads as 0 N 0 E
+                      DistanceCase{"", "", "N010000", "E0000000", 111, "b"}, // empty reads as 0 N 0 E
                       DistanceCase{"N000000", "E1790000", "N000000", "W1790000", 221, "b"},
                       DistanceCase{"N450000", "E0000000", "N450000", "E0004500", 59, "a"},
                       DistanceCase{"N450000", "E0000000", "N450000", "E0004600", 60, "b"},
@@ -122,10 +122,10 @@ TEST(RouteStepping, DirectionCodesAndTheirArrivalBounds)
     struct Case {
         const char *depLat, *depLon, *destLat, *destLon;
         int direction;
-        float lat1, lon1;  // the point after one step of 100 km on a 200 km route
+        float lat1, lon1; // the point after one step of 100 km on a 200 km route
     };
     const Case cases[] = {
-        {"N500000", "W0100000", "N520000", "W0080000", 12, 51, 351},  // latitude up, west degrees down
+        {"N500000", "W0100000", "N520000", "W0080000", 12, 51, 351}, // latitude up, west degrees down
         {"N520000", "E0080000", "N500000", "E0100000", 21, 51, 9},
         {"S520000", "W0100000", "S500000", "W0080000", 22, -51, 351},
     };
@@ -173,7 +173,7 @@ TEST(RouteStepping, EqualDegreesArriveAtOnceAndEachRunGetsItsOwnSpans)
     // Due south on one longitude degree: the code is 20, which steps as "other" (+, +) and
     // arrives at once, a step to the north.
     State::ProgramState south = routeFrom("N500000", "E0100000", "N480000", "E0100000");
-    south.routeGeometry = state.routeGeometry;  // the spans and code of the route before
+    south.routeGeometry = state.routeGeometry; // the spans and code of the route before
     ipentfernungsberechnung(south);
     south.routeGeometry.routeDistance = 200;
     south.routeGeometry.routeStepStarted = 0;

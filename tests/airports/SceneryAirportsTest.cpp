@@ -32,11 +32,11 @@ GenericAirport generic(std::string name, std::uint32_t lat, std::uint32_t lon, s
 
 TEST(SceneryUnits, PositionTextsFromTwentyFourBitValues)
 {
-    EXPECT_EQ(sceneryLatitudeText(2639350, 111130.554 / 2), "N472960");  // 47.4999882: the seconds come to 60
-    EXPECT_EQ(sceneryLongitudeText(16377216), "W0083459");               // magnitude 400000: 8.5830690
-    EXPECT_EQ(sceneryLatitudeText(8388608, 111130.554), "N752903");      // exactly the split is north
+    EXPECT_EQ(sceneryLatitudeText(2639350, 111130.554 / 2), "N472960"); // 47.4999882: the seconds come to 60
+    EXPECT_EQ(sceneryLongitudeText(16377216), "W0083459");              // magnitude 400000: 8.5830690
+    EXPECT_EQ(sceneryLatitudeText(8388608, 111130.554), "N752903");     // exactly the split is north
     EXPECT_EQ(sceneryLatitudeText(16777216 - 111131, 111130.554), "S010000");
-    EXPECT_EQ(sceneryLongitudeText(8388608), "E1800000");                // exactly the split is east
+    EXPECT_EQ(sceneryLongitudeText(8388608), "E1800000"); // exactly the split is east
     EXPECT_EQ(sceneryLongitudeText(8388609).substr(0, 1), "W");
 }
 
@@ -72,7 +72,7 @@ TEST(GenericScenery, RecordLimitsAndTheChainEnd)
     chain[1].type = 9;
     EXPECT_EQ(readGenericScenery(Fixtures::genericSceneryFile(chain), {}).lines.size(), 3u);
     auto ended = Fixtures::genericSceneryFile(chain);
-    const std::size_t second = 128 - 1 + 2 + 28 + 3;  // the fixture's pointer 128 and gap of 2; "One" is 31 bytes
+    const std::size_t second = 128 - 1 + 2 + 28 + 3; // the fixture's pointer 128 and gap of 2; "One" is 31 bytes
     ASSERT_EQ(ended.at(second), 9);
     ended[second] = 0;
     EXPECT_EQ(readGenericScenery(ended, {}).lines, (Lines{"One,N000000,E0000000,0,100.00,0"}));
@@ -120,15 +120,17 @@ DirectoryAirport directory(std::string name, std::string code, double lat, doubl
 TEST(AirportDirectory, EntriesWithCodesAndAtisBand)
 {
     auto low = directory("Low", "LOWA", 10.0, 10.0, 5);
-    low.atisBcd = std::array<std::uint8_t, 3>{0x90, 0x07, 0x01};  // 107.90
+    low.atisBcd = std::array<std::uint8_t, 3>{0x90, 0x07, 0x01}; // 107.90
     auto high = directory("High", "HIGH", 10.0, 10.0, 5);
-    high.atisBcd = std::array<std::uint8_t, 3>{0x00, 0x37, 0x01};  // 137.00
+    high.atisBcd = std::array<std::uint8_t, 3>{0x00, 0x37, 0x01}; // 137.00
     auto none = directory("None", "NONE", 10.0, 10.0, 5);
     none.atisBcd.reset();
     const auto bytes = Fixtures::airportDirectoryFile({
         directory("Zurich, Kloten", "LSZH", 47.4647, 8.5492, 432),
         directory("Sydney", "SYD", -33.9461, 151.1772, 6),
-        low, high, none,
+        low,
+        high,
+        none,
     });
     const SceneryAirports r = readDirectoryScenery(bytes);
     ASSERT_TRUE(r.hasAirportInformation);

@@ -19,8 +19,8 @@ using Fixtures::StationEntry;
 
 TEST(StationList, ReadsRecordsFromByteSixteenTimesTheirNumber)
 {
-    auto bytes = Fixtures::stationListBytes(std::map<int, StationEntry>{
-        {1, {"EDDF", 50.0333f, 8.5706f, 111.0f}}, {5852, {"YSSY", -33.9461f, 151.1772f, 6.0f}}});
+    auto bytes = Fixtures::stationListBytes(std::map<int, StationEntry>{{1, {"EDDF", 50.0333f, 8.5706f, 111.0f}},
+                                                                        {5852, {"YSSY", -33.9461f, 151.1772f, 6.0f}}});
     // Record 0 is never read.
     std::memcpy(bytes.data(), "XXXX", 4);
     ASSERT_EQ(bytes.size(), StationListLayout::kMinimumFileSize);
@@ -81,13 +81,13 @@ StationList listOf(std::vector<StationEntry> stations)
 
 TEST(StationList, BoxHoldsStationsStrictlyInsideInRecordOrder)
 {
-    const float edge = 47.5f + 0.6f;  // the bound as computed in single precision
+    const float edge = 47.5f + 0.6f; // the bound as computed in single precision
     const StationList list = listOf({
-        {"AAAA", 47.5f, 8.5f, 0},      // 1: centre
-        {"BBBB", edge, 8.5f, 0},       // 2: on the edge
-        {"CCCC", 47.0f, 8.0f, 0},      // 3: inside
-        {"DDDD", 47.5f, 9.2f, 0},      // 4: longitude outside
-        {"EEEE", 46.95f, 8.95f, 0},    // 5: inside
+        {"AAAA", 47.5f, 8.5f, 0},   // 1: centre
+        {"BBBB", edge, 8.5f, 0},    // 2: on the edge
+        {"CCCC", 47.0f, 8.0f, 0},   // 3: inside
+        {"DDDD", 47.5f, 9.2f, 0},   // 4: longitude outside
+        {"EEEE", 46.95f, 8.95f, 0}, // 5: inside
     });
     EXPECT_EQ(stationsInBox(list, 47.5f, 8.5f, 0.6f), (std::vector<int>{1, 3, 5}));
     EXPECT_TRUE(stationsInBox(list, 10.0f, 10.0f, 0.9f).empty());
@@ -125,8 +125,8 @@ TEST(StationList, GrowingBoxMakesEightyPassesUpToEightPointOne)
 
     // No wrap: 0.1 W (359.9) never finds a station at 0.05 E, but one 8 degrees west.
     EXPECT_EQ(findStationInGrowingBox(listOf({{"EAST", 50.0f, 0.05f, 0}}), 50.0f, 359.9f, tolerance), std::nullopt);
-    EXPECT_EQ(findStationInGrowingBox(listOf({{"EAST", 50.0f, 0.05f, 0}, {"WEST", 50.0f, 351.9f, 0}}), 50.0f,
-                                      359.9f, tolerance),
+    EXPECT_EQ(findStationInGrowingBox(listOf({{"EAST", 50.0f, 0.05f, 0}, {"WEST", 50.0f, 351.9f, 0}}), 50.0f, 359.9f,
+                                      tolerance),
               2);
 }
 
@@ -149,9 +149,9 @@ TEST(StationList, SearchesFindWhatALookAtEveryRecordFinds)
         while (r.code.size() < 4)
             r.code += "X";
         const auto pick = next() % 20;
-        r.latitude = pick == 0   ? static_cast<float>(static_cast<int>(next() % 181) - 90)  // whole degrees, poles
+        r.latitude = pick == 0   ? static_cast<float>(static_cast<int>(next() % 181) - 90) // whole degrees, poles
                      : pick == 1 ? std::numeric_limits<float>::quiet_NaN()
-                     : pick == 2 ? 123.0f                                                   // no position
+                     : pick == 2 ? 123.0f // no position
                                  : static_cast<float>(next() % 18000) / 100.0f - 90.0f;
         r.longitude = static_cast<float>(next() % 36000) / 100.0f;
         r.elevation = 10.0f;

@@ -22,7 +22,10 @@ struct StationSearchesTest : ::testing::Test {
     RecordingAirportList airportList;
     RecordingReportList reportList;
 
-    void stations(const std::map<int, StationEntry>& placed) { sim.writeStationList(Fixtures::stationListBytes(placed)); }
+    void stations(const std::map<int, StationEntry>& placed)
+    {
+        sim.writeStationList(Fixtures::stationListBytes(placed));
+    }
     void selectListLine(const std::string& line)
     {
         airportList.clear();
@@ -40,7 +43,7 @@ struct LookupCase {
     int realWeather;
     const char* listLine;
     const char* reportLine;
-    int expectedStation;  // 0: not found
+    int expectedStation; // 0: not found
 };
 
 class LookupRules : public StationSearchesTest, public ::testing::WithParamInterface<LookupCase> {};
@@ -216,8 +219,9 @@ TEST_F(StationSearchesTest, MissingOrShortListGivesOneMessageAndNoStation)
     selectListLine("EDDF=Frankfurt");
     EXPECT_EQ(lookupDepartureByIcao(state, sim.t, &airportList, nullptr), SearchOutcome::ListUnreadable);
     ASSERT_EQ(messages().shown().size(), 1u);
-    EXPECT_EQ(messages().last().text, "The weather station list C:\\FS2000\\weather\\ICAO POS.BIN cannot be read. Please "
-                                      "check the Flight Simulator folder in the settings!");
+    EXPECT_EQ(messages().last().text,
+              "The weather station list C:\\FS2000\\weather\\ICAO POS.BIN cannot be read. Please "
+              "check the Flight Simulator folder in the settings!");
     EXPECT_EQ(messages().last().title, "TORMEL 2000");
     EXPECT_EQ(state.flightPlanLeg.stationUnknown, 1);
     EXPECT_EQ(state.worldRegion.departureStationIndex, 17) << "the departure before, with its station";
@@ -311,7 +315,8 @@ TEST_F(StationSearchesTest, NoHitLeavesTheCodeFieldButNoStationNumber)
 
 TEST_F(StationSearchesTest, WaypointsTakeTheFirstRecordOfTheirStationOrNone)
 {
-    stations({{4, {"LSZH", 1.0f, 1.0f, 0}}, {10, {"LSZH", 47.4647f, 8.5492f, 432}}, {20, {"EDDF", 50.0333f, 8.5706f, 111}}});
+    stations(
+        {{4, {"LSZH", 1.0f, 1.0f, 0}}, {10, {"LSZH", 47.4647f, 8.5492f, 432}}, {20, {"EDDF", 50.0333f, 8.5706f, 111}}});
     state.flightPlanLeg.waypointCounter = 2;
     state.worldRegion.departureStationIndex = 99;
     setDeparture(state.routeAirports, "N472800", "E0083300");

@@ -48,7 +48,7 @@ TEST_F(AdvancedSettingsTest, StoredIntervalOf30IsShownAndSavedAgain)
     EXPECT_FALSE(view.lowerTops);
     EXPECT_TRUE(view.barometerChange);
     EXPECT_EQ(view.visibilityText, "8 km (5 mi)");
-    EXPECT_EQ(view.visibilityBar, 0);  // the bar never follows the stored code
+    EXPECT_EQ(view.visibilityBar, 0); // the bar never follows the stored code
     ASSERT_TRUE(saveAdvancedSettings(state, t, view));
     EXPECT_EQ(stored().weatherChangeMinutes.number(), 30);
     EXPECT_EQ(stored().timeOfDaySetting, "c");

@@ -17,12 +17,12 @@ TEST(DemoFolder, StartUpFindsTheFlightFileAndUserFilesAreKept)
     EXPECT_TRUE(result.failures.empty());
     EXPECT_TRUE(result.settingsWritten);
     const auto folder = program / "demo/FS2000";
-    for (const char* file : {"fs2000.exe", "pilots/tormel.flt", "weather/ICAO POS.BIN", "weather/ICAO NAME.CFG",
-                             "Scenery/Demo/scenery/demo.bgl", "reports/metar.txt", "reports/sa.txt",
-                             "pilots/Frankfurt to London.pln"})
+    for (const char* file :
+         {"fs2000.exe", "pilots/tormel.flt", "weather/ICAO POS.BIN", "weather/ICAO NAME.CFG",
+          "Scenery/Demo/scenery/demo.bgl", "reports/metar.txt", "reports/sa.txt", "pilots/Frankfurt to London.pln"})
         EXPECT_TRUE(std::filesystem::is_regular_file(folder / file)) << file;
     EXPECT_TRUE(std::filesystem::is_directory(folder / "modules"));
-    EXPECT_TRUE(std::filesystem::is_regular_file(program / "fsuipc.dll"));  // the stand-in module for setuptor
+    EXPECT_TRUE(std::filesystem::is_regular_file(program / "fsuipc.dll")); // the stand-in module for setuptor
 
     // The real path mapping of the program, as Tormel2k makes it.
     Platform::RecordingMessages messages;

@@ -19,9 +19,13 @@ TEST(HelpText, TopicRunsAsTheViewerShowsThem)
         {"ordinary, continuation, ordinary", {"03A", "03" + u + "B", "03C"}, 3, "\r\nA\r\nB\r\n\r\nC\r\n"},
         {"topic 11 is not topic 1", {"01Main", "11Advanced", "01" + u + "more"}, 1, "more\r\n"},
         {"topic 1 alone", {"11Advanced", "01Main"}, 1, "\r\nMain\r\n"},
-        {"digit and blank, blank and digit, zero and digit", {"3 one", " 3two", "03three"}, 3,
+        {"digit and blank, blank and digit, zero and digit",
+         {"3 one", " 3two", "03three"},
+         3,
          "\r\none\r\n\r\ntwo\r\n\r\nthree\r\n"},
-        {"a line of only the two digits adds an empty paragraph", {"03A", "03", "03B"}, 3,
+        {"a line of only the two digits adds an empty paragraph",
+         {"03A", "03", "03B"},
+         3,
          "\r\nA\r\n\r\n\r\n\r\nB\r\n"},
         {"scattered topic shows its last run", {"03A", "04X", "03B"}, 3, "\r\nB\r\n"},
         {"no line of the topic", {"01Main", "xxjunk"}, 3, std::nullopt},
@@ -63,7 +67,10 @@ TEST(HelpText, MissingOrEmptyFileNeverFails)
 TEST(HelpText, EveryLineEndShowsTheSameTopic)
 {
     TestSupport::TempDir dir;
-    std::vector<std::string> lines = {"01Main", "03A", "03\xFC" "B", "03C", "11Advanced"};
+    std::vector<std::string> lines = {"01Main", "03A",
+                                      "03\xFC"
+                                      "B",
+                                      "03C", "11Advanced"};
     lines.resize(500, "02x");
     lines.push_back("03past the 500th line");
     for (const auto ends : TestSupport::kEveryLineEnd) {

@@ -91,7 +91,7 @@ struct MainWindowLogicTest : testing::Test {
 TEST_F(MainWindowLogicTest, StartUpWithTheFlightFileShowsTheWindowAndNoMessage)
 {
     storeSettings("b");
-    t.driveC.write("FS2000/Pilots/TORMEL.FLT", "[sim]\r\n");  // capitalised as copied from Windows
+    t.driveC.write("FS2000/Pilots/TORMEL.FLT", "[sim]\r\n"); // capitalised as copied from Windows
     t.programDir.write("tbg20002.jpg", "picture");
     state.runState.changingWeatherActive = 1;
     state.runState.storeForChangingWeather = 1;
@@ -110,7 +110,7 @@ TEST_F(MainWindowLogicTest, StartUpWithTheFlightFileShowsTheWindowAndNoMessage)
 
 TEST_F(MainWindowLogicTest, StartUpWithoutTheFlightFileSendsTheUserToTheChooser)
 {
-    storeSettings("b");  // no flight file, no picture
+    storeSettings("b"); // no flight file, no picture
     EXPECT_FALSE(startMainWindow(state, t, window));
     ASSERT_EQ(t.messages.shown().size(), 1u);
     EXPECT_EQ(t.messages.last().text,
@@ -148,7 +148,7 @@ TEST_F(MainWindowLogicTest, StartUpReadsTheSettingsFileWhateverItsLineEnds)
 TEST_F(MainWindowLogicTest, StartUpWithNoChooserInTheProgramKeepsTheWindowShown)
 {
     window.hasSourceFileDialog = false;
-    EXPECT_TRUE(startMainWindow(state, t, window));  // no settings file at all
+    EXPECT_TRUE(startMainWindow(state, t, window)); // no settings file at all
     EXPECT_EQ(t.messages.shown().size(), 1u);
     EXPECT_EQ(window.calls, (std::vector<std::string>{"centre", "sourceFileDialog", "picture"}));
 }
@@ -195,7 +195,7 @@ TEST_F(MainWindowLogicTest, CreateWeatherEndsTheProgramOnAnUnexpectedFailure)
 
 TEST_F(MainWindowLogicTest, RealWeatherUsesTheSettingsInMemoryAndWarnsWithA)
 {
-    storeSettings("b");                 // not read again by this mode
+    storeSettings("b"); // not read again by this mode
     state.settings.airportSourceSetting = "a";
     t.programDir.write("temp.rwx", "old reports");
     state.decodedReport.firstAirportWritten = 1;
@@ -222,10 +222,9 @@ TEST_F(MainWindowLogicTest, RealWeatherUsesTheSettingsInMemoryAndWarnsWithA)
 TEST_F(MainWindowLogicTest, ChangingWeatherStoresAAndKeepsTheUsersSetting)
 {
     storeSettings("c");
-    state.settings.airportSourceSetting = "b";  // unsaved; the file counts
+    state.settings.airportSourceSetting = "b"; // unsaved; the file counts
     createChangingWeather(state, t, window);
-    EXPECT_EQ(window.calls,
-              (std::vector<std::string>{"close", "airportWindowHidden", "beidepaira", "liveWindow"}));
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"close", "airportWindowHidden", "beidepaira", "liveWindow"}));
     EXPECT_EQ(state.runState.savedAirportSource, "c");
     EXPECT_EQ(state.settings.airportSourceSetting, "a");
     EXPECT_EQ(storedAirportSource(), "a");
@@ -246,7 +245,7 @@ TEST_F(MainWindowLogicTest, EmergencyNoDoesNothing)
     EXPECT_EQ(t.messages.last().icon, MessageIcon::None);
     EXPECT_EQ(t.messages.last().buttons, MessageButtons::YesNo);
     EXPECT_TRUE(std::filesystem::exists(weather));
-    EXPECT_EQ(state.settings.weatherFilePath, "");  // not even read
+    EXPECT_EQ(state.settings.weatherFilePath, ""); // not even read
 }
 
 TEST_F(MainWindowLogicTest, EmergencyYesReportsClearedOnlyWhenNoWeatherFileIsLeft)
@@ -263,7 +262,7 @@ TEST_F(MainWindowLogicTest, EmergencyYesReportsClearedOnlyWhenNoWeatherFileIsLef
         {"no weather file", [](MainWindowLogicTest&) {}, true},
         {"deletable file", [](MainWindowLogicTest& f) { f.t.driveC.write("FS2000/Pilots/Tormel.WX", "records"); },
          true},
-#ifndef _WIN32  // links are a Linux fact here
+#ifndef _WIN32 // links are a Linux fact here
         {"a link in its place",
          [](MainWindowLogicTest& f) {
              std::filesystem::create_symlink(f.t.driveC.write("elsewhere.wx", "records"),
@@ -290,7 +289,8 @@ TEST_F(MainWindowLogicTest, EmergencyYesReportsClearedOnlyWhenNoWeatherFileIsLef
         EXPECT_EQ(report.icon, MessageIcon::Exclamation);
         if (c.clearedExpected) {
             EXPECT_EQ(report.text, cleared);
-            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(f.t.driveC / "FS2000/Pilots/Tormel.WX")));
+            EXPECT_FALSE(
+                std::filesystem::exists(std::filesystem::symlink_status(f.t.driveC / "FS2000/Pilots/Tormel.WX")));
             // A link goes, not the file it leads to.
             if (std::string(c.name) == "a link in its place") {
                 EXPECT_TRUE(std::filesystem::exists(f.t.driveC / "elsewhere.wx"));
@@ -308,7 +308,8 @@ TEST_F(MainWindowLogicTest, EmergencyYesWithAnUndeletableFileSaysSo)
 {
     if (!std::filesystem::is_regular_file("/proc/version"))
         GTEST_SKIP() << "no /proc here";
-    Platform::WinPath winPath{Platform::WinPath::Config{{{'C', t.driveC.path()}, {'P', "/proc"}}, t.driveC.path(), 'C'}};
+    Platform::WinPath winPath{
+        Platform::WinPath::Config{{{'C', t.driveC.path()}, {'P', "/proc"}}, t.driveC.path(), 'C'}};
     const Services services{t.messages, t.random, t.clock, t.appExit, t.programFolder, winPath};
     Settings s;
     s.weatherFilePath = "P:\\version";

@@ -122,7 +122,6 @@ TEST_F(ShellTest, StartUpWithFlightFileAndPictureShowsTheMainWindow)
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.objectName(), QStringLiteral("Form1"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("TORMEL 2000 (Version 1.1)"));
-    EXPECT_TRUE(window.hasBackgroundPicture());
     EXPECT_TRUE(t.messages.shown().empty());
     EXPECT_TRUE(opened.empty());
     for (const char* name : {"Command1", "Command9", "Command7", "Command8", "Command5", "Command3", "Command12",
@@ -143,7 +142,7 @@ TEST_F(ShellTest, StartUpWithFlightFileAndPictureShowsTheMainWindow)
 
 TEST_F(ShellTest, StartUpWithoutFlightFileOpensTheChooserAndHidesTheWindow)
 {
-    storeSettings("b");  // no flight file, no picture
+    storeSettings("b"); // no flight file, no picture
     MainWindow& window = start(recordingModes());
     ASSERT_EQ(t.messages.shown().size(), 1u);
     EXPECT_EQ(t.messages.last().text,
@@ -153,16 +152,19 @@ TEST_F(ShellTest, StartUpWithoutFlightFileOpensTheChooserAndHidesTheWindow)
     EXPECT_EQ(t.messages.last().icon, MessageIcon::Exclamation);
     EXPECT_EQ(opened, (std::vector<std::string>{"sourceFileDialog"}));
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(window.hasBackgroundPicture());
-    shell->showMainWindow();  // the chooser's OK or Cancel
+    shell->showMainWindow(); // the chooser's OK or Cancel
     EXPECT_TRUE(window.isVisible());
+    // Without its picture the window's background is its plain colour.
+    QWidget* background = window.centralWidget();
+    const QImage shot = background->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(2, 2), background->palette().color(QPalette::Window));
 }
 
 TEST_F(ShellTest, ModesThatAreNotBuiltKeepTheirButtonsDisabled)
 {
     storeSettings("b");
     MainWindow& window = start(ModeWindows{});
-    EXPECT_TRUE(window.isVisible());  // no chooser to go to: the window stays
+    EXPECT_TRUE(window.isVisible()); // no chooser to go to: the window stays
     EXPECT_EQ(t.messages.shown().size(), 1u);
     for (const char* name : {"Command1", "Command9", "Command7", "Command8", "Command5"})
         EXPECT_FALSE(child<QPushButton>(&window, name)->isEnabled()) << name;
@@ -211,7 +213,7 @@ TEST_F(ShellTest, ChangingWeatherClosesTheMainWindowAndLeavesAStored)
     EXPECT_FALSE(t.appExit.ended());
     settle();
     EXPECT_EQ(shell->mainWindow(), nullptr);
-    shell->closeMainWindow();  // closing it again does nothing
+    shell->closeMainWindow(); // closing it again does nothing
 }
 
 TEST_F(ShellTest, EmergencyAndExitButtons)
@@ -247,14 +249,14 @@ TEST_F(ShellTest, BasicDialogClicksSaveAndCancel)
     EXPECT_FALSE(child<QCheckBox>(dialog, "Check39")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(dialog, "Check7")->isChecked());
 
-    click(dialog, "Check49");  // time, date and season of the system
+    click(dialog, "Check49"); // time, date and season of the system
     EXPECT_TRUE(child<QCheckBox>(dialog, "Check48")->isChecked());
     EXPECT_FALSE(child<QCheckBox>(dialog, "Check7")->isChecked());
     EXPECT_FALSE(child<QCheckBox>(dialog, "Check1")->isChecked());
-    click(dialog, "Check5");  // Winter changes nothing while time of day is "e"
+    click(dialog, "Check5"); // Winter changes nothing while time of day is "e"
     EXPECT_TRUE(child<QCheckBox>(dialog, "Check48")->isChecked());
     EXPECT_FALSE(child<QCheckBox>(dialog, "Check5")->isChecked());
-    click(dialog, "Check20");  // strong, gusty
+    click(dialog, "Check20"); // strong, gusty
     EXPECT_EQ(state.settings.windSetting, "h");
     click(dialog, "Check39");
     EXPECT_TRUE(child<QCheckBox>(dialog, "Check39")->isChecked());
@@ -263,7 +265,7 @@ TEST_F(ShellTest, BasicDialogClicksSaveAndCancel)
     click(&window, "Command12");
     EXPECT_EQ(topLevel("Form4"), dialog);
 
-    click(dialog, "Command2");  // Save
+    click(dialog, "Command2"); // Save
     settle();
     EXPECT_EQ(topLevel("Form4"), nullptr);
     const Settings s = stored();
@@ -303,7 +305,7 @@ TEST_F(ShellTest, AdvancedDialogShowsStoredValuesAndCancelKeepsTheBar)
     child<QScrollBar>(dialog, "HScroll3")->setValue(9);
     EXPECT_EQ(child<QLineEdit>(dialog, "Text3")->text(), QStringLiteral("4.8 km (3 mi)"));
     EXPECT_EQ(state.settings.minimumVisibility.number(), 258);
-    click(dialog, "Check3");  // random weather change
+    click(dialog, "Check3"); // random weather change
     EXPECT_FALSE(child<QScrollBar>(dialog, "HScroll1")->isEnabled());
     EXPECT_EQ(child<QLineEdit>(dialog, "Text1")->text(), QStringLiteral(" "));
     EXPECT_FALSE(child<QLabel>(dialog, "Label1")->isEnabled());
@@ -311,7 +313,7 @@ TEST_F(ShellTest, AdvancedDialogShowsStoredValuesAndCancelKeepsTheBar)
     EXPECT_TRUE(child<QCheckBox>(dialog, "Check2")->isChecked());
     EXPECT_FALSE(child<QCheckBox>(dialog, "Check1")->isChecked());
 
-    click(dialog, "Command1");  // Cancel: the code stays in memory, the file is untouched
+    click(dialog, "Command1"); // Cancel: the code stays in memory, the file is untouched
     EXPECT_EQ(state.settings.minimumVisibility.number(), 258);
     EXPECT_EQ(stored().minimumVisibility.number(), 500);
     EXPECT_EQ(stored().weatherChangeMinutes.number(), 30);
@@ -341,7 +343,7 @@ TEST_F(ShellTest, HelpViewerKeepsItsTopicAndTheAboutBoxClosesAlone)
     EXPECT_EQ(state.runState.helpTopic, 1);
 
     click(&window, "Command12");
-    click(topLevel("Form4"), "Command5");  // "?" of the basic dialog
+    click(topLevel("Form4"), "Command5"); // "?" of the basic dialog
     EXPECT_EQ(state.runState.helpTopic, 3);
     EXPECT_EQ(topLevel("Form15"), viewer);
     EXPECT_EQ(child<QPlainTextEdit>(viewer, "Text1")->toPlainText(),
@@ -396,11 +398,11 @@ TEST_F(ShellTest, ProgressNoticeLinesDotsAndClosingNotice)
               QStringLiteral("Creating weather area #1 for Central Europe , latitude: 50, longitude: 8"));
     EXPECT_FALSE(child<QLabel>(notice, "Label1")->isVisibleTo(notice));
     EXPECT_FALSE(child<QPushButton>(notice, "Command1")->isEnabled());
-    EXPECT_TRUE(shell->mainWindow()->isVisible());  // waypointCounter is 0
+    EXPECT_TRUE(shell->mainWindow()->isVisible()); // waypointCounter is 0
 
     closeProgressNotice(port);
     EXPECT_EQ(topLevel("Form22"), nullptr);
-    reportPlaceProgress(state, port, "Central Europe", 33.5, 8.9);  // a later run: lines set, hidden
+    reportPlaceProgress(state, port, "Central Europe", 33.5, 8.9); // a later run: lines set, hidden
     notice = topLevel("Form22");
     ASSERT_NE(notice, nullptr);
     EXPECT_FALSE(notice->isVisible());

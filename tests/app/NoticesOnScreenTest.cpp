@@ -21,14 +21,14 @@ using TestSupport::settle;
 using TestSupport::showsOnScreen;
 using TestSupport::topLevel;
 
-const QColor kLightBlue(0x80, 0x80, 0xFF);  // the progress text, &H00FF8080&
-const QColor kRed(0xFF, 0x00, 0x00);        // the closing notice and the wait notice, &H000000FF&
+const QColor kLightBlue(0x80, 0x80, 0xFF); // the progress text, &H00FF8080&
+const QColor kRed(0xFF, 0x00, 0x00);       // the closing notice and the wait notice, &H000000FF&
 
 struct NoticesOnScreen : testing::Test {
     TestSupport::TestServices t;
     State::ProgramState state;
     std::unique_ptr<App::Ui::Shell> shell = std::make_unique<App::Ui::Shell>(state, t.services, App::Ui::ModeWindows{});
-    QWidget backdrop;  // a dark screen beneath, which an unpainted notice would show
+    QWidget backdrop; // a dark screen beneath, which an unpainted notice would show
 
     NoticesOnScreen()
     {

@@ -37,5 +37,5 @@ TEST(ShippedHelpText, EveryTopicInBothLanguages)
     EXPECT_EQ(Platform::readFileBytes(data / "hi.lfe"), Platform::readFileBytes(data / "hie.lfe"));
     const auto german = Platform::readFileText(data / "hig.lfe");
     ASSERT_TRUE(german.has_value());
-    EXPECT_NE(german->find("f\xFCr"), std::string::npos);  // umlauts in the Windows code page
+    EXPECT_NE(german->find("f\xFCr"), std::string::npos); // umlauts in the Windows code page
 }

@@ -22,7 +22,10 @@ public:
     }
     void setSelectable(bool selectable) override { m_selectable = selectable; }
     std::size_t count() const override { return m_lines.size(); }
-    std::string line(std::size_t index) const override { return index < m_lines.size() ? m_lines[index] : std::string(); }
+    std::string line(std::size_t index) const override
+    {
+        return index < m_lines.size() ? m_lines[index] : std::string();
+    }
     std::string selectedLine() const override { return m_selected ? line(*m_selected) : std::string(); }
 
     void select(std::size_t index) { m_selected = index; }
@@ -48,7 +51,10 @@ class RecordingFileList final : public FileListPort {
 public:
     std::string folderPath() const override { return m_folder; }
     std::string clickedFileName() const override { return m_clicked; }
-    std::string entry(std::size_t index) const override { return index < m_entries.size() ? m_entries[index] : std::string(); }
+    std::string entry(std::size_t index) const override
+    {
+        return index < m_entries.size() ? m_entries[index] : std::string();
+    }
 
     void setFolder(std::string folder) { m_folder = std::move(folder); }
     void setEntries(std::vector<std::string> entries) { m_entries = std::move(entries); }

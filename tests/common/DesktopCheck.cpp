@@ -107,8 +107,7 @@ ControlText valueText(QLineEdit& box, const QWidget& window)
     t.control = &box;
     t.text = box.text();
     t.box = inWindow(box, window, area);
-    t.ink = inWindow(box, window,
-                     laidOut(QFontMetrics(box.font()), area, Qt::AlignLeft | Qt::AlignVCenter, t.text));
+    t.ink = inWindow(box, window, laidOut(QFontMetrics(box.font()), area, Qt::AlignLeft | Qt::AlignVCenter, t.text));
     t.colour = textColour(box, QPalette::Text);
     return t;
 }
@@ -150,8 +149,8 @@ bool isFramed(const QWidget& window)
     if (waitFor([&] { return isFramed(window) && centred(); }))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << name.toStdString() << ": its frame stands at "
-                                         << describe(window.frameGeometry()) << " on a screen of "
-                                         << describe(screen) << ", not centred";
+                                         << describe(window.frameGeometry()) << " on a screen of " << describe(screen)
+                                         << ", not centred";
 }
 
 std::vector<ControlText> controlTexts(QWidget& window)
@@ -200,9 +199,10 @@ std::vector<ControlText> controlTexts(QWidget& window)
             QStyleOptionButton option;
             option.initFrom(check);
             option.text = check->text();
-            const QRect box = check->style()->subElementRect(
-                qobject_cast<QCheckBox*>(control) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
-                &option, check);
+            const QRect box = check->style()->subElementRect(qobject_cast<QCheckBox*>(control)
+                                                                 ? QStyle::SE_CheckBoxContents
+                                                                 : QStyle::SE_RadioButtonContents,
+                                                             &option, check);
             t.text = check->text();
             t.box = inWindow(*check, window, box.intersected(check->rect()));
             t.ink = inWindow(*check, window,
@@ -217,12 +217,11 @@ std::vector<ControlText> controlTexts(QWidget& window)
             option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
             option.textAlignment = group->alignment();
             option.lineWidth = 1;
-            const QRect title =
-                group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+            const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                                               group);
             t.text = group->title();
             t.box = inWindow(*group, window, QRect(0, 0, group->width(), title.bottom() + 2));
-            t.ink = inWindow(*group, window,
-                             laidOut(metrics, title, Qt::AlignCenter | Qt::TextShowMnemonic, t.text));
+            t.ink = inWindow(*group, window, laidOut(metrics, title, Qt::AlignCenter | Qt::TextShowMnemonic, t.text));
             t.colour = textColour(*group, QPalette::WindowText);
         } else {
             continue;
@@ -272,8 +271,7 @@ std::vector<ControlText> controlTexts(QWidget& window)
         const QRect core = t.ink.adjusted(1, 1, -1, -1);
         for (const QRect& other : obstacles(t)) {
             if (core.intersects(other)) {
-                faults << "\n  " << control << ": its text " << describe(t.ink) << " runs into "
-                       << describe(other);
+                faults << "\n  " << control << ": its text " << describe(t.ink) << " runs into " << describe(other);
                 break;
             }
         }
@@ -348,8 +346,7 @@ std::vector<ControlText> controlTexts(QWidget& window)
             return differing <= own.width() * own.height() / 500;
         },
         1000);
-    return showsOnScreen(&window, name) << " (its frame at " << describe(window.windowHandle()->frameGeometry())
-                                        << ")";
+    return showsOnScreen(&window, name) << " (its frame at " << describe(window.windowHandle()->frameGeometry()) << ")";
 }
 
 void saveScreenShot(const QString& name)

@@ -30,8 +30,8 @@ bool isFramed(const QWidget& window);
 struct ControlText {
     QWidget* control = nullptr;
     QString text;
-    QRect box;   // where the control may draw its text
-    QRect ink;   // where the text lies, placed by the control's alignment
+    QRect box; // where the control may draw its text
+    QRect ink; // where the text lies, placed by the control's alignment
     QColor colour;
 };
 

@@ -46,45 +46,37 @@ public:
         record("sleep_secs", {double(seconds)});
         return 0;
     }
-    int upd_temps(int a0, int t0, int a1, int t1, int a2, int t2, int a3, int t3,
-        double pressure) override
+    int upd_temps(int a0, int t0, int a1, int t1, int a2, int t2, int a3, int t3, double pressure) override
     {
-        return writer("upd_temps", {double(a0), double(t0), double(a1), double(t1),
-                                       double(a2), double(t2), double(a3), double(t3), pressure});
+        return writer("upd_temps", {double(a0), double(t0), double(a1), double(t1), double(a2), double(t2), double(a3),
+                                    double(t3), pressure});
     }
-    int upd_cloud1(int base, int top, double coverage, int extra, int kind, int flag,
-        double level) override
+    int upd_cloud1(int base, int top, double coverage, int extra, int kind, int flag, double level) override
     {
         return cloud("upd_cloud1", base, top, coverage, extra, kind, flag, level);
     }
-    int upd_cloud2(int base, int top, double coverage, int extra, int kind, int flag,
-        double level) override
+    int upd_cloud2(int base, int top, double coverage, int extra, int kind, int flag, double level) override
     {
         return cloud("upd_cloud2", base, top, coverage, extra, kind, flag, level);
     }
-    int upd_Tstorm(int base, int top, double coverage, int extra, int kind, int flag,
-        double level) override
+    int upd_Tstorm(int base, int top, double coverage, int extra, int kind, int flag, double level) override
     {
         return cloud("upd_Tstorm", base, top, coverage, extra, kind, flag, level);
     }
     int upd_visib(double visibility) override { return writer("upd_visib", {visibility}); }
     int upd_wind0(int top, int speed, double direction, double turbulence, int gusts) override
     {
-        return writer("upd_wind0",
-            {double(top), double(speed), direction, turbulence, double(gusts)});
+        return writer("upd_wind0", {double(top), double(speed), direction, turbulence, double(gusts)});
     }
-    int upd_wind1(int bottom, double top, int speed, double direction, double turbulence,
-        int gusts) override
+    int upd_wind1(int bottom, double top, int speed, double direction, double turbulence, int gusts) override
     {
         return wind("upd_wind1", bottom, top, speed, direction, turbulence, gusts);
     }
-    int upd_wind2(int bottom, double top, int speed, double direction, double turbulence,
-        int gusts) override
+    int upd_wind2(int bottom, double top, int speed, double direction, double turbulence, int gusts) override
     {
         return wind("upd_wind2", bottom, top, speed, direction, turbulence, gusts);
     }
-    int upd_wind3(int bottom, double top, int speed, double direction, double turbulence,
-        int gusts) override
+    int upd_wind3(int bottom, double top, int speed, double direction, double turbulence, int gusts) override
     {
         return wind("upd_wind3", bottom, top, speed, direction, turbulence, gusts);
     }
@@ -106,17 +98,13 @@ private:
         record(name, std::move(args));
         return writerResult;
     }
-    int cloud(const char* name, int base, int top, double coverage, int extra, int kind,
-        int flag, double level)
+    int cloud(const char* name, int base, int top, double coverage, int extra, int kind, int flag, double level)
     {
-        return writer(name, {double(base), double(top), coverage, double(extra), double(kind),
-                                double(flag), level});
+        return writer(name, {double(base), double(top), coverage, double(extra), double(kind), double(flag), level});
     }
-    int wind(const char* name, int bottom, double top, int speed, double direction,
-        double turbulence, int gusts)
+    int wind(const char* name, int bottom, double top, int speed, double direction, double turbulence, int gusts)
     {
-        return writer(name, {double(bottom), top, double(speed), direction, turbulence,
-                                double(gusts)});
+        return writer(name, {double(bottom), top, double(speed), direction, turbulence, double(gusts)});
     }
 
     std::vector<Call> m_calls;

@@ -10,8 +10,7 @@ namespace TestSupport {
 
 enum class LineEnds { CrLf, Cr, Lf, Mixed };
 
-inline constexpr std::array<LineEnds, 4> kEveryLineEnd = {LineEnds::CrLf, LineEnds::Cr, LineEnds::Lf,
-                                                          LineEnds::Mixed};
+inline constexpr std::array<LineEnds, 4> kEveryLineEnd = {LineEnds::CrLf, LineEnds::Cr, LineEnds::Lf, LineEnds::Mixed};
 
 // A name for traces and test names.
 inline const char* lineEndsName(LineEnds ends)

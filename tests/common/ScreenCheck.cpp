@@ -62,9 +62,9 @@ int pixelsOfColour(const QImage& image, QColor colour)
     for (;;) {
         screen = screenArea(*window);
         if (screen.size() != own.size())
-            return ::testing::AssertionFailure() << name.toStdString() << ": the screen area is " << screen.width()
-                                                 << "x" << screen.height() << ", the window " << own.width() << "x"
-                                                 << own.height();
+            return ::testing::AssertionFailure()
+                   << name.toStdString() << ": the screen area is " << screen.width() << "x" << screen.height()
+                   << ", the window " << own.width() << "x" << own.height();
         differing = 0;
         for (int y = 0; y < own.height(); ++y)
             for (int x = 0; x < own.width(); ++x)

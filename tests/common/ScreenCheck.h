@@ -24,7 +24,8 @@ int pixelsOfColour(const QImage& image, QColor colour);
 // "<name>-own.png") for a look.
 ::testing::AssertionResult showsOnScreen(QWidget* window, const QString& name, double tolerance = 0.002);
 
-// Lets paint and expose events run until the window is on the screen (at most five seconds, as a window manager may take its time).
+// Lets paint and expose events run until the window is on the screen (at most five seconds, as
+// a window manager may take its time).
 bool waitUntilExposed(QWidget& window);
 
 } // namespace TestSupport

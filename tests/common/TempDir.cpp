@@ -18,8 +18,7 @@ TempDir::TempDir()
     std::random_device device;
     const fs::path base = fs::temp_directory_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path candidate =
-            base / ("tormel-test-" + std::to_string(device()) + "-" + std::to_string(counter++));
+        fs::path candidate = base / ("tormel-test-" + std::to_string(device()) + "-" + std::to_string(counter++));
         std::error_code ec;
         if (fs::create_directory(candidate, ec)) {
             m_path = candidate;

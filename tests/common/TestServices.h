@@ -13,7 +13,8 @@ namespace TestSupport {
 // (benchmarks draw real random numbers).
 struct FolderServices {
     FolderServices(const std::filesystem::path& root, Platform::Random& random, const Platform::Clock& clock)
-        : programFolder(root), winPath(Platform::WinPath::Config{{{'C', root}}, root, 'C'}),
+        : programFolder(root),
+          winPath(Platform::WinPath::Config{{{'C', root}}, root, 'C'}),
           services{messages, random, clock, appExit, programFolder, winPath}
     {
     }
@@ -33,7 +34,7 @@ struct FolderServices {
 // that stands where it is set, recorded messages and program ends.
 struct TestServices {
     TempDir programDir;
-    TempDir driveC;  // "C:\" of the Windows paths in the settings
+    TempDir driveC; // "C:\" of the Windows paths in the settings
     Platform::RecordingMessages messages;
     Platform::ScriptedRandom random;
     Platform::FixedClock clock{Platform::LocalDateTime{2000, 6, 15, 14, 30, 0, 14 * 3600.0 + 30 * 60.0}};
@@ -48,8 +49,7 @@ struct TestServices {
 // Services whose Windows paths are real absolute paths, as the windows' folder lists give
 // them and as the demo settings hold them: for window tests on the demo folder.
 struct WindowServices {
-    explicit WindowServices(Platform::LocalDateTime at = {2000, 6, 15, 14, 30, 0, 14 * 3600.0 + 30 * 60.0})
-        : clock(at)
+    explicit WindowServices(Platform::LocalDateTime at = {2000, 6, 15, 14, 30, 0, 14 * 3600.0 + 30 * 60.0}) : clock(at)
     {
     }
     WindowServices(const WindowServices&) = delete;

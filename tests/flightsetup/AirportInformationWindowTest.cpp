@@ -104,7 +104,7 @@ struct AirportWindowTest : ::testing::Test {
         EXPECT_TRUE(demo.failures.empty());
         State::readSettingsFile(state, t.services);
         EXPECT_TRUE(Platform::replaceFile(sceneryFolder / "ALPS.TML",
-            Fixtures::airportListFileText({"Somewhere,N470000,E0080000,300,,"})));
+                                          Fixtures::airportListFileText({"Somewhere,N470000,E0080000,300,,"})));
         EXPECT_TRUE(Platform::replaceFile(sceneryFolder / "readme.txt", std::string_view("not listed")));
         fs::create_directories(sceneryFolder / "Sub");
     }
@@ -166,11 +166,11 @@ TEST_F(AirportWindowTest, LayoutForDepartureAndDestinationFromTheList)
     QWidget* window = open();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("TORMEL 2000 (Version 1.1) - Airport Information"));
-    for (const char* name : {"Drive1", "Dir1", "File1", "Label2", "Command1", "Command4", "Command5", "Command6",
-                             "List1", "Command10", "Command11", "Command9", "Label1", "Check1", "Label8", "Check2",
-                             "Label20", "Text3", "Text27", "Text4", "Text11", "Text12", "Label18", "Text13", "Text14",
-                             "Command2", "Label7", "Label19", "Text15", "Text16", "Text23", "Text24", "Text25",
-                             "Text26", "Command3"})
+    for (const char* name :
+         {"Drive1",    "Dir1",      "File1",    "Label2", "Command1", "Command4", "Command5", "Command6", "List1",
+          "Command10", "Command11", "Command9", "Label1", "Check1",   "Label8",   "Check2",   "Label20",  "Text3",
+          "Text27",    "Text4",     "Text11",   "Text12", "Label18",  "Text13",   "Text14",   "Command2", "Label7",
+          "Label19",   "Text15",    "Text16",   "Text23", "Text24",   "Text25",   "Text26",   "Command3"})
         EXPECT_TRUE(shown(name)) << name;
     EXPECT_FALSE(shown("Text1"));
     EXPECT_FALSE(shown("Text2"));
@@ -196,8 +196,8 @@ TEST_F(AirportWindowTest, LayoutForTheDepartureFromTheFlightFile)
     state.settings.unitsSetting = "b";
     state.runState.changingWeatherMode = 1;
     ASSERT_NE(open(), nullptr);
-    for (const char* name : {"Text3", "Text12", "Text13", "Text14", "Command2", "Label9", "Label10", "Label12",
-                             "Label18"})
+    for (const char* name :
+         {"Text3", "Text12", "Text13", "Text14", "Command2", "Label9", "Label10", "Label12", "Label18"})
         EXPECT_FALSE(shown(name)) << name;
     for (const char* name : {"Text27", "Text4", "Text11", "Label19", "Command3"})
         EXPECT_TRUE(shown(name)) << name;
@@ -232,7 +232,7 @@ TEST_F(AirportWindowTest, ChangingWeatherLoadsTheWindowWithoutShowingIt)
 
 TEST_F(AirportWindowTest, RestoresTheSavedFolderWithoutSaving)
 {
-    state.settings.sceneryDrive = "C:";  // an old drive letter; "C:" reads as the root here
+    state.settings.sceneryDrive = "C:"; // an old drive letter; "C:" reads as the root here
     const std::string before = settingsText();
     ASSERT_NE(open(), nullptr);
     auto* folders = child<Platform::Ui::FolderListBox>("Dir1");
@@ -497,7 +497,8 @@ TEST_F(CreateWeatherRoad, StationNamesFromFrankfurtToHeathrow)
         EXPECT_TRUE(r.size == 272 || r.size == 316) << r.size;
         EXPECT_TRUE(r.station == -1 || (r.station >= 1 && r.station <= 5852)) << r.station;
     }
-    EXPECT_EQ(planeLines(), (std::vector<std::string>{"Latitude=N050* 01' 59.0000\"", "Longitude=E008* 34' 14.0000\""}));
+    EXPECT_EQ(planeLines(),
+              (std::vector<std::string>{"Latitude=N050* 01' 59.0000\"", "Longitude=E008* 34' 14.0000\""}));
     State::Settings saved;
     State::readSettingsFile(saved, settingsFile());
     EXPECT_EQ(saved.weatherAreasSetting, "c");

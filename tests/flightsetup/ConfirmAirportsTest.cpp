@@ -15,13 +15,17 @@ TEST(ConfirmAirports, ChecksByAirportSetting)
         const char* setting;
         const char* departure;
         const char* destination;
-        const char* message;  // nullptr: the road goes on
+        const char* message; // nullptr: the road goes on
     };
     const Case cases[] = {
-        {"b", "", "", kNeedDepartureMessage},   {"b", "", "EGLL", kNeedDepartureMessage},
-        {"b", "EDDF", "", kNeedDestinationMessage}, {"b", "EDDF", "EGLL", nullptr},
-        {"c", "", "", kNeedDestinationMessage},     {"c", "", "EGLL", nullptr},
-        {"a", "", "", nullptr},                     {"", "", "", nullptr},
+        {"b", "", "", kNeedDepartureMessage},
+        {"b", "", "EGLL", kNeedDepartureMessage},
+        {"b", "EDDF", "", kNeedDestinationMessage},
+        {"b", "EDDF", "EGLL", nullptr},
+        {"c", "", "", kNeedDestinationMessage},
+        {"c", "", "EGLL", nullptr},
+        {"a", "", "", nullptr},
+        {"", "", "", nullptr},
         {"B", "", "", nullptr},
     };
     for (const Case& c : cases) {

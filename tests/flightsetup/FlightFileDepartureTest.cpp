@@ -29,15 +29,14 @@ TEST(FlightFileDeparture, ReadsTheColumnsOfThePlaneLines)
     const State::AircraftPosition& a = state.aircraftPosition;
     EXPECT_EQ(a.aircraftLatHemisphere + a.aircraftLatDegText + a.aircraftLatMinText + a.aircraftLatSecText, "N473059")
         << "the seconds' decimals are dropped";
-    EXPECT_EQ(a.aircraftLonHemisphere + a.aircraftLonDegText + a.aircraftLonMinText + a.aircraftLonSecText,
-              "W1221807");
+    EXPECT_EQ(a.aircraftLonHemisphere + a.aircraftLonDegText + a.aircraftLonMinText + a.aircraftLonSecText, "W1221807");
     EXPECT_EQ(state.routeAirports.departureElevation.number(), 123.0) << "the sign is not read";
 }
 
 TEST(FlightFileDeparture, OnlyTheFifteenLinesAfterTheFirstPlaneLineCount)
 {
     struct Case {
-        std::size_t filler;  // lines between "[Plane]" and "Latitude="
+        std::size_t filler; // lines between "[Plane]" and "Latitude="
         bool read;
     };
     for (const Case c : {Case{13, true}, Case{14, true}, Case{15, false}}) {
@@ -58,11 +57,11 @@ TEST(FlightFileDeparture, OnlyTheFifteenLinesAfterTheFirstPlaneLineCount)
 TEST(FlightFileDeparture, WithoutAPlaneLineTheLinesAfterThe4000thAreRead)
 {
     std::vector<std::string> lines(4000, "Filler=");
-    lines.push_back(kLatitude);  // line 4001
+    lines.push_back(kLatitude); // line 4001
     for (int i = 0; i < 14; ++i)
         lines.push_back("Filler=");
-    lines.push_back(kLongitude);  // line 4016
-    lines.push_back("Altitude=+000999.00");  // line 4017: past the window
+    lines.push_back(kLongitude);            // line 4016
+    lines.push_back("Altitude=+000999.00"); // line 4017: past the window
     State::ProgramState state;
     readAircraftPositionLines(state, lines);
     EXPECT_EQ(state.aircraftPosition.aircraftLatDegText, "47");

@@ -25,8 +25,8 @@ TEST_F(FlightPlanFailureTest, AWeatherFileOrScratchRecordThatCannotBeMadeStopsTh
     struct Case {
         const char* what;
         const char* weatherFile;
-        const char* folderInThePlaceOf;  // under C:\FS2000\pilots
-        std::size_t records;             // what the weather file holds afterwards
+        const char* folderInThePlaceOf; // under C:\FS2000\pilots
+        std::size_t records;            // what the weather file holds afterwards
         const char* message;
     };
     const Case cases[] = {

@@ -43,7 +43,7 @@ struct FlightPlanRunTest : WeatherRunFixture {
 Fixtures::FlightPlanFixture fivePoints(int count = 5)
 {
     const std::vector<Fixtures::PlanWaypoint> points = {
-        {"EDDF", 50.0333, 8.5706, 364},       {"BUB", 50.9014, 4.4844, 24000}, {"LFPG", 49.0097, 2.5479, 33000},
+        {"EDDF", 50.0333, 8.5706, 364},    {"BUB", 50.9014, 4.4844, 24000},  {"LFPG", 49.0097, 2.5479, 33000},
         {"EGLL", 51.4706, -0.4619, 12000}, {"EGCC", 53.3537, -2.2750, 4000},
     };
     Fixtures::FlightPlanFixture plan("Five points");
@@ -124,7 +124,7 @@ TEST(WaypointLine, EveryLineEndGivesTheSameWaypoints)
 TEST_F(FlightPlanRunTest, FiveWaypointsRecordByRecord)
 {
     state.settings.cloudsSetting = "d";
-    state.worldRegion.departureStationIndex = demoStation("KJFK");  // left by an earlier route
+    state.worldRegion.departureStationIndex = demoStation("KJFK"); // left by an earlier route
     s.t.driveC.write("FS2000/pilots/tormel.wx", std::string(5000, 'x'));
     const auto flightBefore = flightLines();
     choosePlan(fivePoints());

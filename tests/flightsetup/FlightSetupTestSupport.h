@@ -44,7 +44,10 @@ struct SimulatorFolder {
     {
         t.driveC.write("FS2000/" + relative, bytes);
     }
-    void write(const std::string& relative, const std::string& text) const { t.driveC.write("FS2000/" + relative, text); }
+    void write(const std::string& relative, const std::string& text) const
+    {
+        t.driveC.write("FS2000/" + relative, text);
+    }
     void writeFlightFile(const Fixtures::FlightFileFixture& flight) const { write("pilots/tormel.flt", flight.text()); }
     std::filesystem::path real(const std::string& relative) const { return t.driveC.path() / "FS2000" / relative; }
 };

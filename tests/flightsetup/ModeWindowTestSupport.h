@@ -31,10 +31,7 @@ struct ModeWindowFixture : ::testing::Test {
     Demo::DemoFolderResult demo = Demo::makeDemoFolder(t.programDir.path());
     std::unique_ptr<App::Ui::Shell> shell;
 
-    ModeWindowFixture()
-    {
-        EXPECT_TRUE(demo.failures.empty());
-    }
+    ModeWindowFixture() { EXPECT_TRUE(demo.failures.empty()); }
     ~ModeWindowFixture() override
     {
         // The mode windows belong to the program run, not to the shell: they go first.

@@ -17,8 +17,8 @@ const FlightSetup::RegionPreset& preset(std::string_view label)
     return FlightSetup::kRegionPresets.front();
 }
 
-State::WorldRegion box(State::Value latFrom, State::Value latTo, const char* ns, State::Value lonFrom, State::Value lonTo,
-                     const char* ew)
+State::WorldRegion box(State::Value latFrom, State::Value latTo, const char* ns, State::Value lonFrom,
+                       State::Value lonTo, const char* ew)
 {
     State::WorldRegion r;
     r.regionLatFrom = latFrom;
@@ -49,13 +49,23 @@ TEST(RegionBox, StrictBoundsAndHemispheres)
     const State::WorldRegion europe = box(35, 70, "N", 0, 40, "E");
     const State::WorldRegion west = box(35, 70, "N", 0, 23, "W");
     const State::WorldRegion south = box(66, 0, "S", 0, 97, "E");
-    const State::WorldRegion typed = box("10", "40", "N", "5", "6", "E");  // the user's box holds texts
+    const State::WorldRegion typed = box("10", "40", "N", "5", "6", "E"); // the user's box holds texts
     const Case cases[] = {
-        {europe, 35.0f, 10.0f, false},     {europe, 35.0001f, 10.0f, true}, {europe, 69.9999f, 39.9999f, true},
-        {europe, 50.0f, 0.0f, false},      {europe, 50.0f, 40.0f, false},   {west, 50.0f, 0.0f, false},
-        {west, 50.0f, 350.0f, true},       {west, 50.0f, 337.0f, false},    {west, 50.0f, 337.5f, true},
-        {south, -65.9f, 1.0f, true},       {south, -66.0f, 1.0f, false},    {south, 0.0f, 1.0f, false},
-        {south, 10.0f, 1.0f, false},       {typed, 20.0f, 5.5f, true},      {typed, 20.0f, 6.0f, false},
+        {europe, 35.0f, 10.0f, false},
+        {europe, 35.0001f, 10.0f, true},
+        {europe, 69.9999f, 39.9999f, true},
+        {europe, 50.0f, 0.0f, false},
+        {europe, 50.0f, 40.0f, false},
+        {west, 50.0f, 0.0f, false},
+        {west, 50.0f, 350.0f, true},
+        {west, 50.0f, 337.0f, false},
+        {west, 50.0f, 337.5f, true},
+        {south, -65.9f, 1.0f, true},
+        {south, -66.0f, 1.0f, false},
+        {south, 0.0f, 1.0f, false},
+        {south, 10.0f, 1.0f, false},
+        {typed, 20.0f, 5.5f, true},
+        {typed, 20.0f, 6.0f, false},
         {box(10, 10, "N", 0, 20, "E"), 10.0f, 10.0f, false},
         {box(10, 20, "X", 0, 20, "E"), 15.0f, 10.0f, false},
     };
@@ -73,7 +83,7 @@ TEST(RegionBox, StrictBoundsAndHemispheres)
 TEST_F(RegionScanTest, EuropeScansBothBoxesInStationListOrder)
 {
     const std::string latitudeBefore = flightLine("Latitude=");
-    state.routeAirports.departureLatitudeText = "N473000";  // an earlier route's departure
+    state.routeAirports.departureLatitudeText = "N473000"; // an earlier route's departure
     state.routeAirports.departureLongitudeText = "E0083000";
     state.routeAirports.latitudeDegrees = "47";
     state.routeAirports.latitudeMinutes = "30";
@@ -107,7 +117,7 @@ TEST_F(RegionScanTest, EuropeScansBothBoxesInStationListOrder)
 // "Africa - Northern part" has a second box too, west to 30 degrees (exclusive).
 TEST_F(RegionScanTest, NorthernAfricaAndItsWesternBox)
 {
-    state.settings.airportSourceSetting = "a";  // the world record alone for the first station
+    state.settings.airportSourceSetting = "a"; // the world record alone for the first station
     run("Africa - Northern part");
     EXPECT_EQ(stationsOf(records()), withWorld({"AN34", "NO10", "AW10"}));
     EXPECT_EQ(state.worldRegion.regionSecondPass, FlightSetup::kSecondPassDone);
@@ -119,7 +129,7 @@ TEST_F(RegionScanTest, NorthernAfricaAndItsWesternBox)
 TEST_F(RegionScanTest, TwoRegionsAccumulateInOneWeatherFile)
 {
     run("Europe");
-    state.flightPlanLeg.waypointCounter = 7;  // not reset again by a later scan
+    state.flightPlanLeg.waypointCounter = 7; // not reset again by a later scan
     run("Africa - Southern part");
     const auto written = records();
     EXPECT_EQ(stationsOf(written),
@@ -135,14 +145,14 @@ TEST_F(RegionScanTest, TwoRegionsAccumulateInOneWeatherFile)
 // first scan; the next station found is still the first and starts the weather file.
 TEST_F(RegionScanTest, AnEmptyBoxWritesNothingAndTheNextStationStartsTheFile)
 {
-    s.t.driveC.write("FS2000/pilots/tormel.wx", std::string(316, 'x'));  // an earlier weather file
+    s.t.driveC.write("FS2000/pilots/tormel.wx", std::string(316, 'x')); // an earlier weather file
     ASSERT_TRUE(FlightSetup::runUserBox(state, s, notice, {"10", "10", "5", "15", true, true}));
     EXPECT_EQ(Platform::readFileBytes(weatherFile())->size(), 316u);
     EXPECT_EQ(state.worldRegion.regionRunDone, 1);
     EXPECT_EQ(state.worldRegion.worldStationsFound, 0);
     EXPECT_EQ(std::count(notice.calls().begin(), notice.calls().end(), "show"), 0);
 
-    state.flightPlanLeg.weatherRecordCount = 9;  // whatever an earlier road left
+    state.flightPlanLeg.weatherRecordCount = 9; // whatever an earlier road left
     ASSERT_TRUE(FlightSetup::runUserBox(state, s, notice, {"9", "11", "5", "15", true, true}));
     EXPECT_EQ(stationsOf(records()), withWorld({"NO10", "NO10"}));
 }
@@ -177,7 +187,7 @@ TEST_F(RegionScanTest, FullListToItsLastRecordAndNoFurther)
                                                  {5852, {"LAST", 46.0f, 11.0f, 0.0f}}};
     Platform::Bytes bytes = Fixtures::stationListBytes(placed);
     const Platform::Bytes beyond = Fixtures::stationListBytes({{1, {"MORE", 47.0f, 12.0f, 0.0f}}}, 1);
-    bytes.insert(bytes.end(), beyond.begin() + 16, beyond.end());  // a record 5853
+    bytes.insert(bytes.end(), beyond.begin() + 16, beyond.end()); // a record 5853
     s.t.driveC.write("FS2000/weather/ICAO POS.BIN", bytes);
     run("Europe");
     EXPECT_EQ(stationsOf(records()), (std::vector<std::int32_t>{-1, 1, 1, 5852}));
@@ -234,7 +244,7 @@ TEST_P(SecondBoxTest, ScannedInItsOwnRunOnly)
     EXPECT_FALSE(Platform::isRegularFile(weatherFile()));
 
     auto stations = scanStations();
-    stations.push_back({"ASW1", 45.0f, 70.0f, 100.0f});  // record 22, western Asia alone
+    stations.push_back({"ASW1", 45.0f, 70.0f, 100.0f}); // record 22, western Asia alone
     s.t.driveC.write("FS2000/weather/ICAO POS.BIN", Fixtures::stationListBytes(stations, kScanListRecords));
     run("Asia - Western part");
     const auto written = records();

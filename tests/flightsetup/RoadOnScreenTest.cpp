@@ -81,8 +81,8 @@ struct RoadOnScreen : testing::Test {
     RoadServices t;
     State::ProgramState state;
     Demo::DemoFolderResult demo = Demo::makeDemoFolder(t.programDir.path());
-    FlightSetup::Ui::AirportWindowOpeners openers =
-        FlightSetup::Ui::airportInformationWindowOpeners(std::make_shared<Platform::RecordingPrinter>());
+    FlightSetup::Ui::AirportWindowOpeners openers = FlightSetup::Ui::airportInformationWindowOpeners(
+        std::make_shared<Platform::RecordingPrinter>());
     std::unique_ptr<App::Ui::Shell> shell;
 
     RoadOnScreen()

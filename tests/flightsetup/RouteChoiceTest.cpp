@@ -48,9 +48,9 @@ TEST(ElevationText, FeetOnlyForUnitsB)
         const char* departure;
         const char* destination;
     };
-    for (const Case& c : {Case{"100", "b", "328", "328"}, Case{"300", "b", "983", "984"}, Case{"300", "a", "300", "300"},
-                          Case{"300", "", "300", "300"}, Case{"abc", "b", "0", "0"}, Case{"", "b", "0", "0"},
-                          Case{"-3", "b", "-10", "-10"}}) {
+    for (const Case& c : {Case{"100", "b", "328", "328"}, Case{"300", "b", "983", "984"},
+                          Case{"300", "a", "300", "300"}, Case{"300", "", "300", "300"}, Case{"abc", "b", "0", "0"},
+                          Case{"", "b", "0", "0"}, Case{"-3", "b", "-10", "-10"}}) {
         EXPECT_EQ(departureElevationText(c.metres, c.units), c.departure) << c.metres << " " << c.units;
         EXPECT_EQ(destinationElevationText(c.metres, c.units), c.destination) << c.metres << " " << c.units;
     }
@@ -101,8 +101,8 @@ TEST_F(RouteChoice, StationNamesRouteTakesBothStationsAndTheDistance)
     const int km = state.routeGeometry.computedDistanceKm;
     EXPECT_GT(km, 600);
     EXPECT_LT(km, 700);
-    EXPECT_EQ(window.distance.text(), std::to_string(km) + "  km / " +
-                                          std::to_string(static_cast<int>(km / 1.609)) + "  miles");
+    EXPECT_EQ(window.distance.text(),
+              std::to_string(km) + "  km / " + std::to_string(static_cast<int>(km / 1.609)) + "  miles");
     EXPECT_EQ(state.settings.weatherAreasSetting, "c");
 }
 
@@ -232,7 +232,7 @@ TEST_F(RouteChoice, UnknownIdentifierKeepsThePreviousDeparture)
 TEST_F(RouteChoice, SettingCTakesTheDepartureFromTheFlightFileAtEachDestination)
 {
     state.settings.airportSourceSetting = "c";
-    state.worldRegion.departureStationIndex = 99;  // left by an earlier route
+    state.worldRegion.departureStationIndex = 99; // left by an earlier route
     listFromFiles({kFrankfurt, kGeneva});
     select(kFrankfurt);
     pickDestinationFromList(state, sim.t, window.controls);
@@ -282,7 +282,7 @@ TEST_F(RouteChoice, ClickOnALineOnlySelectsItOtherwise)
 {
     listFromFiles({kFrankfurt});
     select(kFrankfurt);
-    pickDestinationFromList(state, sim.t, window.controls);  // setting "b"
+    pickDestinationFromList(state, sim.t, window.controls); // setting "b"
     EXPECT_EQ(window.text(15).sets(), 0);
     state.settings.airportSourceSetting = "c";
     listByIcao();

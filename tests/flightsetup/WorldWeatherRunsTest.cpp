@@ -45,7 +45,8 @@ TEST_F(WorldWeatherRunsTest, EachRunShowsTheNoticeAnew)
     // Each box holds stations of the scan list: Europe 5, southern Africa 4, the user boxes 1 and 2.
     const Case cases[] = {
         {"two regions", {region("Europe"), region("Africa - Southern part")}},
-        {"two user boxes", {userBox({"9", "11", "5", "15", true, true}), userBox({"10", "40", "0", "30", false, true})}},
+        {"two user boxes",
+         {userBox({"9", "11", "5", "15", true, true}), userBox({"10", "40", "0", "30", false, true})}},
     };
     const State::ProgramState programStart = state;
     for (const Case& c : cases) {
@@ -69,15 +70,15 @@ TEST_F(WorldWeatherRunsTest, EachRunShowsTheNoticeAnew)
 TEST_F(WorldWeatherRunsTest, TheSecondBoxesReachFromTheZeroMeridian)
 {
     const std::vector<Fixtures::StationEntry> stations = {
-        {"EU05", 50.0f, 359.5f, 100.0f},  // 1: 0.5 W
-        {"EU22", 50.0f, 337.1f, 100.0f},  // 2: 22.9 W
-        {"EU23", 50.0f, 337.0f, 100.0f},  // 3: 23 W, on the edge
-        {"AF05", 10.0f, 359.5f, 300.0f},  // 4: 0.5 W
-        {"AF29", 10.0f, 330.1f, 300.0f},  // 5: 29.9 W
-        {"AF30", 10.0f, 330.0f, 300.0f},  // 6: 30 W, on the edge
+        {"EU05", 50.0f, 359.5f, 100.0f}, // 1: 0.5 W
+        {"EU22", 50.0f, 337.1f, 100.0f}, // 2: 22.9 W
+        {"EU23", 50.0f, 337.0f, 100.0f}, // 3: 23 W, on the edge
+        {"AF05", 10.0f, 359.5f, 300.0f}, // 4: 0.5 W
+        {"AF29", 10.0f, 330.1f, 300.0f}, // 5: 29.9 W
+        {"AF30", 10.0f, 330.0f, 300.0f}, // 6: 30 W, on the edge
     };
     s.t.driveC.write("FS2000/weather/ICAO POS.BIN", Fixtures::stationListBytes(stations, kScanListRecords));
-    state.settings.airportSourceSetting = "a";  // the first station: the world record alone
+    state.settings.airportSourceSetting = "a"; // the first station: the world record alone
     region("Europe")();
     EXPECT_EQ(stationsOf(records()), (std::vector<std::int32_t>{-1, 2}));
     EXPECT_EQ(state.worldRegion.worldStationsFound, 2);

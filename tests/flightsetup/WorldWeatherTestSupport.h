@@ -19,27 +19,27 @@ namespace WorldWeatherTest {
 inline const std::vector<Fixtures::StationEntry>& scanStations()
 {
     static const std::vector<Fixtures::StationEntry> stations = {
-        {"EB35", 35.0f, 10.0f, 100.0f},   //  1 on the southern edge of "Europe"
-        {"EIN1", 35.5f, 10.0f, 100.0f},   //  2 Europe
-        {"EZ00", 50.0f, 0.0f, 100.0f},    //  3 on the zero meridian: in no box
-        {"EW10", 50.0f, 350.0f, 100.0f},  //  4 Europe, second box (10 W)
-        {"EW23", 50.0f, 337.0f, 100.0f},  //  5 on the western edge of that box (23 W)
-        {"EE40", 50.0f, 40.0f, 100.0f},   //  6 on the eastern edge of "Europe"
-        {"EIN2", 69.9f, 39.9f, 100.0f},   //  7 Europe, in its north-eastern corner
-        {"EN70", 70.0f, 20.0f, 100.0f},   //  8 on the northern edge of "Europe"
-        {"EIN3", 48.0f, 2.0f, 100.0f},    //  9 Europe
-        {"AS20", -20.0f, 20.0f, 900.0f},  // 10 southern Africa
-        {"AS66", -66.0f, 20.0f, 900.0f},  // 11 on the southern edge of southern Africa
-        {"AS00", 0.0f, 20.0f, 900.0f},    // 12 on the equator: in neither part of Africa
-        {"AN10", 10.0f, 5.0f, 300.0f},    // 13 northern Africa
-        {"AW10", 10.0f, 350.0f, 300.0f},  // 14 northern Africa, second box (10 W)
-        {"AW30", 20.0f, 330.0f, 300.0f},  // 15 on the western edge of that box (30 W)
-        {"EW05", 40.0f, 355.0f, 100.0f},  // 16 Europe, second box (5 W)
-        {"AN34", 34.9f, 10.0f, 300.0f},   // 17 northern Africa, just south of "Europe"
-        {"SB15", -15.0f, 20.0f, 900.0f},  // 18 southern Africa
-        {"SB10", -10.0f, 20.0f, 900.0f},  // 19 southern Africa, on 10 S
-        {"SB40", -40.0f, 20.0f, 900.0f},  // 20 southern Africa, on 40 S
-        {"NO10", 10.0f, 10.0f, 300.0f},   // 21 northern Africa, on 10 N and 10 E
+        {"EB35", 35.0f, 10.0f, 100.0f},  //  1 on the southern edge of "Europe"
+        {"EIN1", 35.5f, 10.0f, 100.0f},  //  2 Europe
+        {"EZ00", 50.0f, 0.0f, 100.0f},   //  3 on the zero meridian: in no box
+        {"EW10", 50.0f, 350.0f, 100.0f}, //  4 Europe, second box (10 W)
+        {"EW23", 50.0f, 337.0f, 100.0f}, //  5 on the western edge of that box (23 W)
+        {"EE40", 50.0f, 40.0f, 100.0f},  //  6 on the eastern edge of "Europe"
+        {"EIN2", 69.9f, 39.9f, 100.0f},  //  7 Europe, in its north-eastern corner
+        {"EN70", 70.0f, 20.0f, 100.0f},  //  8 on the northern edge of "Europe"
+        {"EIN3", 48.0f, 2.0f, 100.0f},   //  9 Europe
+        {"AS20", -20.0f, 20.0f, 900.0f}, // 10 southern Africa
+        {"AS66", -66.0f, 20.0f, 900.0f}, // 11 on the southern edge of southern Africa
+        {"AS00", 0.0f, 20.0f, 900.0f},   // 12 on the equator: in neither part of Africa
+        {"AN10", 10.0f, 5.0f, 300.0f},   // 13 northern Africa
+        {"AW10", 10.0f, 350.0f, 300.0f}, // 14 northern Africa, second box (10 W)
+        {"AW30", 20.0f, 330.0f, 300.0f}, // 15 on the western edge of that box (30 W)
+        {"EW05", 40.0f, 355.0f, 100.0f}, // 16 Europe, second box (5 W)
+        {"AN34", 34.9f, 10.0f, 300.0f},  // 17 northern Africa, just south of "Europe"
+        {"SB15", -15.0f, 20.0f, 900.0f}, // 18 southern Africa
+        {"SB10", -10.0f, 20.0f, 900.0f}, // 19 southern Africa, on 10 S
+        {"SB40", -40.0f, 20.0f, 900.0f}, // 20 southern Africa, on 40 S
+        {"NO10", 10.0f, 10.0f, 300.0f},  // 21 northern Africa, on 10 N and 10 E
     };
     return stations;
 }

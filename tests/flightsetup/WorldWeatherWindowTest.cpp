@@ -20,9 +20,9 @@ namespace {
 struct WorldWeatherWindowTest : ModeWindowTest::ModeWindowFixture {
     WorldWeatherWindowTest()
     {
-        EXPECT_TRUE(Platform::replaceFile(
-            simulatorFile("weather/ICAO POS.BIN"),
-            Fixtures::stationListBytes(WorldWeatherTest::scanStations(), WorldWeatherTest::kScanListRecords)));
+        EXPECT_TRUE(Platform::replaceFile(simulatorFile("weather/ICAO POS.BIN"),
+                                          Fixtures::stationListBytes(WorldWeatherTest::scanStations(),
+                                                                     WorldWeatherTest::kScanListRecords)));
     }
     QWidget* open()
     {
@@ -68,7 +68,8 @@ TEST_F(WorldWeatherWindowTest, Opening)
         EXPECT_TRUE(control<QLineEdit>(box)->font().bold()) << box;
         EXPECT_EQ(control<QLineEdit>(box)->alignment(), Qt::AlignCenter) << box;
     }
-    const std::pair<const char*, int> ranges[] = {{"HScroll1", 88}, {"HScroll2", 89}, {"HScroll3", 178}, {"HScroll4", 179}};
+    const std::pair<const char*, int> ranges[] = {
+        {"HScroll1", 88}, {"HScroll2", 89}, {"HScroll3", 178}, {"HScroll4", 179}};
     for (const auto& [bar, maximum] : ranges) {
         EXPECT_EQ(control<QScrollBar>(bar)->minimum(), 0) << bar;
         EXPECT_EQ(control<QScrollBar>(bar)->maximum(), maximum) << bar;
@@ -82,7 +83,7 @@ TEST_F(WorldWeatherWindowTest, Opening)
     EXPECT_EQ(control<QLabel>("Label16")->text(), QStringLiteral("...or create weather"));
     EXPECT_EQ(control<QPushButton>("Command12")->text(), QStringLiteral("Create weather"));
     EXPECT_EQ(control<QPushButton>("Command1")->text(), QStringLiteral("Exit TORMEL"));
-    EXPECT_EQ(open(), window);  // one window
+    EXPECT_EQ(open(), window); // one window
 }
 
 // Each pair acts as a pair of radio choices: after a click exactly the clicked box is
@@ -198,7 +199,7 @@ TEST_F(WorldWeatherWindowTest, UserBoxInTheSouth)
     click("Check2");
     move("HScroll1", 10);
     move("HScroll2", 40);
-    move("HScroll4", 30);  // From Longitude moved away from 0 and back
+    move("HScroll4", 30); // From Longitude moved away from 0 and back
     move("HScroll3", 1);
     move("HScroll3", 0);
     click("Command12");
@@ -208,7 +209,7 @@ TEST_F(WorldWeatherWindowTest, UserBoxInTheSouth)
     WorldWeatherTest::expectRecordLayout(written);
     EXPECT_TRUE(enabled("Command12"));
     EXPECT_FALSE(enabled("Command7"));
-    EXPECT_EQ(topLevel("Form22", true), nullptr);  // the progress notice has closed
+    EXPECT_EQ(topLevel("Form22", true), nullptr); // the progress notice has closed
 }
 
 // A region runs once: its button and label go grey, and so does "Create weather"; the
@@ -216,13 +217,13 @@ TEST_F(WorldWeatherWindowTest, UserBoxInTheSouth)
 TEST_F(WorldWeatherWindowTest, RegionButtonsRunOnce)
 {
     open();
-    click("Command2");  // Europe
+    click("Command2"); // Europe
     EXPECT_FALSE(enabled("Command2"));
     EXPECT_FALSE(enabled("Label2"));
     EXPECT_FALSE(enabled("Command12"));
     EXPECT_TRUE(enabled("Command8"));
     EXPECT_EQ(topLevel("Form22", true), nullptr);
-    click("Command8");  // Africa - Southern part
+    click("Command8"); // Africa - Southern part
     EXPECT_FALSE(enabled("Command8"));
     const auto written = weatherRecords();
     EXPECT_EQ(WeatherRunTest::stationsOf(written),

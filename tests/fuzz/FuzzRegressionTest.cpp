@@ -49,7 +49,8 @@ TEST_P(ReaderFuzzBodies, CutShortAndGarbledSeeds)
     std::mt19937 rng(18);
     for (const auto& seed : Fuzz::seeds(target.name)) {
         for (std::size_t cut : {seed.size() / 3, seed.size() / 2, seed.size() - std::min<std::size_t>(seed.size(), 1)})
-            EXPECT_EQ(run(target, {seed.begin(), seed.begin() + static_cast<std::ptrdiff_t>(cut)}), "") << "cut at " << cut;
+            EXPECT_EQ(run(target, {seed.begin(), seed.begin() + static_cast<std::ptrdiff_t>(cut)}), "")
+                << "cut at " << cut;
         for (int round = 0; round < 20 && !seed.empty(); ++round) {
             auto garbled = seed;
             for (int edit = 0; edit < 4; ++edit) {

@@ -218,9 +218,9 @@ public:
     std::uint8_t byte() { return empty() ? 0 : m_bytes[m_at++]; }
     double value()
     {
-        static constexpr double kValues[] = {1.0,   9992.0, 0.0,    -0.0,   47.5,   -8.25,   90.0,    -90.0,
-                                             180.0, -180.0, 89.999, 179.99, 90.001, -180.01, 1e308,   -1e308,
-                                             1e-300, 359.9, 200.0,  199.9,  -1.0,   4.0e9,   -4.0e9};
+        static constexpr double kValues[] = {1.0,    9992.0, 0.0,    -0.0,   47.5,   -8.25,   90.0,  -90.0,
+                                             180.0,  -180.0, 89.999, 179.99, 90.001, -180.01, 1e308, -1e308,
+                                             1e-300, 359.9,  200.0,  199.9,  -1.0,   4.0e9,   -4.0e9};
         const std::uint8_t choice = byte();
         if (choice == 0xff && m_at + 8 <= m_bytes.size()) {
             double d = 0.0;
@@ -373,8 +373,7 @@ private:
         slot(name + " level", level, 1.0, 0.0);
         return 0;
     }
-    int wind(const std::string& name, int bottom, double top, int speed, double direction, double turbulence,
-             int gusts)
+    int wind(const std::string& name, int bottom, double top, int speed, double direction, double turbulence, int gusts)
     {
         height(name + " bottom", bottom);
         height(name + " top", top);
@@ -528,7 +527,7 @@ std::string setupInstall(std::span<const std::uint8_t> input)
     const bool german = (choices & 1) != 0;
     const bool installed = (choices & 2) != 0;
     const bool replace = (choices & 4) != 0;
-    const int missing = (choices >> 3) % 8;  // 1 to 4: that file of the four is missing
+    const int missing = (choices >> 3) % 8; // 1 to 4: that file of the four is missing
     static const char* const kNames[] = {"hie.lfe", "hig.lfe", "fsuipc.dll", "orvalink.dll"};
 
     const auto cfg = box.write("program/tormel2k.cfg", pieces[1]);
@@ -570,7 +569,7 @@ std::string setupInstall(std::span<const std::uint8_t> input)
             return "the folder with the simulator's program was not found";
         // The one question of the installation: replace the module already installed?
         if (installed && missing == 4)
-            messages.answerNext(Platform::MessageAnswer::Ok);  // the link library's warning comes first
+            messages.answerNext(Platform::MessageAnswer::Ok); // the link library's warning comes first
         if (installed)
             messages.answerNext(replace ? Platform::MessageAnswer::Yes : Platform::MessageAnswer::No);
         Setup::installSystem(state, services);
@@ -608,9 +607,11 @@ std::string setupInstall(std::span<const std::uint8_t> input)
                        &State::Settings::minimumVisibility, &State::Settings::visibilityTopsLayer}) {
         const double x = (written.*field).number();
         const double y = (expected.*field).number();
-        if ((written.*field).text() != (expected.*field).text() || (written.*field).isNumber() != (expected.*field).isNumber() ||
+        if ((written.*field).text() != (expected.*field).text() ||
+            (written.*field).isNumber() != (expected.*field).isNumber() ||
             !(x == y || (std::isnan(x) && std::isnan(y))))
-            return "the number setting '" + (expected.*field).text() + "' reads back as '" + (written.*field).text() + "'";
+            return "the number setting '" + (expected.*field).text() + "' reads back as '" + (written.*field).text() +
+                   "'";
         written.*field = expected.*field = State::Value();
     }
     if (!(written == expected)) {
@@ -633,7 +634,8 @@ std::string reportPicks(std::span<const std::uint8_t> input)
     auto& box = Sandbox::fresh();
     const std::size_t pickCount = input.empty() ? 0 : static_cast<std::size_t>(input[0] % 16);
     const std::size_t fileFrom = std::min(input.size(), 1 + pickCount);
-    const auto picksBytes = input.subspan(std::min<std::size_t>(1, input.size()), fileFrom - std::min<std::size_t>(1, input.size()));
+    const auto picksBytes = input.subspan(std::min<std::size_t>(1, input.size()),
+                                          fileFrom - std::min<std::size_t>(1, input.size()));
     const auto file = input.subspan(fileFrom);
 
     box.write("Reports/weather.rwx", file);

@@ -79,8 +79,9 @@ std::vector<Seed> scenerySeeds()
 
 std::vector<Seed> airportListSeeds()
 {
-    return {ofText(Fixtures::airportListFileText(
-        {"Frankfurt Main,N500200,E0083414,111,,", "Zurich Kloten,N472753,E0083257,432,128.50,280", "end", "After,N0,E0,0,,"}))};
+    return {ofText(
+        Fixtures::airportListFileText({"Frankfurt Main,N500200,E0083414,111,,",
+                                       "Zurich Kloten,N472753,E0083257,432,128.50,280", "end", "After,N0,E0,0,,"}))};
 }
 
 std::vector<Seed> flightFileSeeds()
@@ -132,8 +133,10 @@ std::vector<Seed> airportNameSeeds()
 
 std::vector<Seed> reportSeeds()
 {
-    return {ofText(Fixtures::saReportFile()), ofText(Fixtures::metarNoTimeGroupFile()),
-            ofText(Fixtures::metarTimeFirstFile()), ofText(Fixtures::metarStandardPage()),
+    return {ofText(Fixtures::saReportFile()),
+            ofText(Fixtures::metarNoTimeGroupFile()),
+            ofText(Fixtures::metarTimeFirstFile()),
+            ofText(Fixtures::metarStandardPage()),
             ofText(Fixtures::metarStandardDatedFile()),
             ofText(Fixtures::reportFileText(Fixtures::metarStandardLines(), Fixtures::ReportLineEnds::LfOnly))};
 }
@@ -179,8 +182,8 @@ std::vector<Seed> liveSeeds()
 {
     // Settings, then per pass latitude, longitude, airspeed and the wait: on the globe, then
     // the values of no simulator and of failed exchanges, not a number and infinities.
-    return {{0x05, 4, 5, 0, 120, 4, 5, 18, 130, 0, 1, 0, 60, 1, 1, 1, 200, 0xfe, 0xfe, 0xfd, 120, 12, 13, 18, 255,
-             0xfc, 0xfd, 0xfe, 120, 6, 7, 3, 120, 8, 9, 19, 120},
+    return {{0x05, 4,   5,  0,  120, 4,   5,    18,   130,  0,   1, 0, 60, 1,   1, 1, 200, 0xfe, 0xfe,
+             0xfd, 120, 12, 13, 18,  255, 0xfc, 0xfd, 0xfe, 120, 6, 7, 3,  120, 8, 9, 19,  120},
             {0x0c, 10, 11, 17, 130, 14, 15, 2, 130, 16, 17, 21, 130, 22, 22, 22, 130}};
 }
 
@@ -192,8 +195,11 @@ std::vector<Seed> setupSeeds()
     const Seed module = {'M', 'Z', 0x90, 0, '\r', '\n', '\n', 0x1a, 0xff, 0xfe, 'd', 'l', 'l'};
     std::vector<Seed> all;
     for (const int choices : {0, 1, 2, 3 | 4, 8, 16, 24, 32})
-        all.push_back(joined({{static_cast<std::uint8_t>(choices)}, ofText(settings), ofText("01English help\r\n01\xfc more\r\n"),
-                              ofText("01Deutsche Hilfe\r\n"), module}));
+        all.push_back(joined({{static_cast<std::uint8_t>(choices)},
+                              ofText(settings),
+                              ofText("01English help\r\n01\xfc more\r\n"),
+                              ofText("01Deutsche Hilfe\r\n"),
+                              module}));
     return all;
 }
 

@@ -56,8 +56,7 @@ bool isDigits(std::string_view text)
 // A position text: the letter, then 6 (latitude) or 7 (longitude) digits.
 bool isPositionText(std::string_view text, char positive, char negative, std::size_t digitCount)
 {
-    return text.size() == digitCount + 1 && (text[0] == positive || text[0] == negative) &&
-           isDigits(text.substr(1));
+    return text.size() == digitCount + 1 && (text[0] == positive || text[0] == negative) && isDigits(text.substr(1));
 }
 
 // What every consumer of an airport record line relies on.
@@ -129,13 +128,12 @@ std::string stationList(std::span<const std::uint8_t> input)
             if (auto broken = checkAirportRecord(r.currentAirportRecord, "departure lookup"); !broken.empty())
                 return broken;
             if (!std::isfinite(state.stationSearch.departureLatDecimal) ||
-                !std::isfinite(state.stationSearch.departureLonDecimal) ||
-                !std::isfinite(r.groundElevation) || !std::isfinite(r.departureElevation.number()))
+                !std::isfinite(state.stationSearch.departureLonDecimal) || !std::isfinite(r.groundElevation) ||
+                !std::isfinite(r.departureElevation.number()))
                 return "departure lookup: a position or elevation that is no number";
         }
     }
-    if (operation == 4 &&
-        Airports::lookupDestinationByIcao(state, services, &list) == Airports::SearchOutcome::Found) {
+    if (operation == 4 && Airports::lookupDestinationByIcao(state, services, &list) == Airports::SearchOutcome::Found) {
         if (auto broken = checkAirportRecord(r.destinationRecord, "destination lookup"); !broken.empty())
             return broken;
     }
@@ -149,7 +147,8 @@ std::string stationNames(std::span<const std::uint8_t> input)
     auto& box = Sandbox::fresh();
     box.write("FS2000/weather/ICAO NAME.CFG", input);
     auto state = freshState();
-    const auto lines = Platform::readTextLines(box.root / "FS2000/weather/ICAO NAME.CFG").value_or(std::vector<std::string>{});
+    const auto lines =
+        Platform::readTextLines(box.root / "FS2000/weather/ICAO NAME.CFG").value_or(std::vector<std::string>{});
     // What the lists promise: every line but "[ICAO]", its control characters taken out;
     // the identifier form as it stands (code=name), the name form as the name from
     // character 6 on, ", (", the code of characters 1 to 4 and ")".
@@ -261,7 +260,8 @@ std::string airportLists(std::span<const std::uint8_t> input)
 // The lines a patch may replace: in the window of lines after the first line that begins
 // with a section's header (5 lines, 10 for "[DateTimeSeason]"), each line that begins with
 // one of the section's keys; `sections` names the sections the patch writes.
-std::vector<std::string> patchableKeys(const std::vector<std::string>& lines, std::initializer_list<std::string_view> sections)
+std::vector<std::string> patchableKeys(const std::vector<std::string>& lines,
+                                       std::initializer_list<std::string_view> sections)
 {
     struct Section {
         std::string_view header;
@@ -278,7 +278,8 @@ std::vector<std::string> patchableKeys(const std::vector<std::string>& lines, st
     for (const auto& section : kSections) {
         if (std::find(sections.begin(), sections.end(), section.header) == sections.end())
             continue;
-        const auto first = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(section.header); });
+        const auto first = std::find_if(lines.begin(), lines.end(),
+                                        [&](const std::string& l) { return l.starts_with(section.header); });
         if (first == lines.end())
             continue;
         const auto h = static_cast<std::size_t>(first - lines.begin());
@@ -295,7 +296,8 @@ std::string checkPatchedLines(const std::vector<std::string>& before, const std:
                               std::initializer_list<std::string_view> sections, std::string_view what)
 {
     if (after.size() != before.size())
-        return std::string(what) + " has " + std::to_string(after.size()) + " lines, not " + std::to_string(before.size());
+        return std::string(what) + " has " + std::to_string(after.size()) + " lines, not " +
+               std::to_string(before.size());
     const auto keys = patchableKeys(before, sections);
     for (std::size_t i = 0; i < before.size(); ++i)
         if (before[i] != after[i] && (keys[i].empty() || !after[i].starts_with(keys[i])))
@@ -316,7 +318,8 @@ std::string flightFileChooser(std::span<const std::uint8_t> input)
     RealWeather::initSourceFileDialog(state, dialog);
     RealWeather::classifyReportFile(state, box.services, dialog, "chosen.flt");
     const auto before = Platform::readTextLines(source).value_or(std::vector<std::string>{});
-    if (RealWeather::confirmSourceFile(state, box.services, dialog) != RealWeather::SourceFileConfirmed::FlightFileInPlace)
+    if (RealWeather::confirmSourceFile(state, box.services, dialog) !=
+        RealWeather::SourceFileConfirmed::FlightFileInPlace)
         return "the chosen flight file was not put in place";
     if (Platform::readFileBytes(source) != bytesOf(input))
         return "the chosen flight file changed";
@@ -439,7 +442,8 @@ std::string flightPlan(std::span<const std::uint8_t> input)
     for (std::size_t i = 0; i < text.size(); ++i)
         loneLf = loneLf || (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'));
     if (!loneLf && waypoints != expected)
-        return std::to_string(waypoints.size()) + " waypoints read, not the " + std::to_string(expected.size()) + " of its lines";
+        return std::to_string(waypoints.size()) + " waypoints read, not the " + std::to_string(expected.size()) +
+               " of its lines";
     // Longer plans are read and checked above; the run over them (a search of the whole
     // list and a record a waypoint) is left to plans of up to three waypoints, which reach
     // every kind of record the run writes: the world record, its copy, an appended record.
@@ -463,10 +467,9 @@ std::string flightPlan(std::span<const std::uint8_t> input)
         const auto size = Weather::leadingRecordSize(rest);
         if (!size)
             return "no whole record at byte " + std::to_string(at);
-        const std::int32_t station = static_cast<std::int32_t>(static_cast<std::uint32_t>(rest[20]) |
-                                                                (static_cast<std::uint32_t>(rest[21]) << 8) |
-                                                                (static_cast<std::uint32_t>(rest[22]) << 16) |
-                                                                (static_cast<std::uint32_t>(rest[23]) << 24));
+        const std::int32_t station = static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(rest[20]) | (static_cast<std::uint32_t>(rest[21]) << 8) |
+            (static_cast<std::uint32_t>(rest[22]) << 16) | (static_cast<std::uint32_t>(rest[23]) << 24));
         if (at == 0 ? station != -1 : (station < 1 || station > 5852))
             return "record at byte " + std::to_string(at) + " stamped " + std::to_string(station);
         at += *size;

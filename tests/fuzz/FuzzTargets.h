@@ -15,7 +15,7 @@ namespace Fuzz {
 using Body = std::string (*)(std::span<const std::uint8_t> input);
 
 struct Target {
-    std::string_view name;  // also the folder of its kept inputs, tests/fuzz/regressions/<name>
+    std::string_view name; // also the folder of its kept inputs, tests/fuzz/regressions/<name>
     Body body;
 };
 

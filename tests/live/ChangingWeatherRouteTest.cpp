@@ -43,13 +43,13 @@ TEST(ChangingWeatherRoute, IntoTheAirportWindowAlreadyOpen)
     {
         App::Ui::Shell shell(state, t.services, std::move(modes));
         App::Ui::MainWindow& main = shell.startMainWindow();
-        child<QPushButton>(&main, "Command1")->click();  // "&Create Weather "
+        child<QPushButton>(&main, "Command1")->click(); // "&Create Weather "
         settle();
         QWidget* airports = airportWindow.current();
         ASSERT_NE(airports, nullptr);
         ASSERT_TRUE(airports->isVisible());
 
-        child<QPushButton>(&main, "Command8")->click();  // "Create C&hanging Weather"
+        child<QPushButton>(&main, "Command8")->click(); // "Create C&hanging Weather"
         settle();
 
         EXPECT_EQ(airportWindow.current(), airports) << "the open window is not made again";

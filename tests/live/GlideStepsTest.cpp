@@ -16,10 +16,10 @@ struct GlideCase {
     Glide glide;
     double current;
     double target;
-    std::vector<double> expected;  // the values after each call, until the target is reached
-    double cover = 8;              // targetCloudCover1 and targetCloudCover2
+    std::vector<double> expected; // the values after each call, until the target is reached
+    double cover = 8;             // targetCloudCover1 and targetCloudCover2
     int barometerChange = 1;
-    double rowPressure = 0;        // the live row's pressure
+    double rowPressure = 0; // the live row's pressure
 };
 
 // Calls the step while the loop would (target differs), with a safety bound.
@@ -113,14 +113,22 @@ TEST(GlideSteps, EachStepHasItsOwnSize)
         double down;
     };
     const std::vector<Expected> table = {
-        {Glide::CloudBase1, 1100, 900},          {Glide::CloudTop1, 1100, 900},
-        {Glide::CloudCover1, 1000.1, 999.9},     {Glide::CloudBase2, 1100, 900},
-        {Glide::CloudTop2, 1100, 900},           {Glide::CloudCover2, 1000.1, 999.9},
-        {Glide::Visibility, 1001, 999},          {Glide::SurfaceWindTop, 1100, 900},
-        {Glide::SurfaceWindSpeed, 1001, 999},    {Glide::SurfaceWindDirection, 1013, 987},
-        {Glide::SurfaceTemperature, 1000.5, 999.5}, {Glide::TempLayer1Alt, 1100, 900},
-        {Glide::TempLayer1, 1000.5, 999.5},      {Glide::TempLayer2, 1000.5, 999.5},
-        {Glide::TempLayer3, 1000.5, 999.5},      {Glide::Pressure, 1000.1, 999.9},
+        {Glide::CloudBase1, 1100, 900},
+        {Glide::CloudTop1, 1100, 900},
+        {Glide::CloudCover1, 1000.1, 999.9},
+        {Glide::CloudBase2, 1100, 900},
+        {Glide::CloudTop2, 1100, 900},
+        {Glide::CloudCover2, 1000.1, 999.9},
+        {Glide::Visibility, 1001, 999},
+        {Glide::SurfaceWindTop, 1100, 900},
+        {Glide::SurfaceWindSpeed, 1001, 999},
+        {Glide::SurfaceWindDirection, 1013, 987},
+        {Glide::SurfaceTemperature, 1000.5, 999.5},
+        {Glide::TempLayer1Alt, 1100, 900},
+        {Glide::TempLayer1, 1000.5, 999.5},
+        {Glide::TempLayer2, 1000.5, 999.5},
+        {Glide::TempLayer3, 1000.5, 999.5},
+        {Glide::Pressure, 1000.1, 999.9},
     };
     ASSERT_EQ(table.size(), Live::glideSteps().size());
     for (const Expected& e : table) {
@@ -152,7 +160,7 @@ TEST(GlideSteps, EachLayerIsHeldByItsOwnCover)
 {
     struct Case {
         Glide glide;
-        bool held;  // with targetCloudCover1 0 and targetCloudCover2 8
+        bool held; // with targetCloudCover1 0 and targetCloudCover2 8
     };
     for (const bool lowerGone : {true, false}) {
         for (const Case c : {Case{Glide::CloudBase1, true}, Case{Glide::CloudTop1, true},

@@ -33,7 +33,11 @@ namespace {
 class UserDuringPasses final : public Platform::EventPump {
 public:
     explicit UserDuringPasses(Platform::FixedClock& clock) : m_clock(clock) {}
-    void attach(QWidget& window) { m_window = &window; m_pump = std::make_unique<Platform::Ui::QtEventPump>(window); }
+    void attach(QWidget& window)
+    {
+        m_window = &window;
+        m_pump = std::make_unique<Platform::Ui::QtEventPump>(window);
+    }
     void repaint() override { m_pump->repaint(); }
     void runPendingEvents() override
     {
@@ -130,15 +134,15 @@ TEST(LiveEndToEnd, StartThreePassesStopAgainstTheStandIn)
     // Pass 1 and 2 send the first weather, pass 3 its first glide step towards the new weather.
     const auto passes = passWrites(simulator.log());
     ASSERT_EQ(passes.size(), 3u);
-    EXPECT_EQ(passes[0].size(), 55u);  // the nine writers' variables
+    EXPECT_EQ(passes[0].size(), 55u); // the nine writers' variables
     EXPECT_EQ(written(passes[0]), written(passes[1]));
     EXPECT_NE(written(passes[1]), written(passes[2]));
     const auto& live = state.liveWeather;
     EXPECT_EQ(live.liveStepCount, 1);
     const auto& offsets = Simlink::fs98MainOffsets.offsets;
     EXPECT_EQ(simulator.u16At(offsets[37]), Simlink::visibilityValue(live.currentVisibility));
-    EXPECT_EQ(simulator.u16At(offsets[6]), Simlink::celsiusValue(static_cast<std::int32_t>(
-                                               std::floor(live.currentSurfaceTempF))));
+    EXPECT_EQ(simulator.u16At(offsets[6]),
+              Simlink::celsiusValue(static_cast<std::int32_t>(std::floor(live.currentSurfaceTempF))));
     EXPECT_EQ(simulator.u16At(offsets[41]), Simlink::pressureValue(std::floor(live.currentPressure)));
     EXPECT_EQ(simulator.u16At(offsets[50]), Simlink::metresValue(live.currentCloudBase1));
     // The stand-in's read-out of its weather shows what was sent last.
@@ -152,8 +156,8 @@ TEST(LiveEndToEnd, StartThreePassesStopAgainstTheStandIn)
         for (const auto& record : passes[pass])
             if (record.offset == offsets[37])
                 visibilities.push_back(u16(record));
-        EXPECT_EQ(visibilities, (std::vector<std::uint16_t>{
-                                    Simlink::visibilityValue(state.weatherAreaTable.areaVisibilities[0])}))
+        EXPECT_EQ(visibilities,
+                  (std::vector<std::uint16_t>{Simlink::visibilityValue(state.weatherAreaTable.areaVisibilities[0])}))
             << "pass " << pass + 1;
     }
 }

@@ -84,8 +84,8 @@ TEST_F(LiveWindowTest, LoadsReadyWithStopDisabled)
     EXPECT_EQ(window->size(), QSize(543, 112));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     const Qt::WindowFlags flags = window->windowFlags();
-    for (const Qt::WindowType hint : {Qt::WindowCloseButtonHint, Qt::WindowSystemMenuHint,
-                                      Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+    for (const Qt::WindowType hint : {Qt::WindowCloseButtonHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                      Qt::WindowMaximizeButtonHint})
         EXPECT_FALSE(flags.testFlag(hint)) << hint;
     struct Expected {
         const char* name;
@@ -138,9 +138,10 @@ TEST_F(LiveWindowTest, StartRunsUntilStopAndWorksOnce)
     EXPECT_EQ(passesSeen, 1);
     EXPECT_EQ(events.steps(), 2);
     EXPECT_FALSE(std::filesystem::exists(weatherFile));
-    EXPECT_EQ(label(),
-              "Please start Flight Simulator now. Don't forget to save your flight file at the end of your flight. Exit "
-              "TORMEL  AFTER  your Flight Simulator session!");
+    EXPECT_EQ(
+        label(),
+        "Please start Flight Simulator now. Don't forget to save your flight file at the end of your flight. Exit "
+        "TORMEL  AFTER  your Flight Simulator session!");
     // The first weather: the position, then the airspeed; then pass 1's nine writers and two readers.
     const auto& calls = link.calls();
     ASSERT_GE(calls.size(), 3u);

@@ -16,7 +16,7 @@ using Calls = std::vector<Call>;
 
 namespace {
 
-constexpr double kStart = 14 * 3600.0 + 30 * 60.0;  // the test clock's time of day
+constexpr double kStart = 14 * 3600.0 + 30 * 60.0; // the test clock's time of day
 
 // A live run's state with its first weather in the live row, the fake link library, the
 // test clock and the recorded event steps of the window.
@@ -154,7 +154,7 @@ TEST_F(LoopTest, ExactCallsBeforeAndAfterTheFirstChange)
     start();
     ASSERT_EQ(pass(), PassOutcome::Continue);
     EXPECT_EQ(link.calls(), liveRowPass());
-    EXPECT_EQ(window.repaints(), 1);  // the pass's own repaint; no glide ran
+    EXPECT_EQ(window.repaints(), 1); // the pass's own repaint; no glide ran
     EXPECT_EQ(window.steps(), 1);
     EXPECT_EQ(state.liveWeather.currentVisibility, 10);
     EXPECT_EQ(state.liveWeather.currentPressure, 1013);
@@ -227,7 +227,7 @@ TEST_F(LoopTest, IntervalOfTenMinutes)
     EXPECT_FALSE(changeMade());
     pass(3);
     EXPECT_TRUE(changeMade());
-    pass(3);  // counts the change at kStart + 603
+    pass(3); // counts the change at kStart + 603
     EXPECT_FALSE(changeMade());
     EXPECT_EQ(state.liveWeather.liveStepCount, 1);
     pass(596);
@@ -245,7 +245,7 @@ TEST(LoopRandomInterval, DrawnEveryPass)
 {
     struct Case {
         double r;
-        double dueFrom;  // seconds: 60 x Int(r x 8 + 5)
+        double dueFrom; // seconds: 60 x Int(r x 8 + 5)
     };
     for (const Case c : {Case{0.0, 300}, Case{0.5, 540}, Case{0.999, 720}}) {
         LoopRig rig;
@@ -275,11 +275,11 @@ TEST(LoopMidnight, MakesAChange)
         rig.start();
         rig.pass(30);
         EXPECT_FALSE(rig.changeMade()) << minutes;
-        rig.pass(61);  // 00:00:01
+        rig.pass(61); // 00:00:01
         EXPECT_TRUE(rig.changeMade()) << minutes;
         EXPECT_EQ(live.liveStepCount, 1) << minutes;
         EXPECT_DOUBLE_EQ(live.lastChangeTime, 1.0) << minutes;
-        rig.pass(3);  // counts the change of the previous pass as well
+        rig.pass(3); // counts the change of the previous pass as well
         EXPECT_EQ(live.liveStepCount, 2) << minutes;
         EXPECT_DOUBLE_EQ(live.lastChangeTime, 4.0) << minutes;
         rig.pass(3);
@@ -334,10 +334,10 @@ TEST_F(LoopTest, NewWindsOnlyAtTheFirstWeatherOrWhenFast)
         state.placeWeather.surfaceWindDir = 7;
         pass(600);
         EXPECT_TRUE(changeMade()) << knots;
-        pass(3);  // counts the change
+        pass(3); // counts the change
         return state.liveWeather.targetSurfaceWindSpeed != 77 || state.liveWeather.targetSurfaceWindDir != 7;
     };
-    EXPECT_TRUE(changeWithSentinelWinds(150));   // first change: liveStepCount still 0
+    EXPECT_TRUE(changeWithSentinelWinds(150)); // first change: liveStepCount still 0
     EXPECT_FALSE(changeWithSentinelWinds(150));
     EXPECT_FALSE(changeWithSentinelWinds(199.9));
     EXPECT_TRUE(changeWithSentinelWinds(250));
@@ -365,7 +365,7 @@ TEST_F(LoopTest, MissingLibraryInAPassEndsTheRunAsExitDoes)
     pass();
     link.unavailable = "TORMEL cannot load the link library ORVALINK.";
     EXPECT_EQ(pass(), PassOutcome::LinkUnavailable);
-    EXPECT_EQ(window.steps(), 1);  // no event step after the failed sleep
+    EXPECT_EQ(window.steps(), 1); // no event step after the failed sleep
     ASSERT_EQ(t.messages.shown().size(), 1u);
     EXPECT_EQ(t.messages.last().text, "TORMEL cannot load the link library ORVALINK.");
     EXPECT_TRUE(t.appExit.quitRequested());
@@ -406,7 +406,7 @@ TEST(LiveTargets, FromThePlaceWeather)
     w.surfaceWindTop = 333;
     w.surfaceWindSpeed = 17;
     w.surfaceWindDir = 359;
-    w.surfaceTemperature = 30;  // not the final one
+    w.surfaceTemperature = 30; // not the final one
     w.surfaceTemperatureFinal = -18;
     w.tempLayer1Alt = 914;
     w.tempLayer1C = 10;
@@ -421,17 +421,17 @@ TEST(LiveTargets, FromThePlaceWeather)
     EXPECT_EQ(live.targetCloudTop1, 3280);
     EXPECT_EQ(live.targetCloudCover1, 3);
     EXPECT_EQ(live.targetVisibility, 2.58);
-    EXPECT_EQ(live.targetCloudBase2, 9843);  // 9843.28
+    EXPECT_EQ(live.targetCloudBase2, 9843); // 9843.28
     EXPECT_EQ(live.targetCloudTop2, 0);
     EXPECT_EQ(live.targetCloudCover2, 8);
-    EXPECT_EQ(live.targetSurfaceWindTop, 1092);  // 1092.24
+    EXPECT_EQ(live.targetSurfaceWindTop, 1092); // 1092.24
     EXPECT_EQ(live.targetSurfaceWindSpeed, 17);
     EXPECT_EQ(live.targetSurfaceWindDir, 359);
-    EXPECT_EQ(live.targetSurfaceTempF, -1);  // -0.4
-    EXPECT_EQ(live.targetTempLayer1Alt, 2997);  // 2997.92
+    EXPECT_EQ(live.targetSurfaceTempF, -1);    // -0.4
+    EXPECT_EQ(live.targetTempLayer1Alt, 2997); // 2997.92
     EXPECT_EQ(live.targetTempLayer1F, 50);
-    EXPECT_EQ(live.targetTempLayer2F, 26);  // 26.6
+    EXPECT_EQ(live.targetTempLayer2F, 26); // 26.6
     EXPECT_EQ(live.targetTempLayer3F, -40);
-    EXPECT_EQ(live.targetPressure, 1013);  // 1013.3125
+    EXPECT_EQ(live.targetPressure, 1013); // 1013.3125
     EXPECT_EQ(live.currentCloudBase1, 777) << "the current values stay";
 }

@@ -47,6 +47,6 @@ TEST(ByteReader, ShortReadNamesOffsetAndField)
     EXPECT_FALSE(r.i32(4, "x").ok());
     EXPECT_TRUE(r.i16(5, "x").ok());
     EXPECT_FALSE(r.u8(7, "x").ok());
-    EXPECT_FALSE(r.u8(static_cast<std::size_t>(-1), "x").ok());  // no overflow past the end
+    EXPECT_FALSE(r.u8(static_cast<std::size_t>(-1), "x").ok()); // no overflow past the end
     EXPECT_EQ(r.f32(100, "lat").error().offset, 100u);
 }

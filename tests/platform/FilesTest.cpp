@@ -28,24 +28,23 @@ TEST(Files, ReplaceLeavesNoTemporaryAndKeepsOldFileOnFailure)
     EXPECT_FALSE(replaceFile(dir / "no/such/folder/f", std::string_view("x")));
 }
 
-TEST(Files, ReadAppendAndRemove)
+TEST(Files, ReadAndRemove)
 {
     TestSupport::TempDir dir;
     EXPECT_FALSE(readFileBytes(dir / "missing").has_value());
-    EXPECT_FALSE(readFileBytes(dir.path()).has_value());  // a folder is no file
+    EXPECT_FALSE(readFileBytes(dir.path()).has_value()); // a folder is no file
     const fs::path file = dir / "w.wx";
-    ASSERT_TRUE(appendFileBytes(file, Bytes{1, 2}));
-    ASSERT_TRUE(appendFileBytes(file, Bytes{3}));
+    ASSERT_TRUE(replaceFile(file, Bytes{1, 2, 3}));
     EXPECT_EQ(readFileBytes(file).value(), (Bytes{1, 2, 3}));
     EXPECT_TRUE(removeFileIfExists(file));
     EXPECT_FALSE(isRegularFile(file));
-    EXPECT_TRUE(removeFileIfExists(file));  // already gone: no error
+    EXPECT_TRUE(removeFileIfExists(file)); // already gone: no error
     dir.write("t.txt", "a\r\nb");
     EXPECT_EQ(readTextLines(dir / "t.txt").value(), (std::vector<std::string>{"a", "b"}));
 }
 
 // Bytes go to and from files unchanged, the ones that a text mode would take (CR LF, LF,
-// the end-of-file mark 0x1A) too, through every way of writing.
+// the end-of-file mark 0x1A) too.
 TEST(Files, BytesAreKeptAsTheyAre)
 {
     TestSupport::TempDir dir;
@@ -53,11 +52,7 @@ TEST(Files, BytesAreKeptAsTheyAre)
     const fs::path file = dir / "bytes.bin";
     ASSERT_TRUE(replaceFile(file, bytes));
     EXPECT_EQ(readFileBytes(file).value(), bytes);
-    ASSERT_TRUE(appendFileBytes(file, bytes));
-    Bytes twice = bytes;
-    twice.insert(twice.end(), bytes.begin(), bytes.end());
-    EXPECT_EQ(readFileBytes(file).value(), twice);
-    EXPECT_EQ(readFileText(file).value(), std::string(twice.begin(), twice.end()));
+    EXPECT_EQ(readFileText(file).value(), std::string(bytes.begin(), bytes.end()));
 }
 
 // A file that another program holds open (the simulator reading the weather file): Linux
@@ -103,7 +98,7 @@ TEST(Files, RemoveFileOrLinkDeletesNoFolder)
     const std::vector<Case> cases = {
         {"nothing", [&] { return dir / "missing.wx"; }, true, true},
         {"a file", [&] { return dir.write("file.wx", "records"); }, true, true},
-#ifndef _WIN32  // links are a Linux fact here
+#ifndef _WIN32 // links are a Linux fact here
         {"a link to a file",
          [&] {
              fs::create_symlink(target, dir / "link.wx");

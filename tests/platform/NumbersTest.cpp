@@ -15,9 +15,8 @@ TEST(NumberAtStart, TakesLeadingNumberOrZero)
         double expected;
     };
     const Case cases[] = {
-        {"  258 ", 258}, {"258", 258},  {"abc", 0},    {"", 0},       {" -3.5x", -3.5},
-        {"+7", 7},       {"12abc", 12}, {".5", 0.5},   {"1.", 1},     {"-", 0},
-        {"\t42", 42},    {"4 2", 4},    {" . ", 0},    {"0045", 45},
+        {"  258 ", 258}, {"258", 258}, {"abc", 0}, {"", 0},      {" -3.5x", -3.5}, {"+7", 7},  {"12abc", 12},
+        {".5", 0.5},     {"1.", 1},    {"-", 0},   {"\t42", 42}, {"4 2", 4},       {" . ", 0}, {"0045", 45},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(numberAtStart(c.text), c.expected) << '"' << c.text << '"';
@@ -40,8 +39,6 @@ TEST(Rounding, FloorAndTheNamedRules)
     EXPECT_EQ(roundHalfToEven(-2.5), -2);
     EXPECT_EQ(roundHalfToEven(-3.5), -4);
     EXPECT_EQ(roundHalfToEven(2.6), 3);
-    EXPECT_EQ(roundNearest(2.4), 2);
-    EXPECT_EQ(roundNearest(-2.6), -3);
 }
 
 TEST(NumberText, SettingsFormHasBlanksAroundDigits)
@@ -57,8 +54,9 @@ TEST(NumberText, SettingsFormHasBlanksAroundDigits)
 // can give: fractions, sixteen digits and more, tiny ones, the largest double.
 TEST(NumberText, SettingsFormReadsBackAsTheSameValue)
 {
-    const double cases[] = {0.1, 1.2345678, 1234567890123456.5, 1e15, 1e300, -2.5e-7, 4.9e-324,
-                            std::numeric_limits<double>::max(), -0.0, 6000, 123456789012345678.0};
+    const double cases[] = {
+        0.1,  1.2345678, 1234567890123456.5,  1e15, 1e300, -2.5e-7, 4.9e-324, std::numeric_limits<double>::max(),
+        -0.0, 6000,      123456789012345678.0};
     for (const double v : cases) {
         const std::string text = numberFieldText(v);
         EXPECT_EQ(text.find('e'), std::string::npos) << text;

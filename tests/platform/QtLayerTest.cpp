@@ -39,7 +39,10 @@ TEST(QtMessages, ShowsExactTitleTextIconAndReturnsTheAnswer)
             icon = box->icon();
             box->button(QMessageBox::Ok)->click();
         });
-        EXPECT_EQ(messages.show("M\xFC" "nchen", c.title, c.icon), MessageAnswer::Ok);
+        EXPECT_EQ(messages.show("M\xFC"
+                                "nchen",
+                                c.title, c.icon),
+                  MessageAnswer::Ok);
         EXPECT_EQ(title.toStdString(), c.title);
         EXPECT_EQ(text, QString::fromUtf8("M\xC3\xBCnchen"));
         EXPECT_EQ(icon, c.qtIcon);
@@ -111,7 +114,7 @@ TEST(QtEventPump, RepaintsTheWindowAndRunsPendingEventsOnce)
     auto* gone = new PaintCounter;
     Ui::QtEventPump pump(*gone);
     delete gone;
-    pump.repaint();  // the window has been destroyed: nothing to draw
+    pump.repaint(); // the window has been destroyed: nothing to draw
 }
 
 TEST(QtText, ConvertsTheCodePage)

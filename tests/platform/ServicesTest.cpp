@@ -36,7 +36,7 @@ TEST(Random, DrawIsFloorOfScaledR)
     EXPECT_EQ(random.draw(-2, 1), -1);
     EXPECT_EQ(random.draw(-2, 1), 1);
     EXPECT_EQ(random.draw(10, 39), 25);
-    EXPECT_EQ(random.next(), 0.5);  // exhausted: the last value repeats
+    EXPECT_EQ(random.next(), 0.5); // exhausted: the last value repeats
     EXPECT_EQ(random.drawsTaken(), 6u);
     random.reseed(3600.25);
     EXPECT_EQ(random.reseeds(), std::vector<double>{3600.25});
@@ -67,7 +67,7 @@ TEST(Clock, FixedClockAndDayOfYear)
     FixedClock clock(LocalDateTime{2000, 3, 1, 0, 0, 0, 0.0});
     clock.setTime(13, 30, 15, 0.5);
     EXPECT_DOUBLE_EQ(clock.secondsSinceMidnight(), 13 * 3600 + 30 * 60 + 15.5);
-    EXPECT_EQ(clock.now().dayOfYear(), 61);  // 2000 is a leap year
+    EXPECT_EQ(clock.now().dayOfYear(), 61); // 2000 is a leap year
     EXPECT_EQ((LocalDateTime{1999, 3, 1}).dayOfYear(), 60);
     EXPECT_EQ((LocalDateTime{2000, 12, 31}).dayOfYear(), 366);
 
@@ -78,8 +78,8 @@ TEST(Clock, FixedClockAndDayOfYear)
     EXPECT_DOUBLE_EQ(late.secondsSinceMidnight(), 23 * 3600 + 59 * 60 + 3.0);
     late.advance(58.5);
     EXPECT_EQ((std::array{late.now().year, late.now().month, late.now().day, late.now().hour, late.now().minute,
-                  late.now().second}),
-        (std::array{2000, 1, 1, 0, 0, 1}));
+                          late.now().second}),
+              (std::array{2000, 1, 1, 0, 0, 1}));
     EXPECT_DOUBLE_EQ(late.secondsSinceMidnight(), 1.5);
     FixedClock leap(LocalDateTime{2000, 2, 28, 12, 0, 0, 12 * 3600.0});
     leap.advance(86400.0);

@@ -21,13 +21,13 @@ struct SimulatorFolder : testing::Test {
     {
         root.write("FS2000/Pilots/Tormel.flt", "x");
         root.write("FS2000/WEATHER/Icao Pos.bin", "x");
-        root.write("FS2000/Fl\xC3\x9CGE/a.txt", "x");  // "FLÜGE" in UTF-8
+        root.write("FS2000/Fl\xC3\x9CGE/a.txt", "x"); // "FLÜGE" in UTF-8
     }
 };
 
 struct Case {
     const char* text;
-    const char* onDisk;  // below the root, UTF-8
+    const char* onDisk; // below the root, UTF-8
 };
 
 // Windows-1252 text of the existing files, and where each lies.
@@ -37,9 +37,9 @@ const Case kExisting[] = {
     {"C:/FS2000/PILOTS/TORMEL.FLT", "FS2000/Pilots/Tormel.flt"},
     {"C:\\FS2000\\Pilots\\", "FS2000/Pilots"},
     {"C:\\FS2000\\\\pilots\\.\\..\\weather", "FS2000/WEATHER"},
-    {"\\FS2000\\pilots\\tormel.flt", "FS2000/Pilots/Tormel.flt"},   // current drive
-    {"C:\\FS2000\\fl\xFCge\\A.TXT", "FS2000/Fl\xC3\x9CGE/a.txt"},   // Windows-1252 text
-    {"C:\\..\\FS2000", "FS2000"},                                   // no climbing out of the root
+    {"\\FS2000\\pilots\\tormel.flt", "FS2000/Pilots/Tormel.flt"}, // current drive
+    {"C:\\FS2000\\fl\xFCge\\A.TXT", "FS2000/Fl\xC3\x9CGE/a.txt"}, // Windows-1252 text
+    {"C:\\..\\FS2000", "FS2000"},                                 // no climbing out of the root
 };
 
 // The Windows text of a real path: its drive letter (on Linux "C:", which maps to "/"),
@@ -77,8 +77,7 @@ TEST_F(SimulatorFolder, TakesTheNamesOnDisk)
 TEST_F(SimulatorFolder, NewFilesKeepTheirGivenNameInTheFolderFound)
 {
     EXPECT_EQ(paths.resolve("C:\\fs2000\\PILOTS\\tormel.wx"), root.path() / "FS2000/Pilots/tormel.wx");
-    EXPECT_EQ(paths.resolve("C:\\fs2000\\New Folder\\Deeper\\f.txt"),
-              root.path() / "FS2000/New Folder/Deeper/f.txt");
+    EXPECT_EQ(paths.resolve("C:\\fs2000\\New Folder\\Deeper\\f.txt"), root.path() / "FS2000/New Folder/Deeper/f.txt");
 }
 
 // Linux only: a drive letter that is not configured maps to "/".
@@ -130,12 +129,4 @@ TEST(WinPathDefault, RealFoldersByTheirWindowsText)
     const fs::path made = paths.resolve(folderText + "\\Neu \xE4.wx");
     ASSERT_TRUE(fs::equivalent(made.parent_path(), existing.parent_path(), ec)) << made;
     EXPECT_EQ(made.filename(), fs::path(u8"Neu \u00e4.wx"));
-}
-
-TEST(WinPathText, SplitsFolderAndFileName)
-{
-    EXPECT_EQ(WinPath::folderOf("C:\\FS2000\\pilots\\a.flt"), "C:\\FS2000\\pilots");
-    EXPECT_EQ(WinPath::fileNameOf("C:\\FS2000\\pilots\\a.flt"), "a.flt");
-    EXPECT_EQ(WinPath::folderOf("a.flt"), "");
-    EXPECT_EQ(WinPath::fileNameOf("a.flt"), "a.flt");
 }

@@ -63,7 +63,7 @@ TEST_F(AirportSearchTest, EmptyTextShowsTheRecordsInFileOrderThenStartsAgain)
     EXPECT_EQ(shown.title, "");
     EXPECT_EQ(shown.icon, Platform::MessageIcon::Exclamation);
     EXPECT_EQ(window.caption(), "Search");
-    EXPECT_EQ(window.result(), "EGLL - London Heathrow    ");  // the last result stays shown
+    EXPECT_EQ(window.result(), "EGLL - London Heathrow    "); // the last result stays shown
     EXPECT_EQ(state.fileSelection.searchRecordsPassed, 0);
     EXPECT_EQ(state.fileSelection.lastSearchResult, "");
 
@@ -76,7 +76,7 @@ TEST_F(AirportSearchTest, SearchIgnoresCaseAndSeesCharacters24To30)
                    record("LFPG", "Paris De Gaulle", " FR")});
     EXPECT_EQ(click("heath"), "EGLL - London Heathrow    ");
     EXPECT_EQ(click("heath"), "");
-    EXPECT_EQ(click(" fr"), "LFPG - Paris De Gaulle    ");  // found by its country, not by its name
+    EXPECT_EQ(click(" fr"), "LFPG - Paris De Gaulle    "); // found by its country, not by its name
 }
 
 TEST_F(AirportSearchTest, ChangingTheTextGoesOnFromTheLastResult)

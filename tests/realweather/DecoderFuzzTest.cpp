@@ -42,12 +42,24 @@ std::string mutate(std::string text, std::mt19937& rng)
         }
         const std::size_t at = pick(text.size());
         switch (pick(6)) {
-        case 0: text[at] = alphabet[pick(alphabet.size())]; break;
-        case 1: text.insert(at, 1, alphabet[pick(alphabet.size())]); break;
-        case 2: text.erase(at, 1 + pick(8)); break;
-        case 3: text.resize(at); break;
-        case 4: text.insert(at, text.substr(pick(text.size()), 1 + pick(12))); break;
-        default: text.insert(at, std::string(1 + pick(200), '9')); break;  // very long numbers
+        case 0:
+            text[at] = alphabet[pick(alphabet.size())];
+            break;
+        case 1:
+            text.insert(at, 1, alphabet[pick(alphabet.size())]);
+            break;
+        case 2:
+            text.erase(at, 1 + pick(8));
+            break;
+        case 3:
+            text.resize(at);
+            break;
+        case 4:
+            text.insert(at, text.substr(pick(text.size()), 1 + pick(12)));
+            break;
+        default:
+            text.insert(at, std::string(1 + pick(200), '9'));
+            break; // very long numbers
         }
     }
     return text;

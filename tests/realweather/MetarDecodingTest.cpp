@@ -51,7 +51,7 @@ TEST(MetarDecoding, WindDirectionInCircleUnitsAndBytes)
 {
     Decoded d;
     const auto& r = d.decode("EDDF 191250Z 27015G30KT 9999 FEW030 06/02 Q1012", kStandard);
-    EXPECT_EQ(r.reportWindDirUnits, 49150);  // 182.04 x 270, rounded down
+    EXPECT_EQ(r.reportWindDirUnits, 49150); // 182.04 x 270, rounded down
     EXPECT_EQ(r.reportWindDirHigh, 191);
     EXPECT_EQ(r.reportWindDirLow, 254);
 }
@@ -166,12 +166,33 @@ TEST(MetarDecoding, TheReportsOwnGroupsEndAtEveryTrend)
 {
     const TrendCase cases[] = {
         {"YSSY 191300Z 18012KT 3000 BR BKN008 14/13 Q1018 FM1500 20015KT 9999 SCT030", {}, 3000, 243, 6, 0, 0, 180, 12},
-        {"YSCB 191300Z 31010KT 9999 FEW045 12/M01 Q1020 FM1400 32012KT 9999 BKN030", {0.0, 0.0}, 10000, 0, 0, 1371, 1,
-         310, 10},
-        {"YMML 191300Z 35015KT 9999 -SHRA FEW012 BKN040 17/12 Q1009 INTER 1300/1600 3000 SHRA BKN008", {0.0, 0.0},
-         10000, 1219, 6, 365, 1, 350, 15},
-        {"YBCS 191300Z 12012KT 8000 -SHRA SCT020 BKN035 27/23 Q1013 INTER 1300/1600 9999 BKN010", {}, 8000, 1067, 6,
-         609, 3, 120, 12},
+        {"YSCB 191300Z 31010KT 9999 FEW045 12/M01 Q1020 FM1400 32012KT 9999 BKN030",
+         {0.0, 0.0},
+         10000,
+         0,
+         0,
+         1371,
+         1,
+         310,
+         10},
+        {"YMML 191300Z 35015KT 9999 -SHRA FEW012 BKN040 17/12 Q1009 INTER 1300/1600 3000 SHRA BKN008",
+         {0.0, 0.0},
+         10000,
+         1219,
+         6,
+         365,
+         1,
+         350,
+         15},
+        {"YBCS 191300Z 12012KT 8000 -SHRA SCT020 BKN035 27/23 Q1013 INTER 1300/1600 9999 BKN010",
+         {},
+         8000,
+         1067,
+         6,
+         609,
+         3,
+         120,
+         12},
         {"YBBN 191300Z 09010KT 6000 FEW030 26/20 Q1015 PROB30 0800 TSRA BKN010CB", {}, 6000, 0, 0, 914, 1, 90, 10},
         {"YPPH 191300Z 24012KT 7000 FEW040 23/12 Q1017 PROB40 9999 OVC006", {}, 7000, 0, 0, 1219, 1, 240, 12},
         // A wind group of the forecast period does not stand in for the report's own.
@@ -202,13 +223,13 @@ TEST(MetarDecoding, CavokMarksTheCloudBoxesAndKeepsTheClouds)
     EXPECT_EQ(r.reportVisibility, 10000);
     for (const auto box : {ReportBox::Text5, ReportBox::Text7, ReportBox::Text9, ReportBox::Text11})
         EXPECT_EQ(d.box(box), "(CAVOK)");
-    EXPECT_EQ(r.reportCloudBase2, 1524);  // the few group read before stays
+    EXPECT_EQ(r.reportCloudBase2, 1524); // the few group read before stays
 }
 
 TEST(MetarDecoding, VisibilityAboveTheTableIsUnlimitedWithTheTopClass)
 {
     Decoded d;
-    d.state.placeWeather.visibilityClass = 7;  // left by an earlier report
+    d.state.placeWeather.visibilityClass = 7; // left by an earlier report
     d.state.placeWeather.visibility = 8000;
     d.decode("KBUR 191253Z 00000KT 50SM SKC 18/02 A3001", kStandard);
     EXPECT_EQ(d.state.placeWeather.visibilityClass, 1);
@@ -226,7 +247,8 @@ struct CloudCase {
 
 TEST(MetarDecoding, CloudLayersMergedIntoTwoInMetres)
 {
-    const std::string farBroken = "EDDF 191250Z 24012KT 9999 SCT030 06/02 Q1012 RMK " + std::string(60, 'X') + " BKN050";
+    const std::string farBroken = "EDDF 191250Z 24012KT 9999 SCT030 06/02 Q1012 RMK " + std::string(60, 'X') +
+                                  " BKN050";
     const CloudCase cases[] = {
         {"EDDF 191250Z 24012KT 9999 BKN020 OVC050 06/02 Q1012", 609, 6, 1524, 8},
         {"EDDF 191250Z 24012KT 9999 SCT010 BKN030 06/02 Q1012", 914, 6, 304, 3},
@@ -342,7 +364,8 @@ TEST(MetarDecoding, TemperatureFromTheTemperatureGroup)
         const auto& r = d.decode(c.line, kStandard, {0.5});
         EXPECT_EQ(r.reportTemperature, c.celsius);
         EXPECT_EQ(r.temperatureReported, c.reported);
-        EXPECT_EQ(d.box(ReportBox::Label8), "Temp. (\xB0" "C)");
+        EXPECT_EQ(d.box(ReportBox::Label8), "Temp. (\xB0"
+                                            "C)");
         EXPECT_EQ(d.box(ReportBox::Text17), c.reported ? RealWeather::shownNumber(c.celsius) : "no inform.");
     }
 }

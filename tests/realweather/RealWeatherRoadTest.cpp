@@ -114,8 +114,8 @@ struct RealWeatherRoadTest : ::testing::Test {
     WindowServices t{Platform::LocalDateTime{2000, 12, 19, 13, 0, 0, 13 * 3600.0}};
     State::ProgramState state;
     std::shared_ptr<Platform::RecordingPrinter> printer = std::make_shared<Platform::RecordingPrinter>();
-    std::shared_ptr<RealWeather::Ui::RealWeatherRoad> road =
-        std::make_shared<RealWeather::Ui::RealWeatherRoad>(printer);
+    std::shared_ptr<RealWeather::Ui::RealWeatherRoad> road = std::make_shared<RealWeather::Ui::RealWeatherRoad>(
+        printer);
     std::unique_ptr<App::Ui::Shell> shell;
     Demo::DemoFolderResult demo = Demo::makeDemoFolder(t.programDir.path());
 
@@ -153,8 +153,8 @@ struct RealWeatherRoadTest : ::testing::Test {
     }
     std::vector<std::int32_t> weatherStations() const
     {
-        return WeatherRunTest::stationsOf(WeatherRunTest::recordsOf(
-            Platform::readFileBytes(pilots("tormel.wx")).value_or(Platform::Bytes{})));
+        return WeatherRunTest::stationsOf(
+            WeatherRunTest::recordsOf(Platform::readFileBytes(pilots("tormel.wx")).value_or(Platform::Bytes{})));
     }
 
     // "R&eal Weather", then the departure and destination by their codes and "&OK".
@@ -262,7 +262,7 @@ TEST_F(RealWeatherRoadTest, MetarReportsAllAtOnce)
     chooseAirports();
     chooseReportFile("metar.txt");
     const auto& metar = Fixtures::metarStandardLines();
-    for (const auto& line : {metar[0], metar[5], metar[1]})  // EDDF, LSZH, EGLL
+    for (const auto& line : {metar[0], metar[5], metar[1]}) // EDDF, LSZH, EGLL
         pick(line);
     click("Form25", "Command2");
     settle();
@@ -277,7 +277,8 @@ TEST_F(RealWeatherRoadTest, MetarReportsAllAtOnce)
     EXPECT_FALSE(child<QPushButton>(window, "Command3")->isVisibleTo(window));
     EXPECT_FALSE(child<QPushButton>(window, "Command5")->isVisibleTo(window));
     EXPECT_EQ(text("Form11", "Text1").left(4), QStringLiteral("EGLL"));
-    EXPECT_EQ(text("Form11", "Label8"), QString::fromUtf8("Temp. (\xC2\xB0" "C)"));
+    EXPECT_EQ(text("Form11", "Label8"), QString::fromUtf8("Temp. (\xC2\xB0"
+                                                          "C)"));
     // The report's texts show their start, also where the box is too narrow for them.
     for (const QLineEdit* box : window->findChildren<QLineEdit*>())
         EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString() << ": " << box->text().toStdString();
@@ -289,8 +290,8 @@ TEST_F(RealWeatherRoadTest, AMoveByTheKeyboardDecodesTheStationItLandsOn)
     chooseAirports();
     chooseReportFile("metar.txt");
     const auto& metar = Fixtures::metarStandardLines();
-    pick(metar[0]);  // EDDF
-    pick(metar[1]);  // EGLL
+    pick(metar[0]); // EDDF
+    pick(metar[1]); // EGLL
     click("Form25", "Command2");
     settle();
     clickRow("Form11", "List1", 0);
@@ -336,7 +337,7 @@ TEST_F(RealWeatherRoadTest, ANewRoadWhileTheWindowIsOpenStartsWithItsOwnReportsO
     clickRow("Form11", "List1", 0);
     EXPECT_EQ(text("Form11", "Text1").left(4), QStringLiteral("KJFK"));
     click("Form11", "Command3");
-    EXPECT_EQ(weatherStations(), (std::vector<std::int32_t>{-1}));  // a first airport again
+    EXPECT_EQ(weatherStations(), (std::vector<std::int32_t>{-1})); // a first airport again
 }
 
 TEST_F(RealWeatherRoadTest, AFileWithoutReportsKeepsOkDisabled)

@@ -117,7 +117,7 @@ TEST_F(RealWeatherRunTest, AStationOutsideTheStationListCannotBeSelected)
 struct AllAirportsCase {
     const char* what;
     std::vector<std::string> lines;
-    std::vector<std::string> expectedStations;  // "" for the world record
+    std::vector<std::string> expectedStations; // "" for the world record
     std::size_t messages;
 };
 
@@ -210,9 +210,9 @@ TEST_F(RealWeatherRunTest, SelectAllAfterASelectionStartsANewWeatherFileFromItsF
 TEST_F(RealWeatherRunTest, TheFirstAirportDrawsTheSeasonOfItsOwnRun)
 {
     state.settings.seasonSetting = "e";
-    state.flightPlanLeg.weatherRecordCount = 3;  // as a route before left it
-    state.placeWeather.seasonCode = 0;           // winter, drawn for that route
-    Platform::ScriptedRandom late({0.99});       // every draw at the top of its range: autumn
+    state.flightPlanLeg.weatherRecordCount = 3; // as a route before left it
+    state.placeWeather.seasonCode = 0;          // winter, drawn for that route
+    Platform::ScriptedRandom late({0.99});      // every draw at the top of its range: autumn
     const State::Services services{s.t.messages, late, s.t.clock, s.t.appExit, s.t.programFolder, s.t.winPath};
     picked({"EDDF 191250Z 24012KT 9999 FEW030 Q1012"});
     window.click(0);
@@ -229,14 +229,10 @@ TEST_F(RealWeatherRunTest, TheFirstAirportDrawsTheSeasonOfItsOwnRun)
 TEST_F(RealWeatherRunTest, AnOddLfOnlyMetarFileAllTheWay)
 {
     const std::vector<std::string> file{
-        "2000/12/19 12:50",
-        "EDDF 191250Z 24012KT 0600 FG BKN002 01/01 Q1020 BECMG 9999",
-        "2000/12/19 12:50",
-        "LSGG 191250Z 22008KT 6000 BKN012 OVC030 04/02 Q1018 RMK VIS 1400V9999 OVC080",
-        "LSZH 191250Z NIL=",
-        "LOWW 191300Z AUTO 30022G35KT 9999 -SN FEW015 BKN030 M01/M05 Q1015 TEMPO CAVOK",
-        "EDDM 191250Z 07004KT",
-        "",
+        "2000/12/19 12:50",     "EDDF 191250Z 24012KT 0600 FG BKN002 01/01 Q1020 BECMG 9999",
+        "2000/12/19 12:50",     "LSGG 191250Z 22008KT 6000 BKN012 OVC030 04/02 Q1018 RMK VIS 1400V9999 OVC080",
+        "LSZH 191250Z NIL=",    "LOWW 191300Z AUTO 30022G35KT 9999 -SN FEW015 BKN030 M01/M05 Q1015 TEMPO CAVOK",
+        "EDDM 191250Z 07004KT", "",
     };
     std::string text;
     for (const auto& line : file)
@@ -260,9 +256,9 @@ TEST_F(RealWeatherRunTest, AnOddLfOnlyMetarFileAllTheWay)
     EXPECT_EQ(window.codes(), (std::vector<std::string>{"LOWW", "EDDF", "EDDM", "LSGG"}));
 
     click(1);
-    EXPECT_EQ(window.box(RealWeather::ReportBox::Text13), "600");  // the trend's 9999 is no part of it
+    EXPECT_EQ(window.box(RealWeather::ReportBox::Text13), "600"); // the trend's 9999 is no part of it
     click(3);
-    EXPECT_EQ(window.box(RealWeather::ReportBox::Text9).substr(0, 8), "Overcast");  // the report's own OVC030
+    EXPECT_EQ(window.box(RealWeather::ReportBox::Text9).substr(0, 8), "Overcast"); // the report's own OVC030
     EXPECT_EQ(window.box(RealWeather::ReportBox::Text10), "3000");
 
     selectAll();
@@ -272,7 +268,7 @@ TEST_F(RealWeatherRunTest, AnOddLfOnlyMetarFileAllTheWay)
     ASSERT_FALSE(stations.empty());
     EXPECT_EQ(stations[0], -1);
     EXPECT_EQ(state.decodedReport.airportsSelected, 4);
-    EXPECT_EQ(stations[1], demoStation("EDDF"));  // the second station's copy of the world record
+    EXPECT_EQ(stations[1], demoStation("EDDF")); // the second station's copy of the world record
     EXPECT_TRUE(s.t.messages.shown().empty());
 }
 
@@ -302,7 +298,7 @@ TEST_F(RealWeatherRunTest, NoMoreAirportsDeletesTheWorkFile)
     ASSERT_TRUE(std::filesystem::exists(s.t.programDir / "temp.rwx"));
     RealWeather::closeRealWeather(s);
     EXPECT_FALSE(std::filesystem::exists(s.t.programDir / "temp.rwx"));
-    RealWeather::closeRealWeather(s);  // a missing file is no error
+    RealWeather::closeRealWeather(s); // a missing file is no error
     EXPECT_TRUE(s.t.messages.shown().empty());
 }
 

@@ -34,10 +34,13 @@ protected:
         state.runState.realWeatherMode = 1;
         state.fileSelection.airportDatabaseName = "airporta.tmd";
         t.driveC.write("FS2000/weather/ICAO POS.BIN",
-                       Fixtures::stationListBytes(std::vector<Fixtures::StationEntry>{
-                           {"EDDF", 50.0333f, 8.5706f, 111}, {"EGLL", 51.4706f, 359.5381f, 25},
-                           {"EDDM", 48.3538f, 11.7861f, 453}, {"KDCA", 38.8521f, 282.9625f, 5}}));
-        t.programDir.write("airporta.tmd", nameRecord("EDDF", "Frankfurt Main") + nameRecord("EGLL", "London Heathrow") +
+                       Fixtures::stationListBytes(
+                           std::vector<Fixtures::StationEntry>{{"EDDF", 50.0333f, 8.5706f, 111},
+                                                               {"EGLL", 51.4706f, 359.5381f, 25},
+                                                               {"EDDM", 48.3538f, 11.7861f, 453},
+                                                               {"KDCA", 38.8521f, 282.9625f, 5}}));
+        t.programDir.write("airporta.tmd", nameRecord("EDDF", "Frankfurt Main") +
+                                               nameRecord("EGLL", "London Heathrow") +
                                                nameRecord("KDCA", "Washington National"));
     }
 
@@ -172,14 +175,15 @@ TEST(DemoReports, EveryDemoReportIsNamedDecodedAndFound)
         // As the import leaves it: the line ends repaired.
         const auto text = Platform::readFileText(t.driveC / "reports" / file.name);
         ASSERT_TRUE(text.has_value());
-        ASSERT_TRUE(Platform::replaceFile(t.programDir / "temp.rwx", std::string_view(RealWeather::repairLineEnds(*text))));
+        ASSERT_TRUE(
+            Platform::replaceFile(t.programDir / "temp.rwx", std::string_view(RealWeather::repairLineEnds(*text))));
         int kind = 7;
         ASSERT_EQ(RealWeather::detectReportKind(*text, kind), RealWeather::KindDetection::Found);
         ASSERT_EQ(kind, file.kind);
         state.fileSelection.reportKind = kind;
         auto lines = RealWeather::readReportLines(t.programDir / "temp.rwx", kind);
         ASSERT_TRUE(lines.has_value());
-        ASSERT_EQ(lines->size(), file.reports);  // the SA file's header and empty line are lines too
+        ASSERT_EQ(lines->size(), file.reports); // the SA file's header and empty line are lines too
 
         RealWeather::FakeStationEntries entries;
         RealWeather::RecordingReportValues boxes;
@@ -187,7 +191,7 @@ TEST(DemoReports, EveryDemoReportIsNamedDecodedAndFound)
         for (std::size_t i = 0; i < lines->size(); ++i) {
             const std::string code = RealWeather::stationCodeOf((*lines)[i], kind);
             if (code.empty() || code.starts_with("SURF"))
-                continue;  // the SA file's header and empty line
+                continue; // the SA file's header and empty line
             SCOPED_TRACE(code);
             entries.select(static_cast<int>(i), code);
             RealWeather::decodeSelectedReport(state, t, entries, boxes);

@@ -20,7 +20,7 @@ struct KindCase {
     const char* name;
     std::string text;
     KindDetection outcome;
-    int kind;  // reportKind afterwards; it starts at 7
+    int kind; // reportKind afterwards; it starts at 7
 };
 
 TEST(ReportFiles, KindOfTheFirstLineThatPassesATest)
@@ -37,8 +37,8 @@ TEST(ReportFiles, KindOfTheFirstLineThatPassesATest)
         {"automatic station", reportFileText({"KIAD 191252Z AUTO 32009 10SM CLR"}), KindDetection::Found, 3},
         {"SA first, METAR after", reportFileText({"DCA SA 1750 CLR 10", "EDDF 191250Z 24012KT 9999"}),
          KindDetection::Found, 0},
-        {"LF-only file starting with a report",
-         reportFileText(Fixtures::metarStandardLines(), ReportLineEnds::LfOnly), KindDetection::Found, 3},
+        {"LF-only file starting with a report", reportFileText(Fixtures::metarStandardLines(), ReportLineEnds::LfOnly),
+         KindDetection::Found, 3},
         // An LF alone ends a line too: a file downloaded today is read line by line.
         {"LF-only file starting with a date line",
          Fixtures::reportFileText({"2000/12/19 12:50", "EDDF 191250Z 24012KT 9999"}, ReportLineEnds::LfOnly),
@@ -124,14 +124,14 @@ struct LineCase {
     const char* line;
     int kind;
     bool report;
-    bool listed;  // by the picker
+    bool listed; // by the picker
 };
 
 TEST(ReportFiles, OneRuleForReportLines)
 {
     const LineCase cases[] = {
         {"EDDF 24012KT 9999 FEW030 06/02 Q1012", 1, true, true},
-        {"KTEB 9999", 1, false, false},  // its only KT stands in the station code
+        {"KTEB 9999", 1, false, false}, // its only KT stands in the station code
         {"<pre>EDDF 24012KT 9999", 1, false, false},
         {" EDDF 24012KT 9999", 1, false, false},
         {"2000/12/19 12:50", 1, false, false},
@@ -142,7 +142,7 @@ TEST(ReportFiles, OneRuleForReportLines)
         {"EDDF 191250Z 24012KT 9999 FEW030", 3, true, true},
         {"EGLL 191250Z 23015G27KT 9999 SCT012", 3, true, true},
         {"KIAD 191252Z AUTO 32009KT 10SM CLR", 3, true, true},
-        {"EDDM 191250Z 07004MPS 0300 FG", 3, true, true},   // "ED" stations need no knots
+        {"EDDM 191250Z 07004MPS 0300 FG", 3, true, true}, // "ED" stations need no knots
         {"UUEE 191300Z 21007MPS 9999 -SN", 3, false, false},
         {"KXYZ 191250Z 270105KT 1SM", 3, false, false},
         {"2000/12/19 12:50", 3, false, false},

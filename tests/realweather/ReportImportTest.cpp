@@ -50,10 +50,10 @@ TEST_F(ReportImportTest, ReportLinesAreListedSortedAndBecomeTheWorkFile)
     ASSERT_TRUE(RealWeather::importRealWeatherReports(state, t, picker.reportList()));
 
     auto expected = Fixtures::metarStandardLines();
-    std::sort(expected.begin(), expected.end());  // all codes are upper case: plain order is the list's
+    std::sort(expected.begin(), expected.end()); // all codes are upper case: plain order is the list's
     EXPECT_EQ(picker.list().lines(), expected);
     EXPECT_EQ(workFile(), crlf(expected));
-    EXPECT_EQ(fileText(source), page);  // the report file is only read
+    EXPECT_EQ(fileText(source), page); // the report file is only read
     EXPECT_FALSE(picker.useEnabled());
     EXPECT_FALSE(picker.doneEnabled());
 }
@@ -116,7 +116,7 @@ TEST_F(ReportImportTest, PicksKeepTheirOrderAndRepetitionsWhileThePickerIsSorted
     const std::string edd = "EDDF 191250Z 24012KT 9999 FEW030 BKN045 06/02 Q1012 NOSIG";
     pick(lsz);
     EXPECT_TRUE(picker.doneEnabled());
-    EXPECT_FALSE(picker.useEnabled());  // until the next click
+    EXPECT_FALSE(picker.useEnabled()); // until the next click
     pick(edd);
     pick(lsz);
     EXPECT_EQ(chosenFile(), crlf({lsz, edd, lsz}));
@@ -188,7 +188,7 @@ TEST_F(ReportImportTest, AtMost12001ReportLinesAreListedAndPicked)
     EXPECT_EQ(picker.list().lines().size(), 12001u);
 
     t.programDir.write("temp2.rwx", crlf(std::vector<std::string>(12001, lines[0])));
-    pick(lines[1]);  // one more than the run takes: ignored
+    pick(lines[1]); // one more than the run takes: ignored
     EXPECT_EQ(Platform::readTextLines(t.programDir / "temp2.rwx")->size(), 12001u);
     RealWeather::finishReportChoice(state, t, window);
     EXPECT_EQ(window.stationCount(), 12001u);

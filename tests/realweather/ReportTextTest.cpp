@@ -23,8 +23,8 @@ struct NumberCase {
 TEST(ReportText, NumberAtIgnoresBlanksAndStopsAtTheFirstOtherCharacter)
 {
     const NumberCase cases[] = {
-        {"12 ", 12}, {" 5", 5}, {"1 2", 12}, {"E12", 0}, {"10SM", 10}, {"M05", 0},
-        {"-5/", -5}, {"0.5", 0.5}, {"", 0}, {"   ", 0},
+        {"12 ", 12}, {" 5", 5},   {"1 2", 12},  {"E12", 0}, {"10SM", 10},
+        {"M05", 0},  {"-5/", -5}, {"0.5", 0.5}, {"", 0},    {"   ", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -65,9 +65,10 @@ std::vector<std::string> linesToRead()
     auto lines = Fixtures::metarStandardLines();
     for (const auto& line : Fixtures::saReportLines())
         lines.push_back(line);
-    lines.insert(lines.end(), {"XXX SA 1200 -0.3/-1.5/0.1/", "YUL SA 1200 M8 OVC 2S- 090/-12/+15/-2012/992",
-                               "A\t-12 \t 7.25 1234567890123456789 .5 -.5 - 5 -0 00012",
-                               "EDDF 191250Z 2401KKT SSM BBKN //-1.5/ 99999 1234567890123456789012345678901234567", ""});
+    lines.insert(lines.end(),
+                 {"XXX SA 1200 -0.3/-1.5/0.1/", "YUL SA 1200 M8 OVC 2S- 090/-12/+15/-2012/992",
+                  "A\t-12 \t 7.25 1234567890123456789 .5 -.5 - 5 -0 00012",
+                  "EDDF 191250Z 2401KKT SSM BBKN //-1.5/ 99999 1234567890123456789012345678901234567", ""});
     return lines;
 }
 
@@ -88,14 +89,15 @@ TEST(ReportText, NumbersAndSearchesAsTheGeneralReadersGiveThem)
                 ASSERT_EQ(read, expected) << p << " " << n;
                 ASSERT_EQ(std::signbit(read), std::signbit(expected)) << p << " " << n;
             }
-            const std::vector<std::string> words{"KT",    " RMK", "SM", "/",  "9999", "CAVOK",   "BKN",
-                                                 " ",     "-1.5/", "Z", "99", "/-1",  line,      line + "X",
-                                                 line.empty() ? "" : line.substr(line.size() - 1)};
+            const std::vector<std::string> words{"KT",  " RMK",     "SM",
+                                                 "/",   "9999",     "CAVOK",
+                                                 "BKN", " ",        "-1.5/",
+                                                 "Z",   "99",       "/-1",
+                                                 line,  line + "X", line.empty() ? "" : line.substr(line.size() - 1)};
             for (const auto& word : words) {
                 const std::size_t from = static_cast<std::size_t>(std::max<Pos>(p, 1) - 1);
                 const std::size_t found = from > line.size() ? std::string::npos : line.find(word, from);
-                const Pos expected =
-                    word.empty() || found == std::string::npos ? 0 : static_cast<Pos>(found) + 1;
+                const Pos expected = word.empty() || found == std::string::npos ? 0 : static_cast<Pos>(found) + 1;
                 ASSERT_EQ(RealWeather::searchFrom(line, word, p), expected) << p << " " << word;
             }
         }

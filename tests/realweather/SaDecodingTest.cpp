@@ -72,7 +72,7 @@ TEST(SaDecoding, EstimatedWindAndGusts)
     Decoded gust;
     const auto& g = gust.decode("ORD SA 1750 M12 OVC 15+ 089/28/20/3015G25/993", kSa, {0.5});
     EXPECT_EQ(g.reportWindDirection, 300);
-    EXPECT_EQ(g.reportWindSpeed, 15);  // the gust is not read
+    EXPECT_EQ(g.reportWindSpeed, 15); // the gust is not read
     EXPECT_EQ(g.reportTemperature, -3);
 }
 
@@ -231,7 +231,7 @@ TEST(SaDecoding, TheReportBoxShowsTheLinesOwnType)
     Decoded d;
     d.decode("DCA SP 1812 E8 OVC 2R- 128/60/58/2020G30/992", kSa);
     EXPECT_EQ(d.box(ReportBox::Text3), "SP");
-    EXPECT_EQ(d.box(ReportBox::Label8), "");  // the SA decoding leaves the caption as designed
+    EXPECT_EQ(d.box(ReportBox::Label8), ""); // the SA decoding leaves the caption as designed
 }
 
 TEST(SaDecoding, RealReportsGivePlausibleValues)

@@ -21,9 +21,17 @@ using RealWeather::SourceLabel;
 using TestSupport::crlf;
 using TestSupport::fileText;
 
-const std::vector<std::string> kFlight{
-    "[Main]", "Title=A flight of my own", "Description=Mine", "Aircraft=c172", "Maximized=0", "Location=0",
-    "Title=six lines below", "[Plane]", "Latitude=N047* 27' 52.0000\"", "[Main]", "Title=a later section"};
+const std::vector<std::string> kFlight{"[Main]",
+                                       "Title=A flight of my own",
+                                       "Description=Mine",
+                                       "Aircraft=c172",
+                                       "Maximized=0",
+                                       "Location=0",
+                                       "Title=six lines below",
+                                       "[Plane]",
+                                       "Latitude=N047* 27' 52.0000\"",
+                                       "[Main]",
+                                       "Title=a later section"};
 
 std::vector<std::string> retitled(std::vector<std::string> lines)
 {
@@ -91,7 +99,7 @@ TEST_F(SourceFileChoiceTest, BrowsingIntoPilotsCopiesRetitlesAndSaves)
 
     EXPECT_EQ(ok(), SourceFileConfirmed::FlightFileInPlace);
     EXPECT_EQ(fileText(pilots("tormel.flt")), crlf(retitled(kFlight)));
-    EXPECT_EQ(fileText(source), crlf(kFlight));  // the source is never changed
+    EXPECT_EQ(fileText(source), crlf(kFlight)); // the source is never changed
     EXPECT_FALSE(fs::exists(pilots("tormel1.flt")));
     EXPECT_EQ(savedSettings().simulatorFolder, "C:\\FS2000");
     EXPECT_EQ(savedSettings().weatherFilePath, "C:\\FS2000\\pilots\\tormel.wx");
@@ -103,8 +111,8 @@ TEST_F(SourceFileChoiceTest, BrowsingIntoPilotsCopiesRetitlesAndSaves)
 TEST_F(SourceFileChoiceTest, NamesOutsideAsciiAreWindowsText)
 {
     t.driveC.write("Fl\xC3\xBCge/FS2000/fs2000.exe", "program");
-    const fs::path source =
-        t.driveC.write("Fl\xC3\xBCge/FS2000/pilots/M\xC3\xBCller \xC3\xA9t\xC3\xA9.flt", crlf(kFlight));
+    const fs::path source = t.driveC.write("Fl\xC3\xBCge/FS2000/pilots/M\xC3\xBCller \xC3\xA9t\xC3\xA9.flt",
+                                           crlf(kFlight));
     browse("C:\\Fl\xFCge\\FS2000");
     browse("C:\\Fl\xFCge\\FS2000\\pilots");
     EXPECT_EQ(state.settings.simulatorFolder, "C:\\Fl\xFCge\\FS2000");
@@ -132,7 +140,7 @@ TEST_F(SourceFileChoiceTest, TheFileItselfUnderAnotherSpellingIsNeverEmptied)
 {
     t.driveC.write("FS2000/pilots/TORMEL.FLT", crlf(kFlight));
     browse("C:\\FS2000\\pilots");
-    click("TORMEL.FLT");  // not "tormel.flt" by the name test, but the same file
+    click("TORMEL.FLT"); // not "tormel.flt" by the name test, but the same file
     EXPECT_EQ(ok(), SourceFileConfirmed::FlightFileInPlace);
     EXPECT_EQ(fileText(pilots("TORMEL.FLT")), crlf(retitled(kFlight)));
     EXPECT_FALSE(fs::exists(pilots("tormel1.flt")));
@@ -171,7 +179,7 @@ TEST_F(SourceFileChoiceTest, AFailedCopyIsSaidAndTheDialogStays)
     t.driveC.write("FS2000/pilots/tormel.flt", crlf({"[Main]", "Title=kept"}));
     browse("C:\\FS2000\\pilots");
     click("cessna.flt");
-    fs::remove(source);  // removed meanwhile
+    fs::remove(source); // removed meanwhile
     EXPECT_EQ(ok(), SourceFileConfirmed::Stay);
     ASSERT_EQ(t.messages.shown().size(), 1u);
     EXPECT_NE(t.messages.shown()[0].text.find("cessna.flt"), std::string::npos);
@@ -184,7 +192,7 @@ struct KindCase {
     std::string text;
     const char* label3;
     bool ok;
-    int kind;  // reportKind afterwards; 2 before
+    int kind; // reportKind afterwards; 2 before
 };
 
 TEST_F(SourceFileChoiceTest, RealWeatherModeRecognisesTheKindOfEachClickedFile)
@@ -194,8 +202,9 @@ TEST_F(SourceFileChoiceTest, RealWeatherModeRecognisesTheKindOfEachClickedFile)
     const KindCase cases[] = {
         {"METAR page", Fixtures::metarStandardPage(), "METAR - information available....", true, 3},
         {"SA file", Fixtures::saReportFile(), "SA - information available....", true, 0},
-        {"LF-only file", Fixtures::reportFileText({"Current reports", "EDDF 24012KT 9999 06/02 Q1012"},
-                                                  Fixtures::ReportLineEnds::LfOnly),
+        {"LF-only file",
+         Fixtures::reportFileText({"Current reports", "EDDF 24012KT 9999 06/02 Q1012"},
+                                  Fixtures::ReportLineEnds::LfOnly),
          "METAR - information available....", true, 1},
         {"no report line", Fixtures::reportFileText({"<html>", "no reports"}), RealWeather::kNoReportLineText.data(),
          false, 2},
@@ -266,7 +275,8 @@ TEST(SourceFileChoice, PathsInAFolder)
 {
     EXPECT_EQ(RealWeather::pathInFolder("C:\\FS2000\\pilots", "tormel.wx"), "C:\\FS2000\\pilots\\tormel.wx");
     EXPECT_EQ(RealWeather::pathInFolder("C:\\", "tormel.wx"), "C:\\tormel.wx");
-    EXPECT_EQ(RealWeather::pathInFolder("/home/pilot/FS2000/pilots", "tormel.wx"), "/home/pilot/FS2000/pilots/tormel.wx");
+    EXPECT_EQ(RealWeather::pathInFolder("/home/pilot/FS2000/pilots", "tormel.wx"),
+              "/home/pilot/FS2000/pilots/tormel.wx");
     EXPECT_EQ(RealWeather::pathInFolder("/", "tormel.wx"), "/tormel.wx");
 }
 

@@ -50,9 +50,9 @@ TEST_F(SetupStepsTest, EachFolderVisitedSetsThePathsUntilTheSimulatorIsFound)
     std::filesystem::rename(simulator / "fs2000.exe", simulator / "FS2000.EXE");
     port.calls.clear();
     Setup::findSimulatorFolder(state, services, port, simulatorText());
-    EXPECT_EQ(port.calls, (std::vector<std::string>{"result:FS2000.EXE IS NOT IN THIS DIRECTORY!", "result:FOUND!",
-                                                    "install:Install TORMEL 2000!",
-                                                    "heading:FS 2000 main directory found!"}));
+    EXPECT_EQ(port.calls,
+              (std::vector<std::string>{"result:FS2000.EXE IS NOT IN THIS DIRECTORY!", "result:FOUND!",
+                                        "install:Install TORMEL 2000!", "heading:FS 2000 main directory found!"}));
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.last().text, kFoundText);
     EXPECT_EQ(messages.last().title, "FOUND!");
@@ -74,8 +74,8 @@ TEST_F(SetupStepsTest, FileCheckNamesTheFirstMissingFile)
         const char* missing;
         bool ends;
     };
-    for (const Case c : {Case{"hie.lfe", true}, Case{"hig.lfe", true}, Case{"fsuipc.dll", true},
-                         Case{"orvalink.dll", false}}) {
+    for (const Case c :
+         {Case{"hie.lfe", true}, Case{"hig.lfe", true}, Case{"fsuipc.dll", true}, Case{"orvalink.dll", false}}) {
         SCOPED_TRACE(c.missing);
         SetupFolders folders;
         Setup::SetupState s;
@@ -87,7 +87,8 @@ TEST_F(SetupStepsTest, FileCheckNamesTheFirstMissingFile)
         EXPECT_EQ(folders.appExit.ended(), c.ends);
         EXPECT_EQ(s.checkedFileName, c.missing);
         ASSERT_EQ(folders.messages.shown().size(), 1u);
-        EXPECT_EQ(folders.messages.last().text, c.ends ? missingFileText(c.missing) : missingLinkLibraryText(c.missing));
+        EXPECT_EQ(folders.messages.last().text,
+                  c.ends ? missingFileText(c.missing) : missingLinkLibraryText(c.missing));
         EXPECT_EQ(folders.messages.last().title, "ERROR!");
         EXPECT_EQ(folders.messages.last().icon, MessageIcon::Information);
         EXPECT_EQ(folders.messages.last().buttons, MessageButtons::Ok);
@@ -158,7 +159,7 @@ TEST_F(SetupStepsTest, WithoutSettingsFileTheValuesStayEmpty)
     std::vector<std::string> expected;
     for (const auto& line : userSettingsLines(simulatorText()))
         expected.push_back(line.starts_with("[") && !line.starts_with("[Reserved") ? line : std::string());
-    expected[35] = " 0 ";  // the minimum visibility is a number once read
+    expected[35] = " 0 "; // the minimum visibility is a number once read
     expected[37] = simulatorText();
     expected[39] = simulatorText() + "\\pilots\\tormel.wx";
     EXPECT_EQ(fileText(program / "tormel2k.cfg"), crlf(expected));
@@ -188,8 +189,8 @@ TEST_F(SetupStepsTest, FailedCopiesAndWritesEndWithoutSuccess)
 {
     struct Case {
         const char* name;
-        const char* blocked;   // made a folder, so that nothing can be written there
-        const char* named;     // what the message names
+        const char* blocked; // made a folder, so that nothing can be written there
+        const char* named;   // what the message names
         bool settingsWritten;
     };
     for (const Case c : {Case{"module", "FS2000/modules/fsuipc.dll", "modules/fsuipc.dll", false},

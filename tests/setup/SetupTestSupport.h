@@ -58,14 +58,48 @@ inline std::string ansi(const fs::path& path)
 // The settings file a user already has: every value distinct, the reserved pairs filled.
 inline std::vector<std::string> userSettingsLines(const std::string& simulatorFolder = "C:\\OLD\\FS2000")
 {
-    return {"[Time of day]", "c", "[Season]", "f", "[Wind]", "d", "[Haze]", "b", "[Measure]", "b",
-            "[Zones]", "c", "[Difficulty]", "a", "[Departure Airport]", "b",
-            "[Reserved 1]", "x1", "[Reserved 2]", "x2 ",
-            "[Wind Type]", "c", "[Turbulence]", "d", "[Thunderstorm]", "b",
-            "[BGL-Drive]", "d:", "[BGL-Path]", "D:\\Scenery\\Alps",
-            "[Weather Update Minutes]", "12", "[Barometer Update]", "1", "[Minimum visibility]", " 258 ",
-            "[Main FS Directory]", simulatorFolder, "[Tormel2000file]", simulatorFolder + "\\pilots\\tormel.wx",
-            "[Top of visibility]", "0"};
+    return {"[Time of day]",
+            "c",
+            "[Season]",
+            "f",
+            "[Wind]",
+            "d",
+            "[Haze]",
+            "b",
+            "[Measure]",
+            "b",
+            "[Zones]",
+            "c",
+            "[Difficulty]",
+            "a",
+            "[Departure Airport]",
+            "b",
+            "[Reserved 1]",
+            "x1",
+            "[Reserved 2]",
+            "x2 ",
+            "[Wind Type]",
+            "c",
+            "[Turbulence]",
+            "d",
+            "[Thunderstorm]",
+            "b",
+            "[BGL-Drive]",
+            "d:",
+            "[BGL-Path]",
+            "D:\\Scenery\\Alps",
+            "[Weather Update Minutes]",
+            "12",
+            "[Barometer Update]",
+            "1",
+            "[Minimum visibility]",
+            " 258 ",
+            "[Main FS Directory]",
+            simulatorFolder,
+            "[Tormel2000file]",
+            simulatorFolder + "\\pilots\\tormel.wx",
+            "[Top of visibility]",
+            "0"};
 }
 
 struct SetupFolders {
@@ -74,7 +108,7 @@ struct SetupFolders {
     fs::path simulator = root.makeFolder("FS2000");
     Platform::RecordingMessages messages;
     Platform::RecordingAppExit appExit;
-    Platform::WinPath winPath;  // real paths, as the folder list gives them
+    Platform::WinPath winPath; // real paths, as the folder list gives them
     Setup::SetupServices services{messages, appExit, winPath, program, "orvalink.dll"};
 
     SetupFolders()

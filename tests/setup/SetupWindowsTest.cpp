@@ -129,7 +129,7 @@ TEST_F(SetupWindowsTest, StartedInsideTheSimulatorFolderFindsItOnlyAfterAChange)
     SetupRun run(*this);
     run.goToFolderWindow();
     EXPECT_FALSE(run.installShown());
-    run.openFolder(simulator);  // the folder the list shows: no change
+    run.openFolder(simulator); // the folder the list shows: no change
     EXPECT_FALSE(run.installShown());
     EXPECT_TRUE(messages.shown().empty());
 

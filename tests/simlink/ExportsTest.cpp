@@ -61,9 +61,11 @@ Parameter argumentAs(double value)
 template <typename... Parameters>
 int callWith(int (*writer)(Parameters...) noexcept, const SimlinkCases::Arguments& arguments)
 {
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
         return writer(argumentAs<Parameters>(arguments[I])...);
-    }(std::index_sequence_for<Parameters...>{});
+    }
+    (std::index_sequence_for<Parameters...>{});
 }
 
 int callWriter(const SimlinkCases::WriterCase& c)
@@ -161,7 +163,9 @@ TEST_P(ExportsTest, EveryWriterWritesItsConvertedValuesInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindowClasses, ExportsTest, ::testing::Values(false, true),
-    [](const ::testing::TestParamInfo<bool>& tested) { return tested.param ? "FS6MAIN" : "FS98MAIN"; });
+                         [](const ::testing::TestParamInfo<bool>& tested) {
+                             return tested.param ? "FS6MAIN" : "FS98MAIN";
+                         });
 
 class ExportsWithFs98Test : public ::testing::Test {
 protected:
@@ -235,7 +239,8 @@ TEST_F(ExportsWithFs98Test, ReaderWhoseChannelCannotOpenGives9992AndSendsNothing
     const std::uint32_t next = instanceOf(m_simulator.log().at(0).mappingName) + 1;
     m_simulator.clearLog();
     Platform::Ipc::PosixIpc squatter;
-    const auto taken = squatter.createMapping(Simlink::mappingNameFor(static_cast<std::uint32_t>(::getpid()), next), 64);
+    const auto taken = squatter.createMapping(Simlink::mappingNameFor(static_cast<std::uint32_t>(::getpid()), next),
+                                              64);
     ASSERT_NE(taken.mapping, 0u);
     EXPECT_EQ(get_alt(), 9992.0);
     EXPECT_TRUE(m_simulator.log().empty());

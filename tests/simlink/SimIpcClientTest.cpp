@@ -143,10 +143,11 @@ TEST_F(SimIpcClientTest, ReadThenWriteLaysOutTheBlockByteForByte)
     EXPECT_EQ(client.cursor() - client.view(), 16 + 8 + 12 + 2);
     ASSERT_EQ(client.process(), 1);
 
-    const std::vector<std::uint8_t> expected{1, 0, 0, 0, 0x60, 0x05, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, // read, record 0
-        1, 2, 3, 4, 5, 6, 7, 8,                                                                 // answer room
-        2, 0, 0, 0, 0x8C, 0x0F, 0, 0, 2, 0, 0, 0, 0x34, 0x12,                                   // write
-        0, 0, 0, 0};                                                                            // end mark
+    const std::vector<std::uint8_t> expected{1, 0, 0, 0, 0x60, 0x05, 0, 0, 8, 0, 0, 0, 0,    0,
+                                             0, 0,                                                 // read, record 0
+                                             1, 2, 3, 4, 5,    6,    7, 8,                         // answer room
+                                             2, 0, 0, 0, 0x8C, 0x0F, 0, 0, 2, 0, 0, 0, 0x34, 0x12, // write
+                                             0, 0, 0, 0};                                          // end mark
     EXPECT_THAT(std::vector<std::uint8_t>(client.view(), client.view() + expected.size()), ElementsAreArray(expected));
     EXPECT_THAT(answer, ElementsAreArray({1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(m_simulator.u16At(0x0F8C), 0x1234);
@@ -228,8 +229,8 @@ TEST_F(SimIpcClientTest, RecordThatWouldNotFitIsRefused)
     SimIpcClient client(m_ipc);
     ASSERT_EQ(client.open(m_window, 64, 2000), 1);
     std::array<std::uint8_t, 64> buffer{};
-    EXPECT_EQ(client.queueRead(0, 45, buffer.data()), 0);  // 16 + 45 + end mark > 64
-    EXPECT_EQ(client.queueRead(0, 44, buffer.data()), 1);  // exactly fills the block
+    EXPECT_EQ(client.queueRead(0, 45, buffer.data()), 0); // 16 + 45 + end mark > 64
+    EXPECT_EQ(client.queueRead(0, 44, buffer.data()), 1); // exactly fills the block
     EXPECT_EQ(client.queueWrite(0, 0, buffer.data()), 0);
     EXPECT_EQ(client.queueRead(0, 0xFFFFFFFF, buffer.data()), 0);
     EXPECT_EQ(client.process(), 1);

@@ -91,7 +91,8 @@ TEST_F(ServingTest, ScriptedStepsAnswerAsTheyAreMeant)
         Block block;
         block.read(0x2A0, 2).u32(0);
         records.clear();
-        auto answer = Standin::answerRequest(step, withBlock ? std::optional(block.span()) : std::nullopt, memory, records);
+        auto answer = Standin::answerRequest(step, withBlock ? std::optional(block.span()) : std::nullopt, memory,
+                                             records);
         return std::pair{answer, block.raw()};
     };
     auto [served, servedBlock] = run({Behaviour::Serve});
@@ -127,7 +128,7 @@ TEST(ChannelNames, AreParsedOnlyInTheirExactForm)
     EXPECT_EQ(parsed->processId, 0x1A4u);
     EXPECT_EQ(parsed->instance, 11u);
     for (const char* bad : {"FsasmLib:IPC:1a4:B", "FsasmLib:IPC:01A4:B", "FsasmLib:IPC:1A4", "FsasmLib:IPC::B",
-             "FsasmLib:IPC:1A4:B:", "fsasmlib:IPC:1A4:B", "FsasmLib:IPC:123456789:0"})
+                            "FsasmLib:IPC:1A4:B:", "fsasmlib:IPC:1A4:B", "FsasmLib:IPC:123456789:0"})
         EXPECT_FALSE(Standin::parseChannelName(bad)) << bad;
 }
 

@@ -18,16 +18,48 @@ namespace {
 // The value lines of a typical installation, in pair order; pairs 9 and 10 are reserved.
 std::vector<std::string> standardLines()
 {
-    return {"[Time of day]", "c",         "[Season]", "f",       "[Wind]",        "d",
-            "[Haze]",        "b",         "[Measure]", "b",      "[Zones]",       "c",
-            "[Difficulty]",  "a",         "[Departure Airport]", "b",
-            "[Reserved 1]",  "x1",        "[Reserved 2]", "",
-            "[Wind Type]",   "c",         "[Turbulence]", "d",   "[Thunderstorm]", "b",
-            "[BGL-Drive]",   "c:",        "[BGL-Path]", "C:\\FS2000\\Scenery\\Germany",
-            "[Weather Update Minutes]", "5", "[Barometer Update]", "1",
-            "[Minimum visibility]", " 258 ",
-            "[Main FS Directory]", "C:\\FS2000", "[Tormel2000file]", "C:\\FS2000\\pilots\\tormel.wx",
-            "[Top of visibility]", "0"};
+    return {"[Time of day]",
+            "c",
+            "[Season]",
+            "f",
+            "[Wind]",
+            "d",
+            "[Haze]",
+            "b",
+            "[Measure]",
+            "b",
+            "[Zones]",
+            "c",
+            "[Difficulty]",
+            "a",
+            "[Departure Airport]",
+            "b",
+            "[Reserved 1]",
+            "x1",
+            "[Reserved 2]",
+            "",
+            "[Wind Type]",
+            "c",
+            "[Turbulence]",
+            "d",
+            "[Thunderstorm]",
+            "b",
+            "[BGL-Drive]",
+            "c:",
+            "[BGL-Path]",
+            "C:\\FS2000\\Scenery\\Germany",
+            "[Weather Update Minutes]",
+            "5",
+            "[Barometer Update]",
+            "1",
+            "[Minimum visibility]",
+            " 258 ",
+            "[Main FS Directory]",
+            "C:\\FS2000",
+            "[Tormel2000file]",
+            "C:\\FS2000\\pilots\\tormel.wx",
+            "[Top of visibility]",
+            "0"};
 }
 
 struct SettingsFileTest : testing::Test {
@@ -77,7 +109,7 @@ TEST_F(SettingsFileTest, HeaderTextsAreNotCompared)
     dir.write("tormel2k.cfg", crlf(lines));
     Settings other;
     readSettingsFile(other, file);
-    standard.reservedLines = other.reservedLines = {};  // the reserved headers are stored as read
+    standard.reservedLines = other.reservedLines = {}; // the reserved headers are stored as read
     EXPECT_EQ(other, standard);
 }
 
@@ -90,7 +122,7 @@ TEST_F(SettingsFileTest, ShortOrUnreadableFilesLeaveTheRestAsItWas)
 
     struct Case {
         const char* name;
-        std::string contents;  // empty: no file at all
+        std::string contents; // empty: no file at all
         bool pairsOneToTenRead;
     };
     auto twenty = standardLines();
@@ -116,7 +148,7 @@ TEST_F(SettingsFileTest, ShortOrUnreadableFilesLeaveTheRestAsItWas)
         EXPECT_EQ(s.visibilityTopsLayer, Value(1));
         EXPECT_TRUE(s.minimumVisibility.isNumber());
         EXPECT_EQ(s.minimumVisibility.number(), 0);
-        EXPECT_EQ(saved.savedWindSetting, "i");  // copies are taken all the same
+        EXPECT_EQ(saved.savedWindSetting, "i"); // copies are taken all the same
         EXPECT_TRUE(messages.shown().empty());
     }
 }
@@ -152,7 +184,7 @@ TEST_F(SettingsFileTest, WriteAfterReadReproducesTheFile)
     Settings s;
     readSettingsFile(s, file);
     ASSERT_TRUE(writeSettingsFile(s, file, messages));
-    lines[35] = " 258 ";  // the number form
+    lines[35] = " 258 "; // the number form
     EXPECT_EQ(fileText(file), crlf(lines));
     EXPECT_TRUE(messages.shown().empty());
 }
@@ -183,8 +215,9 @@ TEST_F(SettingsFileTest, EveryLineEndReadsAsCrLfAndIsWrittenAsCrLf)
 
 TEST_F(SettingsFileTest, ReservedLinesComeBackWhateverTheyHold)
 {
-    const std::array<std::string, 4> cases[] = {
-        {"", "", "", ""}, {"[Old Key]", "  spaced  ", "\t", "[x]"}, {"a,b", "C:\\x", "-", " 5 "}};
+    const std::array<std::string, 4> cases[] = {{"", "", "", ""},
+                                                {"[Old Key]", "  spaced  ", "\t", "[x]"},
+                                                {"a,b", "C:\\x", "-", " 5 "}};
     for (const auto& reserved : cases) {
         Settings s;
         s.reservedLines = reserved;
@@ -229,7 +262,7 @@ TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFileAndSaysSo)
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.last().icon, Platform::MessageIcon::Exclamation);
     EXPECT_EQ(messages.last().title, "TORMEL 2000 (Version 1.1)");
-    EXPECT_EQ(s.timeOfDaySetting, "a");  // the value in memory stays
+    EXPECT_EQ(s.timeOfDaySetting, "a"); // the value in memory stays
 
     // The settings file itself is a folder now: it is not replaced.
     std::filesystem::remove(file);

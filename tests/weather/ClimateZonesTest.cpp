@@ -11,9 +11,9 @@ using namespace Weather;
 namespace {
 
 struct Place {
-    const char* lat;  // "N" or "S"
+    const char* lat; // "N" or "S"
     int latDeg;
-    const char* lon;  // "E" or "W"
+    const char* lon; // "E" or "W"
     int lonDeg;
 };
 
@@ -71,8 +71,8 @@ TEST(ClimateZones, TheLastMatchingRuleDecides)
 
 TEST(ClimateZones, APlaceOnABoundOrOutsideEveryRuleKeepsThePreviousValues)
 {
-    const Place places[] = {{"N", 0, "E", 10}, {"N", 90, "W", 10}, {"N", 51, "E", 0},
-                            {"S", 40, "E", 20}, {"S", 40, "W", 60}};
+    const Place places[] = {
+        {"N", 0, "E", 10}, {"N", 90, "W", 10}, {"N", 51, "E", 0}, {"S", 40, "E", 20}, {"S", 40, "W", 60}};
     for (const auto& p : places) {
         auto state = placeState(p);
         State::RecordingProgressNotice notice;

@@ -33,7 +33,10 @@ struct FlightFileTest : ::testing::Test {
 
     std::filesystem::path flt() const { return t.driveC / "FS2000/Pilots/TORMEL.FLT"; }
     void write(const FlightFileFixture& fixture) const { ASSERT_TRUE(fixture.writeTo(flt())); }
-    std::vector<std::string> lines() const { return Platform::readTextLines(flt()).value_or(std::vector<std::string>{}); }
+    std::vector<std::string> lines() const
+    {
+        return Platform::readTextLines(flt()).value_or(std::vector<std::string>{});
+    }
 };
 
 } // namespace
@@ -41,15 +44,45 @@ struct FlightFileTest : ::testing::Test {
 TEST(FlightFileSections, KeysAreReplacedOnlyInTheWindowAfterTheFirstHeader)
 {
     std::vector<std::string> lines = {
-        "[Plane]", "Pitch=0", "Bank=0", "Latitude=old", "latitude=lower", "Heading=0", "Altitude=outside",
-        "[Main]",  "Title=first", "", "", "", "", "[Main]", "Title=second", "[Plane]", "Latitude=later section",
+        "[Plane]",
+        "Pitch=0",
+        "Bank=0",
+        "Latitude=old",
+        "latitude=lower",
+        "Heading=0",
+        "Altitude=outside",
+        "[Main]",
+        "Title=first",
+        "",
+        "",
+        "",
+        "",
+        "[Main]",
+        "Title=second",
+        "[Plane]",
+        "Latitude=later section",
     };
     patchSectionLines(lines, "[Plane]", 5, {{"Latitude=", "Latitude=new"}, {"Altitude=", "Altitude=new"}});
     patchSectionLines(lines, "[Main]", 5, {{"Title=", "Title=TORMEL-weather"}});
     patchSectionLines(lines, "[Nowhere]", 5, {{"Title=", "Title=never"}});
     const std::vector<std::string> expected = {
-        "[Plane]", "Pitch=0", "Bank=0", "Latitude=new", "latitude=lower", "Heading=0", "Altitude=outside",
-        "[Main]",  "Title=TORMEL-weather", "", "", "", "", "[Main]", "Title=second", "[Plane]", "Latitude=later section",
+        "[Plane]",
+        "Pitch=0",
+        "Bank=0",
+        "Latitude=new",
+        "latitude=lower",
+        "Heading=0",
+        "Altitude=outside",
+        "[Main]",
+        "Title=TORMEL-weather",
+        "",
+        "",
+        "",
+        "",
+        "[Main]",
+        "Title=second",
+        "[Plane]",
+        "Latitude=later section",
     };
     EXPECT_EQ(lines, expected);
 }
@@ -123,7 +156,8 @@ TEST_F(FlightFileTest, AMissingFlightFileIsReportedAndNotCreated)
 {
     EXPECT_FALSE(patchFlightTitle(state, t));
     ASSERT_EQ(t.messages.shown().size(), 1u);
-    EXPECT_EQ(t.messages.last().text, "TORMEL cannot read the flight file C:\\FS2000\\pilots\\tormel.flt. It was left as it was.");
+    EXPECT_EQ(t.messages.last().text,
+              "TORMEL cannot read the flight file C:\\FS2000\\pilots\\tormel.flt. It was left as it was.");
     EXPECT_EQ(t.messages.last().icon, Platform::MessageIcon::Exclamation);
     EXPECT_FALSE(std::filesystem::exists(t.driveC / "FS2000/pilots/tormel.flt"));
 
@@ -139,7 +173,7 @@ TEST_F(FlightFileTest, EveryLineOfALongFileIsKept)
     FlightFileFixture fixture;
     for (int i = 0; i < 9500; ++i)
         fixture.lines().push_back("Key" + std::to_string(i) + "=" + std::to_string(i));
-    fixture.lines().push_back("[Main]");  // a later section with the same header
+    fixture.lines().push_back("[Main]"); // a later section with the same header
     fixture.lines().push_back("Title=kept");
     write(fixture);
     ASSERT_TRUE(patchFlightTitle(state, t));
@@ -181,7 +215,7 @@ TEST_F(FlightFileTest, DateTimeAndSeasonLines)
     ASSERT_TRUE(patchFlightDateTime(state, t));
     const auto after = lines();
     const std::size_t at = FlightFileFixture().find("[DateTimeSeason]");
-    const std::vector<std::string> expected = {"Season=Spring", "Year=2004", "Day=61",
+    const std::vector<std::string> expected = {"Season=Spring", "Year=2004",  "Day=61",
                                                "Hours=14",      "Minutes=45", "Seconds=22"};
     EXPECT_EQ(std::vector<std::string>(after.begin() + static_cast<std::ptrdiff_t>(at) + 1,
                                        after.begin() + static_cast<std::ptrdiff_t>(at) + 7),
@@ -201,7 +235,7 @@ TEST_F(FlightFileTest, SeasonAndDayFromTheSetting)
         int day;
     };
     const Case cases[] = {
-        {"a", 0.0, "Winter", 1},     {"a", 0.9999, "Winter", 58}, {"b", 0.0, "Spring", 58},
+        {"a", 0.0, "Winter", 1},      {"a", 0.9999, "Winter", 58}, {"b", 0.0, "Spring", 58},
         {"c", 0.9999, "Summer", 238}, {"d", 0.0, "Autumn", 240},   {"e", 0.9999, "Autumn", 329},
     };
     for (const auto& c : cases) {
@@ -278,13 +312,13 @@ TEST(FlightFileFixtureTest, IsCrLfTextWithThePositionColumnsTheReaderUses)
     const std::string latitude = fixture.lines()[fixture.find("[Plane]") + 1];
     const std::string longitude = fixture.lines()[fixture.find("[Plane]") + 2];
     const std::string altitude = fixture.lines()[fixture.find("[Plane]") + 3];
-    EXPECT_EQ(latitude.substr(9, 1), "N");       // column 10
-    EXPECT_EQ(latitude.substr(10, 3), "047");    // columns 11 to 13
-    EXPECT_EQ(latitude.substr(15, 2), "27");     // minutes, columns 16 and 17
-    EXPECT_EQ(latitude.substr(19, 2), "30");     // seconds, columns 20 and 21
-    EXPECT_EQ(longitude.substr(10, 1), "E");     // column 11
-    EXPECT_EQ(longitude.substr(11, 3), "008");   // columns 12 to 14
+    EXPECT_EQ(latitude.substr(9, 1), "N");     // column 10
+    EXPECT_EQ(latitude.substr(10, 3), "047");  // columns 11 to 13
+    EXPECT_EQ(latitude.substr(15, 2), "27");   // minutes, columns 16 and 17
+    EXPECT_EQ(latitude.substr(19, 2), "30");   // seconds, columns 20 and 21
+    EXPECT_EQ(longitude.substr(10, 1), "E");   // column 11
+    EXPECT_EQ(longitude.substr(11, 3), "008"); // columns 12 to 14
     EXPECT_EQ(longitude.substr(16, 2), "32");
     EXPECT_EQ(longitude.substr(20, 2), "56");
-    EXPECT_EQ(altitude.substr(10, 6), "000432");  // columns 11 to 16
+    EXPECT_EQ(altitude.substr(10, 6), "000432"); // columns 11 to 16
 }

@@ -69,18 +69,18 @@ inline std::vector<Draw> thunderstormScript(Draw seasonTemperature)
         {0, 4, 3},          // rain rate of the thunderstorm
         {980, 1039, 1020},  // pressure
         {980, 1012, 1000},  // pressure with little cloud
-        seasonTemperature,
-        {3000, 3999, 3500}, {2000, 3999, 3000}, {2000, 3999, 2500},  // temperature layers
-        {0, 4, 1}, {0, 4, 2}, {0, 4, 0}, {0, 4, 4}, {0, 4, 2}, {0, 4, 2}, {0, 4, 3}, {0, 4, 1},
-        {0, 358, 200},      // surface direction
-        {0, 3, 2},          // surface turbulence start
-        {1, 100, 70},       // surface gust draw
-        {0, 7, 5},          // surface speed
-        {27, 69, 40}, {0, 254, 100},  // surface top 356
-        {0, 1, 1}, {0, 9, 4}, {0, 3, 1}, {1, 100, 90}, {0, 16, 8}, {70, 279, 100},       // layer 1
-        {0, 1, 0}, {0, 9, 6}, {0, 16, 10}, {280, 629, 300},                             // layer 2
-        {0, 1, 1}, {0, 9, 9}, {0, 19, 12}, {630, 1299, 1000},                           // layer 3
-        {2000, 4999, 3000}, // haze top
+        seasonTemperature,  {3000, 3999, 3500}, {2000, 3999, 3000}, {2000, 3999, 2500}, // temperature layers
+        {0, 4, 1},          {0, 4, 2},          {0, 4, 0},          {0, 4, 4},          {0, 4, 2},
+        {0, 4, 2},          {0, 4, 3},          {0, 4, 1},          {0, 358, 200}, // surface direction
+        {0, 3, 2},                                                                 // surface turbulence start
+        {1, 100, 70},                                                              // surface gust draw
+        {0, 7, 5},                                                                 // surface speed
+        {27, 69, 40},       {0, 254, 100},                                         // surface top 356
+        {0, 1, 1},          {0, 9, 4},          {0, 3, 1},          {1, 100, 90},       {0, 16, 8},
+        {70, 279, 100},                                                                // layer 1
+        {0, 1, 0},          {0, 9, 6},          {0, 16, 10},        {280, 629, 300},   // layer 2
+        {0, 1, 1},          {0, 9, 9},          {0, 19, 12},        {630, 1299, 1000}, // layer 3
+        {2000, 4999, 3000},                                                            // haze top
     };
 }
 
@@ -93,7 +93,7 @@ inline RecordBytes thunderstormRecord(std::int32_t station = -1)
     e.f32(56, 868).f32(60, 13).f32(64, 0).f32(68, 204).byte(76, 0);
     e.f32(84, 3116).f32(88, 23).f32(92, 0).f32(96, 198).byte(104, 0);
     e.f32(112, 10984).f32(116, 35).f32(120, 0).f32(124, 207).byte(132, 0);
-    e.f32(140, 0).f32(148, 3000);  // unlimited visibility; clouds "a" keeps the drawn haze top
+    e.f32(140, 0).f32(148, 3000); // unlimited visibility; clouds "a" keeps the drawn haze top
     e.byte(152, 10).f32(156, 0).f32(160, 12500).f32(164, 42).byte(168, 0).byte(175, 2).byte(180, 1).byte(188, 3);
     e.f32(196, 0).f32(200, 20).f32(204, 1).f32(208, 22);
     e.f32(212, 3500).f32(216, 3).f32(220, 0).f32(224, 7);

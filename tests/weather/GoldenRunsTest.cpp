@@ -22,8 +22,9 @@ std::string firstDifference(const Platform::Bytes& a, const Platform::Bytes& b)
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i)
         if (a[i] != b[i])
-            return "first difference at byte " + std::to_string(i) + " (record of 316 bytes: " +
-                   std::to_string(i / 316) + ", of 272 bytes: " + std::to_string(i / 272) + ")";
+            return "first difference at byte " + std::to_string(i) +
+                   " (record of 316 bytes: " + std::to_string(i / 316) + ", of 272 bytes: " + std::to_string(i / 272) +
+                   ")";
     return "lengths " + std::to_string(a.size()) + " and " + std::to_string(b.size());
 }
 
@@ -45,11 +46,10 @@ TEST_P(GoldenRunsTest, LeavesTheSameFiles)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, GoldenRunsTest, ::testing::ValuesIn(GoldenRuns::scenarios()),
-                         [](const auto& param) {
-                             std::string name = param.param;
-                             std::erase(name, '-');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Runs, GoldenRunsTest, ::testing::ValuesIn(GoldenRuns::scenarios()), [](const auto& param) {
+    std::string name = param.param;
+    std::erase(name, '-');
+    return name;
+});
 
 } // namespace

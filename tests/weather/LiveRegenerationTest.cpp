@@ -52,10 +52,10 @@ struct LiveRegenerationTest : WeatherRunFixture {
     std::vector<int> winds() const
     {
         const auto& w = state.placeWeather;
-        return {w.surfaceWindDir,   w.surfaceWindSpeed, w.surfaceWindTop,   w.surfaceTurbulence, w.surfaceGusty,
-                w.layer1WindDir,    w.layer1WindSpeed,  w.layer1WindTop,    w.layer1Turbulence,  w.layer1Gusty,
-                w.layer2WindDir,    w.layer2WindSpeed,  w.layer2WindTop,    w.layer2Turbulence,  w.layer2Gusty,
-                w.layer3WindDir,    w.layer3WindSpeed,  w.layer3WindTop,    w.layer3Turbulence,  w.layer3Gusty};
+        return {w.surfaceWindDir, w.surfaceWindSpeed, w.surfaceWindTop, w.surfaceTurbulence, w.surfaceGusty,
+                w.layer1WindDir,  w.layer1WindSpeed,  w.layer1WindTop,  w.layer1Turbulence,  w.layer1Gusty,
+                w.layer2WindDir,  w.layer2WindSpeed,  w.layer2WindTop,  w.layer2Turbulence,  w.layer2Gusty,
+                w.layer3WindDir,  w.layer3WindSpeed,  w.layer3WindTop,  w.layer3Turbulence,  w.layer3Gusty};
     }
 
     // A later call from set current values, with a fresh state of the drift each time.
@@ -81,11 +81,11 @@ TEST(AircraftPositionReaderTest, PositionTexts)
         const char* latText;
         const char* lonText;
     };
-    for (const Case& c : {Case{47.5, -8.25, "N473000", "W0081500"}, Case{1.0, 1.0, "N010000", "E0010000"},
-                          Case{0.0, 0.0, "N000000", "E0000000"}, Case{-33.9461, 179.99, "S335645", "E1795924"},
-                          Case{10.0, -0.5, "N100000", "W0003000"},
-                          Case{47.0 + 30.0 / 60 + 30.0 / 3600, 8.0, "N473029", "E0080000"},
-                          Case{-90.0, 180.0, "S900000", "E1800000"}}) {
+    for (const Case& c :
+         {Case{47.5, -8.25, "N473000", "W0081500"}, Case{1.0, 1.0, "N010000", "E0010000"},
+          Case{0.0, 0.0, "N000000", "E0000000"}, Case{-33.9461, 179.99, "S335645", "E1795924"},
+          Case{10.0, -0.5, "N100000", "W0003000"}, Case{47.0 + 30.0 / 60 + 30.0 / 3600, 8.0, "N473029", "E0080000"},
+          Case{-90.0, 180.0, "S900000", "E1800000"}}) {
         State::ProgramState state;
         LiveLink::FakeLinkApi link;
         link.latitude = c.lat;
@@ -192,8 +192,8 @@ TEST_F(LiveRegenerationTest, FirstCallThenTwoLaterCalls)
 TEST_F(LiveRegenerationTest, NewWindsOnlyAtTwoHundredKnotsAndAbove)
 {
     regenerateLiveWeather(state, s, link);
-    for (const auto& [airspeed, newWinds] :
-         std::vector<std::pair<double, bool>>{{150, false}, {1.0, false}, {199.9, false}, {200, true}, {250, true}, {9992, true}}) {
+    for (const auto& [airspeed, newWinds] : std::vector<std::pair<double, bool>>{
+             {150, false}, {1.0, false}, {199.9, false}, {200, true}, {250, true}, {9992, true}}) {
         const auto before = winds();
         laterCall(airspeed);
         EXPECT_EQ(winds() != before, newWinds) << airspeed;
@@ -203,7 +203,7 @@ TEST_F(LiveRegenerationTest, NewWindsOnlyAtTwoHundredKnotsAndAbove)
 TEST_F(LiveRegenerationTest, CoverAndPressureDrift)
 {
     regenerateLiveWeather(state, s, link);
-    state.settings.weatherConditionsSetting = "c";  // always a lower layer
+    state.settings.weatherConditionsSetting = "c"; // always a lower layer
     std::set<int> fromFour, fromEight, nearTop;
     for (int i = 0; i < 300; ++i) {
         fromFour.insert(driftFrom(4, 1013, 10).cloudCover1);
@@ -248,7 +248,7 @@ TEST_F(LiveRegenerationTest, VisibilityDriftAndMinimum)
         fromEleven.add(driftFrom(4, 1013, 11).visibility);
     }
     // 1 and 10 miles are the bounds of the normal drift, -3 to +2; above 10, -5 to +4.
-    EXPECT_DOUBLE_EQ(fromOne.lo, 1);  // 0 miles and less are drawn again
+    EXPECT_DOUBLE_EQ(fromOne.lo, 1); // 0 miles and less are drawn again
     EXPECT_DOUBLE_EQ(fromOne.hi, 3);
     EXPECT_DOUBLE_EQ(fromTen.lo, 7);
     EXPECT_DOUBLE_EQ(fromTen.hi, 12);
@@ -257,13 +257,13 @@ TEST_F(LiveRegenerationTest, VisibilityDriftAndMinimum)
     EXPECT_DOUBLE_EQ(fromHalf.lo, 0.5);
     EXPECT_DOUBLE_EQ(fromHalf.hi, 9.5);
     EXPECT_DOUBLE_EQ(fromForty.lo, 35);
-    EXPECT_DOUBLE_EQ(fromForty.hi, 41);  // 42 to 44 are drawn again
+    EXPECT_DOUBLE_EQ(fromForty.hi, 41); // 42 to 44 are drawn again
     EXPECT_DOUBLE_EQ(fromTwenty.lo, 15);
     EXPECT_DOUBLE_EQ(fromTwenty.hi, 24);
 
     // A minimum of 5 miles lifts every visibility of a first weather; 60 and codes beyond
     // the range of the drift set none (the lowest class of this setting is 1/8 mile).
-    state.settings.visibilitySetting = "c";  // low classes
+    state.settings.visibilitySetting = "c"; // low classes
     for (const auto& [code, lowest] : std::vector<std::pair<double, double>>{{500, 5}, {60, 0.13}, {6000, 0.13}}) {
         state.settings.minimumVisibility = code;
         Range first;
@@ -338,9 +338,8 @@ TEST_F(LiveRegenerationTest, FirstTemperatureLayerAltitude)
 {
     state.runState.storeForChangingWeather = 0;
     state.routeAirports.destinationElevation = "1234";
-    for (const auto& [areas, r, altitude] :
-         std::vector<std::tuple<const char*, double, int>>{{"c", 0.0, 3000}, {"c", 0.9999, 3999}, {"b", 0.5, 1234},
-                                                           {"a", 0.0, 1234}}) {
+    for (const auto& [areas, r, altitude] : std::vector<std::tuple<const char*, double, int>>{
+             {"c", 0.0, 3000}, {"c", 0.9999, 3999}, {"b", 0.5, 1234}, {"a", 0.0, 1234}}) {
         state.settings.weatherAreasSetting = areas;
         Platform::ScriptedRandom constant({r});
         const State::Services services{s.t.messages, constant, s.t.clock, s.t.appExit, s.t.programFolder, s.t.winPath};
@@ -360,27 +359,26 @@ TEST_F(LiveRegenerationTest, TurbulenceBySettingAndConditions)
     struct Case {
         const char* turbulence;
         const char* conditions;
-        std::array<int, 4> expected;  // surface, layers 1 to 3; -1: from the layer's direction
+        std::array<int, 4> expected; // surface, layers 1 to 3; -1: from the layer's direction
     };
     const Case cases[] = {
-        {"a", "a", {0, 0, 0, 0}},
-        {"b", "a", {36, 54, 54, 54}},     // surface r x 36 + 18, aloft r x 36 + 36
-        {"c", "a", {63, 90, 90, 90}},     // surface r x 54 + 36, aloft r x 72 + 54
-        {"d", "a", {27, 27, -1, -1}},     // the first draw stays: r x 54, direction / 4.7 and / 5
-        {"a", "c", {36, 36, 36, 36}},     // r x 36 + 18 on every layer
-        {"b", "d", {63, 117, 117, 117}},  // surface r x 54 + 36, aloft r x 90 + 72
+        {"a", "a", {0, 0, 0, 0}},        {"b", "a", {36, 54, 54, 54}}, // surface r x 36 + 18, aloft r x 36 + 36
+        {"c", "a", {63, 90, 90, 90}},                                  // surface r x 54 + 36, aloft r x 72 + 54
+        {"d", "a", {27, 27, -1, -1}},    // the first draw stays: r x 54, direction / 4.7 and / 5
+        {"a", "c", {36, 36, 36, 36}},    // r x 36 + 18 on every layer
+        {"b", "d", {63, 117, 117, 117}}, // surface r x 54 + 36, aloft r x 90 + 72
     };
     for (const Case& c : cases) {
         state.settings.turbulenceSetting = c.turbulence;
         state.settings.weatherConditionsSetting = c.conditions;
         regenerateLiveWeather(state, services, link);
         const auto& w = state.placeWeather;
-        const std::array<int, 4> expected = {
-            c.expected[0], c.expected[1],
-            c.expected[2] < 0 ? static_cast<int>(std::floor(w.layer2WindDir / 4.7)) : c.expected[2],
-            c.expected[3] < 0 ? static_cast<int>(std::floor(w.layer3WindDir / 5.0)) : c.expected[3]};
-        EXPECT_EQ((std::array<int, 4>{w.surfaceTurbulence, w.layer1Turbulence, w.layer2Turbulence,
-                                      w.layer3Turbulence}),
+        const std::array<int, 4> expected = {c.expected[0], c.expected[1],
+                                             c.expected[2] < 0 ? static_cast<int>(std::floor(w.layer2WindDir / 4.7))
+                                                               : c.expected[2],
+                                             c.expected[3] < 0 ? static_cast<int>(std::floor(w.layer3WindDir / 5.0))
+                                                               : c.expected[3]};
+        EXPECT_EQ((std::array<int, 4>{w.surfaceTurbulence, w.layer1Turbulence, w.layer2Turbulence, w.layer3Turbulence}),
                   expected)
             << c.turbulence << " " << c.conditions;
     }

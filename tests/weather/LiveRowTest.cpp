@@ -60,9 +60,9 @@ TEST_F(LiveRowTest, TheFirstWeatherFillsTheLiveRowInTheLinkLibrarysUnits)
     struct Slot {
         const char* name;
         Column Table::*column;
-        double generated;  // the value of the first weather
-        double weather;    // what that value is in this fixed weather
-        double row;        // what the row holds
+        double generated; // the value of the first weather
+        double weather;   // what that value is in this fixed weather
+        double row;       // what the row holds
     };
     const Slot slots[] = {
         {"areaSurfaceTempsF", &Table::areaSurfaceTempsF, double(w.surfaceTemperature), 24, 75},
@@ -123,7 +123,7 @@ TEST_F(LiveRowTest, AWeatherWithoutACloudLevelKeepsTheEarlierLevel)
             return {0, 2};
         if (type == 7 || type == 9)
             return {1, 4};
-        return {-1, -1};  // no level
+        return {-1, -1}; // no level
     };
     regenerateLiveWeather(state, s, link);
     int kept1 = 0, kept2 = 0;
@@ -133,9 +133,8 @@ TEST_F(LiveRowTest, AWeatherWithoutACloudLevelKeepsTheEarlierLevel)
         laterWeather();
         const auto& w = state.placeWeather;
         const auto& table = state.weatherAreaTable;
-        for (auto [type, level, now, kept] :
-             {std::tuple{w.cloudType1, &level1, table.areaCloud1Levels[0], &kept1},
-              std::tuple{w.cloudType2, &level2, table.areaCloud2Levels[0], &kept2}}) {
+        for (auto [type, level, now, kept] : {std::tuple{w.cloudType1, &level1, table.areaCloud1Levels[0], &kept1},
+                                              std::tuple{w.cloudType2, &level2, table.areaCloud2Levels[0], &kept2}}) {
             const auto [lo, hi] = levelRange(type);
             if (lo < 0) {
                 EXPECT_EQ(now, *level) << "call " << call << " type " << type;

@@ -97,7 +97,8 @@ TEST(RandomWeatherProperties, EveryFieldStaysInItsRangeOverManySeeds)
                         }
                         // The low ceilings of the conditions stand on the ground: "c" 80 to
                         // 579 m above it, "d" 50 to 149 m, "e" 60 to 159 m.
-                        const std::map<char, std::pair<int, int>> ceilings{{'c', {80, 579}}, {'d', {50, 149}},
+                        const std::map<char, std::pair<int, int>> ceilings{{'c', {80, 579}},
+                                                                           {'d', {50, 149}},
                                                                            {'e', {60, 159}}};
                         if (const auto ceiling = ceilings.find(conditions[0]);
                             ceiling != ceilings.end() && w.cloudBase1 != 0) {
@@ -215,7 +216,7 @@ TEST(RandomWeatherProperties, EveryFieldStaysInItsRangeOverManySeeds)
 
 TEST(RandomWeatherProperties, RecordsWithinOneClockTickDiffer)
 {
-    TestSupport::TestServices t;  // the clock stands still
+    TestSupport::TestServices t; // the clock stands still
     Platform::SystemRandom random(7);
     State::Services services{t.messages, random, t.clock, t.appExit, t.programFolder, t.winPath};
     State::ProgramState state;

@@ -60,7 +60,7 @@ struct RandomWeatherRunTest : WeatherRunFixture {
             points.push_back(Airports::stationsInBox(*list, walk.stationSearch.departureLatDecimal,
                                                      walk.stationSearch.departureLonDecimal, 0.6f));
         } while (!Airports::advanceRoutePoint(walk) && points.size() < 100);
-        points.push_back({});  // the point the last step reached: no copies
+        points.push_back({}); // the point the last step reached: no copies
         return points;
     }
 };
@@ -147,18 +147,17 @@ TEST_F(RandomWeatherRunTest, ThirtyKilometresIsOneRecordAndThirtyOneAStep)
     const int eddf = demoStation("EDDF");
     struct Case {
         int routeKm;
-        int spreadBefore;  // as an earlier request left it
+        int spreadBefore; // as an earlier request left it
         std::vector<std::int32_t> expected;
         int spreadAfter;
     };
-    for (const Case& c : {
-             // world, departure copy, destination record, then the route records
-             Case{30, 0, {-1, eddf, eddf, eddf}, 0},
-             // the first record copied to Frankfurt around the departure, then the arrived point
-             Case{31, 0, {-1, eddf, eddf, eddf, eddf, eddf}, 0},
-             // exactly 30 km leaves the copies on but takes no step: the destination record
-             // and the one route record, each with its copy, and the flag stays
-             Case{30, 1, {-1, eddf, eddf, eddf, eddf, eddf}, 1}}) {
+    for (const Case& c : {// world, departure copy, destination record, then the route records
+                          Case{30, 0, {-1, eddf, eddf, eddf}, 0},
+                          // the first record copied to Frankfurt around the departure, then the arrived point
+                          Case{31, 0, {-1, eddf, eddf, eddf, eddf, eddf}, 0},
+                          // exactly 30 km leaves the copies on but takes no step: the destination record
+                          // and the one route record, each with its copy, and the flag stays
+                          Case{30, 1, {-1, eddf, eddf, eddf, eddf, eddf}, 1}}) {
         SCOPED_TRACE(std::to_string(c.routeKm) + " km, flag " + std::to_string(c.spreadBefore));
         chooseDeparture(kFrankfurt);
         chooseDestination("Near Frankfurt,N500500,E0083414,100,,");
@@ -225,7 +224,7 @@ TEST_F(RandomWeatherRunTest, WorldRegionGivesEachStationItsOwnRecord)
     for (const auto& r : written)
         EXPECT_EQ(r.size, 316u);
     EXPECT_EQ(state.flightPlanLeg.weatherRecordCount, 6);
-    EXPECT_TRUE(notice.visible());  // the region scan closes it
+    EXPECT_TRUE(notice.visible()); // the region scan closes it
     EXPECT_EQ(state.climateClassification.areaProgressCount, 5);
 }
 
@@ -321,8 +320,9 @@ TEST_F(RandomWeatherRunTest, AFolderInThePlaceOfTheWeatherFileStopsTheRunWithOne
         notice.show();
         EXPECT_FALSE(createWeather());
         ASSERT_EQ(s.t.messages.shown().size(), 1u);
-        EXPECT_EQ(s.t.messages.shown()[0].text,
-                  "TORMEL cannot delete the weather file C:\\FS2000\\pilots\\tormel.wx. TORMEL has stopped writing weather.");
+        EXPECT_EQ(
+            s.t.messages.shown()[0].text,
+            "TORMEL cannot delete the weather file C:\\FS2000\\pilots\\tormel.wx. TORMEL has stopped writing weather.");
         EXPECT_TRUE(std::filesystem::is_directory(s.t.driveC / folder));
         EXPECT_FALSE(std::filesystem::exists(pilots("wtemp.tmp")));
         EXPECT_FALSE(notice.visible());

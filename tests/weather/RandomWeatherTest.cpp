@@ -13,7 +13,6 @@ using namespace Weather;
 using namespace WeatherTest;
 
 
-
 TEST(RandomWeather, ThunderstormWithoutCloudsWritesTheWholeRecord)
 {
     TestSupport::TestServices t;
@@ -67,7 +66,7 @@ TEST(RandomWeather, ReseedsBeforeTypePressureTemperatureTurbulenceGustSpeedAndHa
         auto draws = thunderstormScript({15, 28, 20});
         if (randomSeason) {
             state.settings.seasonSetting = "e";
-            draws.insert(draws.begin() + 15, Draw{0, 3, 2});  // summer
+            draws.insert(draws.begin() + 15, Draw{0, 3, 2}); // summer
         }
         script(random.script(), draws);
         auto record = WeatherRecord::forCloudsSetting("a");
@@ -88,7 +87,7 @@ TEST(RandomWeather, RainTurnsToSnowBelowThreeDegrees)
         TestSupport::TestServices t;
         auto state = stateWith("a", "a", "d");
         state.settings.seasonSetting = "a";
-        state.climateClassification.climateZone = 0;  // no correction
+        state.climateClassification.climateZone = 0; // no correction
         script(t.random, thunderstormScript({-5, 4, temperature}));
         auto record = WeatherRecord::forCloudsSetting("a");
         generateRandomPlaceWeather(state, t, record);
@@ -108,9 +107,9 @@ TEST(RandomWeather, SurfaceTemperatureBySeasonZoneAndNight)
         int expected;
     };
     const Case cases[] = {
-        {33, "b", 12, 0.0, 8},     {33, "b", 12, 0.9999, 21}, {33, "b", 22, 0.0, 3}, {33, "b", 3, 0.9999, 16},
-        {36, "c", 12, 0.0, 5},     {36, "a", 12, 0.0, -15},   {37, "a", 12, 0.0, -15}, {37, "b", 12, 0.0, 5},
-        {32, "a", 12, 0.0, 5},     {5, "d", 12, 0.9999, 36},  {1, "c", 12, 0.0, -10}, {77, "c", 12, 0.0, 15},
+        {33, "b", 12, 0.0, 8}, {33, "b", 12, 0.9999, 21}, {33, "b", 22, 0.0, 3},   {33, "b", 3, 0.9999, 16},
+        {36, "c", 12, 0.0, 5}, {36, "a", 12, 0.0, -15},   {37, "a", 12, 0.0, -15}, {37, "b", 12, 0.0, 5},
+        {32, "a", 12, 0.0, 5}, {5, "d", 12, 0.9999, 36},  {1, "c", 12, 0.0, -10},  {77, "c", 12, 0.0, 15},
     };
     for (const auto& c : cases) {
         TestSupport::TestServices t;
@@ -138,7 +137,7 @@ TEST(RandomWeather, RandomSeasonIsDrawnOnlyForTheFirstRecordOfARun)
     auto record = WeatherRecord::forCloudsSetting("b");
     generateRandomPlaceWeather(state, t, record);
     EXPECT_EQ(state.placeWeather.seasonCode, 2);
-    EXPECT_EQ(state.placeWeather.surfaceTemperatureFinal, 15);  // summer from the run's first record
+    EXPECT_EQ(state.placeWeather.surfaceTemperatureFinal, 15); // summer from the run's first record
 }
 
 TEST(RandomWeather, VeryLowCeilingCapsTheCoverAndAConstantSourceCannotHangTheVisibility)
@@ -207,27 +206,69 @@ TEST(RandomWeather, RandomUpperLayerIsKeptUpTo65AndDroppedAbove)
         state.climateClassification.climateZone = 31;
         state.placeWeather.flightHour = 21;
         const std::vector<Draw> draws = {
-            {0, 83, 70},                                      // stratus
-            {100, 1499, 600}, {30, 599, 300},                 // base 1000, top 1300
-            {1, 7, 2}, {0, 3, 1},                             // thunderstorm cover and value, drawn everywhere
-            {1, 7, 3}, {4, 8, 7}, {0, 99, 11},                // cover 7, extra
-            {2, 4, 4},                                        // rain from thick low cloud
-            {1, 5, 3},                                        // upper cirrocumulus
-            {800, 9999, 900},                                 // upper base 1300, equal to the lower top
-            {200, 999, 500}, {5, 299, 100},                   // upper thickness by type
+            {0, 83, 70}, // stratus
+            {100, 1499, 600},
+            {30, 599, 300}, // base 1000, top 1300
+            {1, 7, 2},
+            {0, 3, 1}, // thunderstorm cover and value, drawn everywhere
+            {1, 7, 3},
+            {4, 8, 7},
+            {0, 99, 11},      // cover 7, extra
+            {2, 4, 4},        // rain from thick low cloud
+            {1, 5, 3},        // upper cirrocumulus
+            {800, 9999, 900}, // upper base 1300, equal to the lower top
+            {200, 999, 500},
+            {5, 299, 100}, // upper thickness by type
             {1, 100, layer2Draw},
-            {1, 9, 5}, {2, 6, 4}, {0, 99, 22},                // upper cover, extra
+            {1, 9, 5},
+            {2, 6, 4},
+            {0, 99, 22}, // upper cover, extra
             {980, 1039, 1030},
-            {5, 18, 10},                                      // autumn, +5 in zone 31, -5 at night
-            {3000, 3999, 3999}, {2000, 3999, 2001}, {2000, 3999, 2000},
-            {0, 4, 0}, {0, 4, 0}, {0, 4, 1}, {0, 4, 1}, {0, 4, 2}, {0, 4, 2}, {0, 4, 3}, {0, 4, 3},
-            {0, 358, 355}, {0, 3, 0}, {2, 3, 3}, {1, 100, 10}, {0, 7, 3}, {15, 19, 17}, {27, 69, 69}, {0, 254, 254},
-            {0, 2, 2},                                        // surface gust
-            {0, 1, 1}, {0, 9, 9}, {0, 3, 2}, {1, 3, 1}, {1, 100, 5}, {0, 16, 16}, {70, 279, 279}, {0, 3, 3},
-            {0, 1, 0}, {0, 9, 7}, {2, 3, 2}, {0, 16, 0}, {23, 32, 32}, {280, 629, 629}, {0, 5, 5},
-            {0, 1, 1}, {0, 9, 0}, {2, 3, 3}, {0, 19, 19}, {630, 1299, 630}, {0, 7, 7},
-            {0, 16, 16}, {0, 5, 5},                           // visibility class, then "moderate" 7 - 5
-            {2000, 4999, 2500},                               // haze top draw
+            {5, 18, 10}, // autumn, +5 in zone 31, -5 at night
+            {3000, 3999, 3999},
+            {2000, 3999, 2001},
+            {2000, 3999, 2000},
+            {0, 4, 0},
+            {0, 4, 0},
+            {0, 4, 1},
+            {0, 4, 1},
+            {0, 4, 2},
+            {0, 4, 2},
+            {0, 4, 3},
+            {0, 4, 3},
+            {0, 358, 355},
+            {0, 3, 0},
+            {2, 3, 3},
+            {1, 100, 10},
+            {0, 7, 3},
+            {15, 19, 17},
+            {27, 69, 69},
+            {0, 254, 254},
+            {0, 2, 2}, // surface gust
+            {0, 1, 1},
+            {0, 9, 9},
+            {0, 3, 2},
+            {1, 3, 1},
+            {1, 100, 5},
+            {0, 16, 16},
+            {70, 279, 279},
+            {0, 3, 3},
+            {0, 1, 0},
+            {0, 9, 7},
+            {2, 3, 2},
+            {0, 16, 0},
+            {23, 32, 32},
+            {280, 629, 629},
+            {0, 5, 5},
+            {0, 1, 1},
+            {0, 9, 0},
+            {2, 3, 3},
+            {0, 19, 19},
+            {630, 1299, 630},
+            {0, 7, 7},
+            {0, 16, 16},
+            {0, 5, 5},          // visibility class, then "moderate" 7 - 5
+            {2000, 4999, 2500}, // haze top draw
         };
         script(t.random, draws);
         auto record = WeatherRecord::forCloudsSetting("d");
@@ -240,7 +281,7 @@ TEST(RandomWeather, RandomUpperLayerIsKeptUpTo65AndDroppedAbove)
         e.f32(56, 2839).f32(60, 33).f32(64, 36).f32(68, 5).byte(76, 1);
         e.f32(84, 6773).f32(88, 65).f32(92, 70).f32(96, 357).byte(104, 2);
         e.f32(112, 6774).f32(116, 84).f32(120, 91).f32(124, 357).byte(132, 3);
-        e.f32(140, 48000).f32(148, kept ? 1300 : 1000);  // haze top at the upper base while it exists
+        e.f32(140, 48000).f32(148, kept ? 1300 : 1000); // haze top at the upper base while it exists
         e.byte(152, 8).f32(156, 1000).f32(160, 1300).f32(164, 11).byte(168, 7).byte(180, 1).byte(188, 4);
         e.byte(196, 3).f32(200, kept ? 1300 : 0).f32(204, kept ? 1400 : 0).f32(208, 22).byte(212, kept ? 4 : 0);
         e.f32(240, 0).f32(244, 10).f32(248, 0).f32(252, 10);

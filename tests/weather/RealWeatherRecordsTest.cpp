@@ -23,7 +23,7 @@ struct RealWeatherRecordsTest : WeatherRunFixture {
     RealWeatherRecordsTest()
     {
         state.runState.realWeatherMode = 1;
-        state.fileSelection.reportKind = 3;  // METAR
+        state.fileSelection.reportKind = 3; // METAR
         state.settings.cloudsSetting = "c";
         state.settings.windSetting = "a";
         state.settings.turbulenceSetting = "a";
@@ -122,20 +122,23 @@ TEST_F(RealWeatherRecordsTest, FirstAirportRecordByteByByte)
 {
     Platform::ScriptedRandom scripted;
     State::Services services{s.t.messages, scripted, s.t.clock, s.t.appExit, s.t.programFolder, s.t.winPath};
-    WeatherTest::script(scripted, {
-        {100, 299, 150},                                  // lower thickness
-        {1, 7, 4}, {0, 3, 2}, {1, 1000, 500}, {0, 4, 3},  // thunderstorm cover, value, top, rate
-        {1, 400, 100},                                    // upper thickness
-        {0, 4, 2},                                        // surface temperature + extra
-        {3000, 3999, 3500}, {0, 4, 1}, {0, 4, 3},
-        {2000, 3999, 3000}, {0, 4, 0}, {0, 4, 4},
-        {2000, 3999, 2500}, {0, 4, 2}, {0, 4, 2},
-        {27, 69, 40}, {0, 254, 100},                      // surface wind top
-        {0, 1, 1}, {0, 9, 4}, {0, 3, 1}, {1, 100, 90}, {0, 16, 8}, {70, 279, 100},
-        {0, 1, 0}, {0, 9, 6}, {0, 16, 10}, {280, 629, 300},
-        {0, 1, 1}, {0, 9, 9}, {0, 19, 12}, {630, 1299, 1000},
-        {2000, 4999, 3000},                               // haze top, replaced by the upper base
-    });
+    WeatherTest::script(
+        scripted, {
+                      {100, 299, 150}, // lower thickness
+                      {1, 7, 4},          {0, 3, 2},         {1, 1000, 500},
+                      {0, 4, 3},     // thunderstorm cover, value, top, rate
+                      {1, 400, 100}, // upper thickness
+                      {0, 4, 2},     // surface temperature + extra
+                      {3000, 3999, 3500}, {0, 4, 1},         {0, 4, 3},
+                      {2000, 3999, 3000}, {0, 4, 0},         {0, 4, 4},
+                      {2000, 3999, 2500}, {0, 4, 2},         {0, 4, 2},
+                      {27, 69, 40},       {0, 254, 100}, // surface wind top
+                      {0, 1, 1},          {0, 9, 4},         {0, 3, 1},
+                      {1, 100, 90},       {0, 16, 8},        {70, 279, 100},
+                      {0, 1, 0},          {0, 9, 6},         {0, 16, 10},
+                      {280, 629, 300},    {0, 1, 1},         {0, 9, 9},
+                      {0, 19, 12},        {630, 1299, 1000}, {2000, 4999, 3000}, // haze top, replaced by the upper base
+                  });
     auto r = report(1200, 8, 600, 3);
     r.thunderstormReported = 1;
     r.rainLevel = 5;
@@ -161,8 +164,8 @@ TEST_F(RealWeatherRecordsTest, FirstAirportRecordByteByByte)
     EXPECT_EQ(scripted.drawsTaken(), 33u);
 
     EXPECT_EQ(state.placeWeather.cloudLabel1, "-------------");
-    EXPECT_EQ(state.decodedReport.reportCloudBase1, 600);  // the layers stay reordered
-    EXPECT_EQ(flightLine("Latitude="), "Latitude=N047* 27' 52.0000\"");  // the station's position
+    EXPECT_EQ(state.decodedReport.reportCloudBase1, 600);               // the layers stay reordered
+    EXPECT_EQ(flightLine("Latitude="), "Latitude=N047* 27' 52.0000\""); // the station's position
     EXPECT_EQ(flightLine("Hours="), "Hours=07");
     EXPECT_EQ(flightLine("Minutes="), "Minutes=5");
     EXPECT_EQ(flightLine("Day="), "Day=167");
@@ -188,10 +191,10 @@ TEST_F(RealWeatherRecordsTest, ThreeAirportsOneByOne)
     EXPECT_EQ(stationsOf(written), (std::vector<std::int32_t>{-1, lsgg, lsgg, lsgg, loww, loww}));
     for (const auto& r : written)
         EXPECT_EQ(r.size, 316u);
-    EXPECT_EQ(floatAt(written[0].bytes, 156), 111 + 600);   // on Frankfurt's elevation
-    EXPECT_EQ(floatAt(written[2].bytes, 156), 430 + 900);   // on Geneva's
-    EXPECT_EQ(floatAt(written[4].bytes, 156), 0);           // no cloud at Vienna
-    EXPECT_EQ(floatAt(written[0].bytes, 248), 0);           // first airport: +8 is 0
+    EXPECT_EQ(floatAt(written[0].bytes, 156), 111 + 600); // on Frankfurt's elevation
+    EXPECT_EQ(floatAt(written[2].bytes, 156), 430 + 900); // on Geneva's
+    EXPECT_EQ(floatAt(written[4].bytes, 156), 0);         // no cloud at Vienna
+    EXPECT_EQ(floatAt(written[0].bytes, 248), 0);         // first airport: +8 is 0
     EXPECT_EQ(state.routeAirports.departureName, "LOWW");
     EXPECT_TRUE(s.t.messages.shown().empty());
 }
@@ -208,7 +211,7 @@ TEST_F(RealWeatherRecordsTest, ReportedLayersPressureAndPrecipitation)
     struct Case {
         const char* what;
         State::DecodedReport report;
-        int upperBlocks;  // cloud-block count by clouds setting "c" or "a"
+        int upperBlocks; // cloud-block count by clouds setting "c" or "a"
         float lowerBase, lowerCover, upperBase, upperCover;
         std::uint8_t precipitation, rate;
         float pressure;
@@ -222,21 +225,40 @@ TEST_F(RealWeatherRecordsTest, ReportedLayersPressureAndPrecipitation)
         {"one layer in slot 2", report(0, 0, 300, 3), 2, 432 + 300, 3, 0, 0, 0, 0, 1014},
         {"CLR", report(0, 0), 2, 0, 0, 0, 0, 0, 0, 1014},
         {"clouds a: one block", report(1500, 8, 300, 1), 1, 432 + 300, 1, 0, 0, 0, 0, 1014},
-        {"no pressure 16208",
-         with(report(0, 0), [](auto& r) { r.reportPressure16 = 16208; }), 2, 0, 0, 0, 0, 0, 0, 1013},
-        {"16200 to the even 1012",
-         with(report(0, 0), [](auto& r) { r.reportPressure16 = 16200; }), 2, 0, 0, 0, 0, 0, 0, 1012},
+        {"no pressure 16208", with(report(0, 0), [](auto& r) { r.reportPressure16 = 16208; }), 2, 0, 0, 0, 0, 0, 0,
+         1013},
+        {"16200 to the even 1012", with(report(0, 0), [](auto& r) { r.reportPressure16 = 16200; }), 2, 0, 0, 0, 0, 0, 0,
+         1012},
         {"rain at -10 stays rain",
-         with(report(0, 0), [](auto& r) { r.rainLevel = 3; r.reportTemperature = -10; }), 2, 0, 0, 0, 0, 1, 3, 1014},
+         with(report(0, 0),
+              [](auto& r) {
+                  r.rainLevel = 3;
+                  r.reportTemperature = -10;
+              }),
+         2, 0, 0, 0, 0, 1, 3, 1014},
         {"rain and snow: snow",
-         with(report(0, 0), [](auto& r) { r.rainLevel = 4; r.snowLevel = 5; }), 2, 0, 0, 0, 0, 2, 5, 1014},
+         with(report(0, 0),
+              [](auto& r) {
+                  r.rainLevel = 4;
+                  r.snowLevel = 5;
+              }),
+         2, 0, 0, 0, 0, 2, 5, 1014},
         {"light snow over light rain",
-         with(report(0, 0), [](auto& r) { r.rainLevel = 1; r.snowLevel = 1; }), 2, 0, 0, 0, 0, 2, 1, 1014},
+         with(report(0, 0),
+              [](auto& r) {
+                  r.rainLevel = 1;
+                  r.snowLevel = 1;
+              }),
+         2, 0, 0, 0, 0, 2, 1, 1014},
         // A second layer reported at 0: no upper base, its cover kept; the haze stays on the lower base.
         {"second layer at 0", report(300, 3, 0, 8), 2, 432 + 300, 3, 0, 8, 0, 0, 1014},
         {"thunderstorm with snow",
-         with(report(600, 6), [](auto& r) { r.thunderstormReported = 1; r.snowLevel = 5; }), 2, 432 + 600, 6, 0, 0, 2,
-         5, 1014},
+         with(report(600, 6),
+              [](auto& r) {
+                  r.thunderstormReported = 1;
+                  r.snowLevel = 5;
+              }),
+         2, 432 + 600, 6, 0, 0, 2, 5, 1014},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -296,14 +318,14 @@ TEST_F(RealWeatherRecordsTest, AReportWithoutTemperatureTakesTheGeneratorsDraw)
 {
     struct Case {
         const char* code;
-        int reported;  // temperatureReported
+        int reported; // temperatureReported
         int expected;
         int zone;
     };
     for (const auto& c : std::vector<Case>{
-             {"LSZH", 0, 18, 38},  // Central Europe: summer +0
-             {"KSEA", 0, 23, 3},   // USA: summer +5, not Eastern Asia's -10
-             {"KSEA", 1, 0, 5},    // a reported 0 degrees stays, and nothing is classified
+             {"LSZH", 0, 18, 38}, // Central Europe: summer +0
+             {"KSEA", 0, 23, 3},  // USA: summer +5, not Eastern Asia's -10
+             {"KSEA", 1, 0, 5},   // a reported 0 degrees stays, and nothing is classified
          }) {
         SCOPED_TRACE(c.code);
         Platform::ScriptedRandom scripted;
@@ -312,7 +334,7 @@ TEST_F(RealWeatherRecordsTest, AReportWithoutTemperatureTakesTheGeneratorsDraw)
         if (c.reported == 0)
             WeatherTest::script(scripted, {{15, 28, 18}});
         state.climateClassification.climateZone = 5;
-        state.climateClassification.placeLatHemisphere = "N";  // an earlier departure in the east
+        state.climateClassification.placeLatHemisphere = "N"; // an earlier departure in the east
         state.climateClassification.placeLonHemisphere = "E";
         state.placeWeather.flightHour = 12;
         auto r = report(0, 0);
@@ -332,11 +354,18 @@ TEST_F(RealWeatherRecordsTest, AReportWithoutTemperatureTakesTheGeneratorsDraw)
 
 TEST_F(RealWeatherRecordsTest, CloudTypeByBase)
 {
-    for (const auto& [base, type] : std::vector<std::pair<int, CloudType>>{
-             {0, CloudType::Haze}, {600, CloudType::Cumulus}, {999, CloudType::Cumulus}, {1050, CloudType::Stratus},
-             {2000, CloudType::Nimbostratus}, {3999, CloudType::Stratocumulus}, {4000, CloudType::Altocumulus},
-             {5500, CloudType::Altostratus}, {6000, CloudType::Cirrocumulus}, {7999, CloudType::Cirrostratus},
-             {8000, CloudType::Cirrus}, {12000, CloudType::Cirrus}}) {
+    for (const auto& [base, type] : std::vector<std::pair<int, CloudType>>{{0, CloudType::Haze},
+                                                                           {600, CloudType::Cumulus},
+                                                                           {999, CloudType::Cumulus},
+                                                                           {1050, CloudType::Stratus},
+                                                                           {2000, CloudType::Nimbostratus},
+                                                                           {3999, CloudType::Stratocumulus},
+                                                                           {4000, CloudType::Altocumulus},
+                                                                           {5500, CloudType::Altostratus},
+                                                                           {6000, CloudType::Cirrocumulus},
+                                                                           {7999, CloudType::Cirrostratus},
+                                                                           {8000, CloudType::Cirrus},
+                                                                           {12000, CloudType::Cirrus}}) {
         EXPECT_EQ(cloudTypeForBase(base), type) << base;
     }
 }
@@ -379,7 +408,7 @@ TEST_F(RealWeatherRecordsTest, RepeatedFirstAirportWritesANewFileWithOneRecord)
         auto later = report(900, 8);
         later.reportHour = "09";
         decode("LOWW", later);
-        state.settings.cloudsSetting = "a";  // a shorter record than those in the file
+        state.settings.cloudsSetting = "a"; // a shorter record than those in the file
         const auto flightBefore = flightLines();
         ASSERT_TRUE(firstAirport(s));
         const auto written = records();
@@ -390,7 +419,7 @@ TEST_F(RealWeatherRecordsTest, RepeatedFirstAirportWritesANewFileWithOneRecord)
             EXPECT_EQ(flightLines(), flightBefore);
         } else {
             EXPECT_EQ(flightLine("Hours="), "Hours=09");
-            EXPECT_EQ(flightLine("Latitude="), "Latitude=N047* 27' 30.0000\"");  // as the flight file had it
+            EXPECT_EQ(flightLine("Latitude="), "Latitude=N047* 27' 30.0000\""); // as the flight file had it
         }
         state.settings.cloudsSetting = "c";
         EXPECT_TRUE(Fixtures::writeDemoFlightFile(s.t.driveC / "FS2000"));

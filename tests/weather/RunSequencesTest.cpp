@@ -60,7 +60,7 @@ struct Sequence {
     std::string name;
     std::vector<Step> steps;
     std::vector<std::string> folders = {"FS2000/pilots"};
-    std::string failure = "";  // what stops the sequence, where something does
+    std::string failure = ""; // what stops the sequence, where something does
 };
 
 void PrintTo(const Sequence& sequence, std::ostream* out)
@@ -104,15 +104,13 @@ std::vector<Sequence> sequences()
     list.push_back({"TwoRegionsEmergencyAndAThird", {firstRegion, secondRegion, emergency, thirdRegion}});
     list.push_back({"RouteThenFlightPlan", {routeRun, [](WeatherRun& r) { r.plan(); }}});
     list.push_back({"RandomThenRealWeather", {routeRun, [](WeatherRun& r) { r.real(); }}});
-    list.push_back({"LiveStartDeletesTheWeatherFile",
-                    {firstRegion, [](WeatherRun& r) { ASSERT_TRUE(Platform::removeFileIfExists(pilotsFile(r, "tormel.wx"))); },
-                     thirdRegion}});
-    list.push_back({"WeatherFileDeletedByAnotherProgram",
-                    {firstRegion, secondRegion,
-                     [](WeatherRun& r) {
-                         fs::remove(pilotsFile(r, "tormel.wx"));
-                     },
-                     thirdRegion}});
+    list.push_back(
+        {"LiveStartDeletesTheWeatherFile",
+         {firstRegion, [](WeatherRun& r) { ASSERT_TRUE(Platform::removeFileIfExists(pilotsFile(r, "tormel.wx"))); },
+          thirdRegion}});
+    list.push_back(
+        {"WeatherFileDeletedByAnotherProgram",
+         {firstRegion, secondRegion, [](WeatherRun& r) { fs::remove(pilotsFile(r, "tormel.wx")); }, thirdRegion}});
     list.push_back({"WeatherFileRenamedAwayAndMadeAnewByAnotherProgram",
                     {firstRegion,
                      [](WeatherRun& r) {
@@ -120,12 +118,10 @@ std::vector<Sequence> sequences()
                          std::ofstream(pilotsFile(r, "tormel.wx"), std::ios::binary) << "other";
                      },
                      thirdRegion}});
-    list.push_back({"ScratchRecordRenamedAwayByAnotherProgram",
-                    {firstRegion,
-                     [](WeatherRun& r) {
-                         fs::rename(pilotsFile(r, "wtemp.tmp"), pilotsFile(r, "wtemp.bak"));
-                     },
-                     thirdRegion}});
+    list.push_back(
+        {"ScratchRecordRenamedAwayByAnotherProgram",
+         {firstRegion, [](WeatherRun& r) { fs::rename(pilotsFile(r, "wtemp.tmp"), pilotsFile(r, "wtemp.bak")); },
+          thirdRegion}});
     list.push_back({"WeatherFileAFolderByThen",
                     {firstRegion,
                      [](WeatherRun& r) {
@@ -138,7 +134,8 @@ std::vector<Sequence> sequences()
     list.push_back({"SimulatorFolderChangedInTheSettings",
                     {routeRun,
                      [](WeatherRun& r) {
-                         r.s.t.driveC.write("FS2K/pilots/tormel.flt", Platform::readFileText(kGolden / "input.flt").value());
+                         r.s.t.driveC.write("FS2K/pilots/tormel.flt",
+                                            Platform::readFileText(kGolden / "input.flt").value());
                          auto stations = GoldenRuns::routeStations();
                          for (auto& station : stations)
                              station.latitude -= 0.05f;
@@ -157,7 +154,8 @@ std::vector<Sequence> sequences()
                              station.longitude += 0.2f;
                          const auto bytes = Fixtures::stationListBytes(stations);
                          std::ofstream(file, std::ios::binary | std::ios::trunc)
-                             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+                             .write(reinterpret_cast<const char*>(bytes.data()),
+                                    static_cast<std::streamsize>(bytes.size()));
                          fs::last_write_time(file, time);
                      },
                      routeRun}});
@@ -215,8 +213,9 @@ TEST(RunSequences, AfterTheWeatherFileWentTheRunGoesOnInANewFileOrStops)
         thirdRegion(run);
         EXPECT_EQ(run.failure, "world station");
         ASSERT_FALSE(run.s.t.messages.shown().empty());
-        EXPECT_EQ(run.s.t.messages.shown().back().text,
-                  "TORMEL cannot write the weather file C:\\FS2000\\pilots\\tormel.wx. TORMEL has stopped writing weather.");
+        EXPECT_EQ(
+            run.s.t.messages.shown().back().text,
+            "TORMEL cannot write the weather file C:\\FS2000\\pilots\\tormel.wx. TORMEL has stopped writing weather.");
     }
 }
 

@@ -75,7 +75,7 @@ struct WaypointWeatherTest : WeatherRunFixture {
 
 // Frankfurt, Brussels, Paris, London, Manchester at cruise levels.
 const std::vector<Waypoint> kFivePoints = {
-    {'N', 50, 2, 'E', 8, 34, 3000},  {'N', 50, 54, 'E', 4, 29, 24000}, {'N', 49, 0, 'E', 2, 33, 33000},
+    {'N', 50, 2, 'E', 8, 34, 3000},   {'N', 50, 54, 'E', 4, 29, 24000}, {'N', 49, 0, 'E', 2, 33, 33000},
     {'N', 51, 28, 'W', 0, 28, 12000}, {'N', 53, 21, 'W', 2, 16, 4000},
 };
 
@@ -91,9 +91,9 @@ TEST_F(WaypointWeatherTest, FiveWaypointsGiveFiveRecordsForTheirStations)
     state.settings.airportSourceSetting = "c";
     state.worldRegion.departureStationIndex = demoStation("KJFK");
     state.stationSearch.spreadToNearbyStations = 1;
-    state.stationSearch.destinationLatDecimal = 51.47f;  // an earlier destination at Heathrow
+    state.stationSearch.destinationLatDecimal = 51.47f; // an earlier destination at Heathrow
     state.stationSearch.destinationLonDecimal = 359.54f;
-    s.t.driveC.write("FS2000/pilots/tormel.wx", std::string(5000, 'x'));  // an earlier weather file
+    s.t.driveC.write("FS2000/pilots/tormel.wx", std::string(5000, 'x')); // an earlier weather file
     const auto flightBefore = flightLines();
 
     runPlan(kFivePoints);
@@ -147,6 +147,6 @@ TEST_F(WaypointWeatherTest, OneAndTwoWaypoints)
 TEST_F(WaypointWeatherTest, TwoWaypointsWithTheSameStationGetTwoRecords)
 {
     runPlan({kFivePoints[0], kFivePoints[1], kFivePoints[2], {'N', 49, 1, 'E', 2, 30, 30000}});
-    EXPECT_EQ(stationsOf(records()), (std::vector<std::int32_t>{-1, demoStation("EDDF"), demoStation("LFPG"),
-                                                                demoStation("LFPG")}));
+    EXPECT_EQ(stationsOf(records()),
+              (std::vector<std::int32_t>{-1, demoStation("EDDF"), demoStation("LFPG"), demoStation("LFPG")}));
 }

@@ -66,7 +66,10 @@ struct WeatherFileTest : ::testing::Test {
     }
     std::filesystem::path weatherFile() const { return t.driveC / "FS2000/Pilots/tormel.wx"; }
     std::filesystem::path scratch() const { return t.driveC / "FS2000/Pilots/wtemp.tmp"; }
-    Platform::Bytes bytes(const std::filesystem::path& p) const { return Platform::readFileBytes(p).value_or(Platform::Bytes{}); }
+    Platform::Bytes bytes(const std::filesystem::path& p) const
+    {
+        return Platform::readFileBytes(p).value_or(Platform::Bytes{});
+    }
 };
 
 } // namespace
@@ -156,8 +159,9 @@ TEST_F(WeatherFileTest, SizeGuardLetsExactlyTwoMillionBytesPass)
         EXPECT_THROW((void)run.appendNewRecordForSecondStation(record), Platform::ProgramEnded);
     }
     ASSERT_EQ(t.messages.shown().size(), 1u);
-    EXPECT_EQ(t.messages.last().text,
-              "Oops! There must be an error with the weather file. Please choose another destination airport next time.");
+    EXPECT_EQ(
+        t.messages.last().text,
+        "Oops! There must be an error with the weather file. Please choose another destination airport next time.");
     EXPECT_EQ(t.messages.last().title, "");
     EXPECT_EQ(t.messages.last().icon, Platform::MessageIcon::Exclamation);
     EXPECT_EQ(t.messages.last().buttons, Platform::MessageButtons::Ok);
@@ -174,11 +178,11 @@ TEST_F(WeatherFileTest, SizeGuardCountsTheBytesOfTheRunItself)
     state.worldRegion.destinationStationIndex = 20;
     ASSERT_TRUE(Platform::replaceFile(weatherFile(), Platform::Bytes(kWeatherFileSizeLimit - 300, 0)));
     WeatherFileWriter run(state, t);
-    ASSERT_TRUE(run.appendNewRecordForOwnStation(record));  // 2,000,000 - 300 passes
-    ASSERT_TRUE(run.appendNewRecordForOwnStation(record));  // 2,000,000 - 28 passes
+    ASSERT_TRUE(run.appendNewRecordForOwnStation(record)); // 2,000,000 - 300 passes
+    ASSERT_TRUE(run.appendNewRecordForOwnStation(record)); // 2,000,000 - 28 passes
     EXPECT_THROW((void)run.appendNewRecordForOwnStation(record), Platform::ProgramEnded);
     EXPECT_FALSE(std::filesystem::exists(weatherFile()));
-    EXPECT_TRUE(run.close());  // nothing left to write
+    EXPECT_TRUE(run.close()); // nothing left to write
     EXPECT_FALSE(std::filesystem::exists(weatherFile()));
 }
 
@@ -194,7 +198,7 @@ TEST_F(WeatherFileTest, CopiesAreUnguarded)
     state.worldRegion.departureStationIndex = 30;
     {
         WeatherFileWriter run(state, t);
-        ASSERT_TRUE(run.appendNewRecordForFirstStation(record));  // LSZR, then LSZH, LSME, LSZF
+        ASSERT_TRUE(run.appendNewRecordForFirstStation(record)); // LSZR, then LSZH, LSME, LSZF
         EXPECT_EQ(state.worldRegion.departureStationIndex, 50);
         ASSERT_TRUE(run.duplicateRecordForFirstStation());
     }
@@ -216,8 +220,8 @@ TEST_F(WeatherFileTest, SecondStationRecordIsFollowedByTheCopiesOfItsBox)
     };
     const Case cases[] = {
         {"b", 0, {}, 99, 20},
-        {"b", 1, {10, 40, 50}, 50, 20},      // 0.6 degree around the route point
-        {"c", 1, {20}, 99, 20},              // 0.9 degree around the destination, even while spreading
+        {"b", 1, {10, 40, 50}, 50, 20}, // 0.6 degree around the route point
+        {"c", 1, {20}, 99, 20},         // 0.9 degree around the destination, even while spreading
         {"c", 0, {20}, 99, 20},
     };
     for (const auto& c : cases) {
@@ -252,9 +256,8 @@ TEST_F(WeatherFileTest, FirstStationRecordIsFollowedByTheDepartureCopies)
         WeatherFileWriter run(state, t);
         ASSERT_TRUE(run.appendNewRecordForFirstStation(record));
     }
-    EXPECT_EQ(bytes(weatherFile()),
-              concat({stampedRecord(record.bytes(), 30), stampedRecord(record.bytes(), 10),
-                      stampedRecord(record.bytes(), 40), stampedRecord(record.bytes(), 50)}));
+    EXPECT_EQ(bytes(weatherFile()), concat({stampedRecord(record.bytes(), 30), stampedRecord(record.bytes(), 10),
+                                            stampedRecord(record.bytes(), 40), stampedRecord(record.bytes(), 50)}));
     EXPECT_EQ(state.worldRegion.departureStationIndex, 50);
     EXPECT_EQ(bytes(scratch()), stampedRecord(record.bytes(), 50));
 }
@@ -282,7 +285,7 @@ TEST_F(WeatherFileTest, BoxEdgesAreSinglePrecisionAndDoNotWrap)
     state.worldRegion.departureStationIndex = Airports::kNoStation;
     state.stationSearch.departureLonDecimal = 0.2f;
     ASSERT_TRUE(run.appendNewRecordForFirstStation(record));
-    EXPECT_EQ(state.worldRegion.departureStationIndex, 4);  // 359.9 is not near 0.2
+    EXPECT_EQ(state.worldRegion.departureStationIndex, 4); // 359.9 is not near 0.2
 
     state.settings.airportSourceSetting = "c";
     state.worldRegion.destinationStationIndex = Airports::kNoStation;
@@ -317,8 +320,9 @@ TEST_F(WeatherFileTest, AScratchRecordOrStationListThatCannotBeUsedStopsTheRunWi
         EXPECT_FALSE(run.appendNewRecordForSecondStation(record));
     }
     ASSERT_EQ(t.messages.shown().size(), 1u);
-    EXPECT_EQ(t.messages.shown()[0].text,
-              "TORMEL cannot write the weather record C:\\FS2000\\pilots\\wtemp.tmp. TORMEL has stopped writing weather.");
+    EXPECT_EQ(
+        t.messages.shown()[0].text,
+        "TORMEL cannot write the weather record C:\\FS2000\\pilots\\wtemp.tmp. TORMEL has stopped writing weather.");
     EXPECT_EQ(bytes(weatherFile()), world.bytes());
     std::filesystem::remove_all(scratch());
 
@@ -344,8 +348,9 @@ TEST_F(WeatherFileTest, AScratchRecordOrStationListThatCannotBeUsedStopsTheRunWi
         EXPECT_FALSE(run.duplicateRecordForFirstStation());
     }
     ASSERT_EQ(t.messages.shown().size(), 1u);
-    EXPECT_EQ(t.messages.last().text,
-              "The weather file C:\\FS2000\\pilots\\tormel.wx is missing or damaged. TORMEL has stopped writing weather.");
+    EXPECT_EQ(
+        t.messages.last().text,
+        "The weather file C:\\FS2000\\pilots\\tormel.wx is missing or damaged. TORMEL has stopped writing weather.");
     EXPECT_FALSE(std::filesystem::exists(weatherFile()));
 }
 
@@ -356,8 +361,9 @@ TEST_F(WeatherFileTest, AWeatherFileThatCannotBeWrittenStopsTheRun)
     WeatherFileWriter run(state, t);
     EXPECT_FALSE(run.appendNewRecordForOwnStation(sampleRecord(1, 990)));
     ASSERT_EQ(t.messages.shown().size(), 1u);
-    EXPECT_EQ(t.messages.last().text,
-              "TORMEL cannot write the weather file C:\\FS2000\\pilots\\tormel.wx. TORMEL has stopped writing weather.");
+    EXPECT_EQ(
+        t.messages.last().text,
+        "TORMEL cannot write the weather file C:\\FS2000\\pilots\\tormel.wx. TORMEL has stopped writing weather.");
     EXPECT_FALSE(run.writeWorldRecord(sampleRecord(1, 990)));
     EXPECT_FALSE(run.startNewWeatherFile());
     EXPECT_EQ(t.messages.shown().size(), 3u);
@@ -383,7 +389,7 @@ TEST_F(WeatherFileTest, AWholeRunReachesTheFileByteForByte)
             const auto stamped = stampedRecord(record.bytes(), station);
             expected.insert(expected.end(), stamped.begin(), stamped.end());
         }
-    }  // closed as the run returns
+    } // closed as the run returns
     EXPECT_TRUE(bytes(weatherFile()) == expected);
     EXPECT_GT(expected.size(), 200'000u);
     const auto lastRecord = sampleRecord(1, 900);
@@ -440,7 +446,7 @@ TEST_F(WeatherFileTest, TheScratchRecordIsAFileOfItsOwnHoldingTheLastRecord)
     const fs::path elsewhere = t.driveC / "elsewhere.tmp";
     const std::vector<Case> cases = {
         {"nothing", [] {}},
-#ifndef _WIN32  // links are a Linux fact here
+#ifndef _WIN32 // links are a Linux fact here
         {"a link to another file",
          [&] {
              t.driveC.write("elsewhere.tmp", "not a record");
@@ -492,8 +498,9 @@ TEST_F(WeatherFileTest, AScratchRecordWithoutItsFolderStopsTheRun)
         EXPECT_FALSE(run.appendNewRecordForOwnStation(sampleRecord(1, 990)));
     }
     ASSERT_EQ(t.messages.shown().size(), 1u);
-    EXPECT_EQ(t.messages.last().text,
-              "TORMEL cannot write the weather record C:\\FS2000\\pilots\\wtemp.tmp. TORMEL has stopped writing weather.");
+    EXPECT_EQ(
+        t.messages.last().text,
+        "TORMEL cannot write the weather record C:\\FS2000\\pilots\\wtemp.tmp. TORMEL has stopped writing weather.");
     EXPECT_FALSE(std::filesystem::exists(t.driveC / "Flights/tormel.wx"));
 }
 
@@ -511,9 +518,10 @@ TEST_F(WeatherFileTest, AScratchRecordThatCannotBeWrittenAtTheCloseIsSaid)
     t.driveC.write("FS2000/Pilots/wtemp.tmp/inside", "x");
     EXPECT_FALSE(run.close());
     ASSERT_EQ(t.messages.shown().size(), 1u);
-    EXPECT_EQ(t.messages.last().text,
-              "TORMEL cannot write the weather record C:\\FS2000\\pilots\\wtemp.tmp. TORMEL has stopped writing weather.");
+    EXPECT_EQ(
+        t.messages.last().text,
+        "TORMEL cannot write the weather record C:\\FS2000\\pilots\\wtemp.tmp. TORMEL has stopped writing weather.");
     // The weather file holds both records all the same.
     EXPECT_EQ(bytes(weatherFile()), concat({stampedRecord(record.bytes(), 20), stampedRecord(record.bytes(), 11)}));
-    EXPECT_TRUE(run.close());  // nothing held any more
+    EXPECT_TRUE(run.close()); // nothing held any more
 }

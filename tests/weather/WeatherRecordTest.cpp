@@ -94,7 +94,7 @@ TEST(WeatherRecord, PrecipitationIsReadBackAndStampsTouchOnlyTheStationField)
             EXPECT_EQ(stamped[i], record.bytes()[i]) << "byte " << i;
         }
     }
-    EXPECT_EQ(stamped[20], 0xDC);  // 5852 = 0x16DC
+    EXPECT_EQ(stamped[20], 0xDC); // 5852 = 0x16DC
     EXPECT_EQ(stamped[21], 0x16);
     EXPECT_EQ(stamped[22], 0);
     EXPECT_EQ(stamped[23], 0);

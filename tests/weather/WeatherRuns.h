@@ -89,7 +89,10 @@ struct WeatherRun {
         return Platform::replaceFile(s.t.driveC.makeFolder("FS2000/pilots") / "tormel.flt", text);
     }
 
-    std::filesystem::path pilots(std::string_view name) const { return s.t.driveC / "FS2000/pilots" / std::string(name); }
+    std::filesystem::path pilots(std::string_view name) const
+    {
+        return s.t.driveC / "FS2000/pilots" / std::string(name);
+    }
     std::filesystem::path weatherFile() const { return pilots("tormel.wx"); }
     std::vector<std::string> flightLines() const
     {
@@ -121,8 +124,7 @@ inline bool chooseDeparture(State::ProgramState& state, const State::Services& s
 {
     takeDepartureRecord(state, record);
     state.flightPlanLeg.airportSelectMode = 0;
-    const bool found =
-        Airports::findStationNearDeparture(state, services, nullptr) == Airports::SearchOutcome::Found;
+    const bool found = Airports::findStationNearDeparture(state, services, nullptr) == Airports::SearchOutcome::Found;
     Airports::entfernungsberechnung(state);
     Airports::takeRouteDistance(state);
     return found;
@@ -138,8 +140,7 @@ inline bool chooseDestination(State::ProgramState& state, const State::Services&
     r.destinationLatitudeText = f.latitude;
     r.destinationLongitudeText = f.longitude;
     r.destinationElevation = f.elevation;
-    const bool found =
-        Airports::findStationNearDestination(state, services, nullptr) == Airports::SearchOutcome::Found;
+    const bool found = Airports::findStationNearDestination(state, services, nullptr) == Airports::SearchOutcome::Found;
     state.climateClassification.placeLatHemisphere = Platform::left(f.latitude, 1);
     state.climateClassification.placeLonHemisphere = Platform::left(r.departureLongitudeText, 1);
     Airports::ipentfernungsberechnung(state);
@@ -314,7 +315,7 @@ struct Run : WeatherRunTest::WeatherRun {
             int lonDeg, lonMin, feet;
         };
         const std::vector<Waypoint> waypoints = {
-            {'N', 50, 2, 'E', 8, 34, 3000},   {'N', 48, 30, 'E', 11, 10, 24000}, {'N', 46, 0, 'E', 14, 0, 33000},
+            {'N', 50, 2, 'E', 8, 34, 3000},    {'N', 48, 30, 'E', 11, 10, 24000}, {'N', 46, 0, 'E', 14, 0, 33000},
             {'N', 44, 10, 'E', 17, 40, 33000}, {'N', 41, 20, 'E', 20, 15, 28000}, {'N', 38, 0, 'E', 23, 40, 4000},
         };
         state.settings.cloudsSetting = "c";
@@ -368,7 +369,9 @@ struct Run : WeatherRunTest::WeatherRun {
             int base1, cover1, base2, cover2, temperature, rain, snow, storm;
         };
         const std::vector<Airport> airports = {
-            {1, 600, 6, 1500, 8, 18, 4, 0, 0},  {40, 1200, 3, 0, 0, 22, 0, 0, 1}, {80, 0, 0, 0, 0, -3, 0, 5, 0},
+            {1, 600, 6, 1500, 8, 18, 4, 0, 0},
+            {40, 1200, 3, 0, 0, 22, 0, 0, 1},
+            {80, 0, 0, 0, 0, -3, 0, 5, 0},
             {126, 300, 8, 900, 3, 9, 3, 0, 0},
         };
         auto& d = state.decodedReport;

@@ -37,10 +37,10 @@ struct ControlRecord {
 };
 
 struct ControlExchange {
-    std::uint32_t window;      // kFs98MainWindow or kFs6MainWindow
-    std::uint32_t replied;     // 0: no reply was sent
+    std::uint32_t window;  // kFs98MainWindow or kFs6MainWindow
+    std::uint32_t replied; // 0: no reply was sent
     std::uint32_t reply;
-    std::uint32_t recordCount; // records carried out; the first kControlRecords are kept
+    std::uint32_t recordCount;           // records carried out; the first kControlRecords are kept
     char mappingName[kControlNameBytes]; // what the atom held, NUL-ended; empty: nothing
     ControlRecord records[kControlRecords];
 };

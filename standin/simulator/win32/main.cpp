@@ -84,7 +84,7 @@ Standin::Step takeStep(ControlBlock& control)
 }
 
 void logExchange(ControlBlock& control, HWND window, const std::string& mappingName,
-    const std::vector<Standin::LoggedRecord>& records, const Standin::Answer& answer)
+                 const std::vector<Standin::LoggedRecord>& records, const Standin::Answer& answer)
 {
     const std::uint32_t number = control.exchangeCount;
     if (number < Standin::Win32::kControlExchanges) {
@@ -95,14 +95,14 @@ void logExchange(ControlBlock& control, HWND window, const std::string& mappingN
         entry.reply = answer.reply.value_or(0);
         entry.recordCount = records.size();
         std::memcpy(entry.mappingName, mappingName.data(),
-            std::min(mappingName.size(), Standin::Win32::kControlNameBytes - 1));
+                    std::min(mappingName.size(), Standin::Win32::kControlNameBytes - 1));
         for (std::size_t i = 0; i < records.size() && i < Standin::Win32::kControlRecords; ++i) {
             auto& kept = entry.records[i];
             kept.kind = records[i].kind;
             kept.offset = records[i].offset;
             kept.size = records[i].size;
             std::memcpy(kept.data, records[i].data.data(),
-                std::min(records[i].data.size(), Standin::Win32::kControlDataBytes));
+                        std::min(records[i].data.size(), Standin::Win32::kControlDataBytes));
         }
     }
     Standin::Win32::storeFlag(control.exchangeCount, number + 1);
@@ -112,7 +112,7 @@ void logExchange(ControlBlock& control, HWND window, const std::string& mappingN
     }
     if (g_served.verbose) {
         std::printf("%s: %zu records, %s %u\n", mappingName.c_str(), records.size(),
-            answer.reply ? "reply" : "no reply", answer.reply.value_or(0));
+                    answer.reply ? "reply" : "no reply", answer.reply.value_or(0));
         std::fflush(stdout);
     }
 }
@@ -173,7 +173,7 @@ LRESULT serveRequest(HWND window, WPARAM wParam)
         if (!mappingName.empty() && Standin::opensBlock(step.behaviour))
             block = std::make_unique<OpenedBlock>(mappingName);
         answer = Standin::answerRequest(step, block ? block->bytes() : std::nullopt,
-            Standin::Memory(control.memory, Standin::kMemoryBytes), records);
+                                        Standin::Memory(control.memory, Standin::kMemoryBytes), records);
         // A slow window carries the request out, then keeps the sender waiting.
         if (answer.reply && answer.waitMs > 0)
             ::Sleep(answer.waitMs);
@@ -198,7 +198,7 @@ void fly()
     };
     for (const auto& shown : g_served.windows)
         Standin::placeAircraft(write, shown.number == Standin::Win32::kFs6MainWindow ? "FS6MAIN" : "FS98MAIN",
-            g_served.route, seconds);
+                               g_served.route, seconds);
 }
 
 LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -217,8 +217,8 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         HDC context = ::BeginPaint(window, &paint);
         const auto* shown = shownWindow(window);
         const bool fs6 = shown != nullptr && shown->number == Standin::Win32::kFs6MainWindow;
-        const std::string text = std::string("Stand-in simulator, window ") + (fs6 ? "FS6MAIN" : "FS98MAIN")
-            + "\nRequests answered: " + std::to_string(shown != nullptr ? shown->answered : 0);
+        const std::string text = std::string("Stand-in simulator, window ") + (fs6 ? "FS6MAIN" : "FS98MAIN") +
+                                 "\nRequests answered: " + std::to_string(shown != nullptr ? shown->answered : 0);
         RECT area{};
         ::GetClientRect(window, &area);
         ::InflateRect(&area, -10, -10);
@@ -380,7 +380,7 @@ int main(int argc, char** argv)
     for (const auto& name : classes) {
         if (::FindWindowExA(nullptr, nullptr, name.c_str(), nullptr) != nullptr) {
             std::fprintf(stderr, "standin-simulator: a %s window is open already (is another simulator running?)\n",
-                name.c_str());
+                         name.c_str());
             return 1;
         }
         WNDCLASSEXA windowClass{};
@@ -393,7 +393,7 @@ int main(int argc, char** argv)
         HWND window = nullptr;
         if (::RegisterClassExA(&windowClass) != 0)
             window = ::CreateWindowExA(0, name.c_str(), "Stand-in simulator", WS_OVERLAPPEDWINDOW,
-                name == "FS6MAIN" ? 420 : 10, 10, 400, 120, nullptr, nullptr, instance, nullptr);
+                                       name == "FS6MAIN" ? 420 : 10, 10, 400, 120, nullptr, nullptr, instance, nullptr);
         if (window == nullptr) {
             std::fprintf(stderr, "standin-simulator: cannot open the %s window\n", name.c_str());
             return 1;
@@ -412,8 +412,8 @@ int main(int argc, char** argv)
         const auto& route = g_served.route;
         std::printf("Stand-in simulator running as %s: %.2f %.2f to %.2f %.2f at %.0f knots, %.0f feet. "
                     "Closing its window ends it.\n",
-            shown.c_str(), route.fromLatitude, route.fromLongitude, route.toLatitude, route.toLongitude, route.knots,
-            route.feet);
+                    shown.c_str(), route.fromLatitude, route.fromLongitude, route.toLatitude, route.toLongitude,
+                    route.knots, route.feet);
     } else {
         std::printf("Stand-in simulator running as %s. Closing its window ends it.\n", shown.c_str());
     }

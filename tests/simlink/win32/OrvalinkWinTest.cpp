@@ -145,11 +145,14 @@ struct Library {
 };
 
 // The 31 names in the byte order of the names: their ordinals are 1 to 31.
-const char* const kExportNames[] = {"get_MagVar", "get_TAS", "get_alt", "get_curr_hdg", "get_curr_lat",
-    "get_curr_lon", "get_data", "get_wind0Dir", "get_wind0Spd", "get_wind1Dir", "get_wind1Floor", "get_wind1Spd",
-    "get_wind2Dir", "get_wind2Floor", "get_wind2Spd", "get_wind3Dir", "get_wind3Floor", "get_wind3Spd",
-    "sleep_secs", "upd_APAlt", "upd_APHead", "upd_Tstorm", "upd_cloud1", "upd_cloud2", "upd_temps", "upd_test",
-    "upd_visib", "upd_wind0", "upd_wind1", "upd_wind2", "upd_wind3"};
+const char* const kExportNames[] = {"get_MagVar",     "get_TAS",        "get_alt",        "get_curr_hdg",
+                                    "get_curr_lat",   "get_curr_lon",   "get_data",       "get_wind0Dir",
+                                    "get_wind0Spd",   "get_wind1Dir",   "get_wind1Floor", "get_wind1Spd",
+                                    "get_wind2Dir",   "get_wind2Floor", "get_wind2Spd",   "get_wind3Dir",
+                                    "get_wind3Floor", "get_wind3Spd",   "sleep_secs",     "upd_APAlt",
+                                    "upd_APHead",     "upd_Tstorm",     "upd_cloud1",     "upd_cloud2",
+                                    "upd_temps",      "upd_test",       "upd_visib",      "upd_wind0",
+                                    "upd_wind1",      "upd_wind2",      "upd_wind3"};
 
 bool bind(Library& library, const std::string& path)
 {
@@ -168,9 +171,9 @@ bool bind(Library& library, const std::string& path)
         found.push_back(byName);
     }
     // No decorated names: a pilot's program asks for the bare names.
-    check(::GetProcAddress(library.module, "_get_TAS@0") == nullptr
-            && ::GetProcAddress(library.module, "upd_temps@40") == nullptr,
-        "no decorated export names");
+    check(::GetProcAddress(library.module, "_get_TAS@0") == nullptr &&
+              ::GetProcAddress(library.module, "upd_temps@40") == nullptr,
+          "no decorated export names");
     if (!all)
         return false;
     int i = 0;
@@ -309,7 +312,7 @@ public:
     {
         m_name = "TormelStandinControl:" + std::to_string(::GetCurrentProcessId());
         m_mapping = ::CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
-            static_cast<DWORD>(sizeof(ControlBlock)), m_name.c_str());
+                                         static_cast<DWORD>(sizeof(ControlBlock)), m_name.c_str());
         if (m_mapping != nullptr)
             m_block = static_cast<ControlBlock*>(::MapViewOfFile(m_mapping, FILE_MAP_WRITE, 0, 0, 0));
     }
@@ -396,7 +399,7 @@ private:
 class StandinProcess {
 public:
     StandinProcess(const std::string& folder, Control* control, const std::vector<std::string>& classes,
-        const std::string& options = "")
+                   const std::string& options = "")
         : m_control(control)
     {
         std::string command = "\"" + folder + "\\standin-simulator.exe\"";
@@ -417,7 +420,8 @@ public:
         startup.cb = sizeof startup;
         std::vector<char> line(command.begin(), command.end());
         line.push_back('\0');
-        if (!::CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &m_process)) {
+        if (!::CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                              &m_process)) {
             check(false, "start " + command + ", error " + std::to_string(::GetLastError()));
             return;
         }
@@ -486,9 +490,11 @@ Parameter argumentAs(double value)
 template <typename... Parameters>
 int callWith(int(__stdcall* writer)(Parameters...) noexcept, const SimlinkCases::Arguments& arguments)
 {
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
         return invoke(writer, argumentAs<Parameters>(arguments[I])...);
-    }(std::index_sequence_for<Parameters...>{});
+    }
+    (std::index_sequence_for<Parameters...>{});
 }
 
 int callWriter(const Library& l, const SimlinkCases::WriterCase& c)
@@ -591,7 +597,7 @@ void checkReadersAndWriters(const Library& l, Control& control, bool fs6)
         if (checkInt(sent.recordCount, 1, what + ": records")) {
             checkInt(sent.records[0].kind, 1, what + ": a read record");
             check(sent.records[0].offset == offset,
-                what + ": offset " + hex(sent.records[0].offset) + ", expected " + hex(offset));
+                  what + ": offset " + hex(sent.records[0].offset) + ", expected " + hex(offset));
             checkInt(sent.records[0].size, c.answerSize, what + ": size");
         }
         checkChannelReleased(name, what);
@@ -609,8 +615,8 @@ void checkReadersAndWriters(const Library& l, Control& control, bool fs6)
             const auto& write = writes[i];
             const std::uint32_t offset = fs6 ? write.fs6Offset : write.fs98Offset;
             const std::uint64_t left = control.peek(offset, write.size);
-            check(left == write.value, what + " write " + std::to_string(i + 1) + " at " + hex(offset) + ": left "
-                    + hex(left) + ", expected " + hex(write.value));
+            check(left == write.value, what + " write " + std::to_string(i + 1) + " at " + hex(offset) + ": left " +
+                                           hex(left) + ", expected " + hex(write.value));
         }
         if (!checkInt(control.exchanges(), 1, what + ": exchanges"))
             continue;
@@ -619,10 +625,10 @@ void checkReadersAndWriters(const Library& l, Control& control, bool fs6)
         if (checkInt(sent.recordCount, static_cast<long long>(writes.size()), what + ": records")) {
             for (std::size_t i = 0; i < writes.size(); ++i) {
                 const std::uint32_t offset = fs6 ? writes[i].fs6Offset : writes[i].fs98Offset;
-                check(sent.records[i].kind == 2 && sent.records[i].offset == offset
-                        && sent.records[i].size == writes[i].size,
-                    what + " record " + std::to_string(i + 1) + " is the write of " + hex(offset) + " (got "
-                        + hex(sent.records[i].offset) + ")");
+                check(sent.records[i].kind == 2 && sent.records[i].offset == offset &&
+                          sent.records[i].size == writes[i].size,
+                      what + " record " + std::to_string(i + 1) + " is the write of " + hex(offset) + " (got " +
+                          hex(sent.records[i].offset) + ")");
             }
         }
         // Exactly the written bytes changed.
@@ -638,7 +644,7 @@ void checkReadersAndWriters(const Library& l, Control& control, bool fs6)
         for (const auto& write : writes)
             written += write.size;
         checkInt(static_cast<long long>(changed), static_cast<long long>(written - zeroWrites),
-            what + ": bytes changed in the memory");
+                 what + ": bytes changed in the memory");
         checkChannelReleased(sent.mappingName, what);
     }
 }
@@ -660,14 +666,14 @@ void checkChannelNames(const Library& l, Control& control)
     if (!checkInt(control.exchanges(), 4, "four calls, four exchanges"))
         return;
     const auto first = Standin::parseChannelName(control.exchange(0).mappingName);
-    if (!check(first.has_value(), std::string("mapping name ") + control.exchange(0).mappingName
-                   + " is FsasmLib:IPC:<process>:<instance> in upper-case hexadecimal"))
+    if (!check(first.has_value(), std::string("mapping name ") + control.exchange(0).mappingName +
+                                      " is FsasmLib:IPC:<process>:<instance> in upper-case hexadecimal"))
         return;
     check(first->processId == ::GetCurrentProcessId(), "the mapping name holds the id of the calling process");
     for (std::uint32_t i = 1; i < 4; ++i) {
         check(instanceOf(control.exchange(i).mappingName) == first->instance + i,
-            std::string("call ") + std::to_string(i + 1) + " uses instance " + std::to_string(first->instance + i)
-                + ": " + control.exchange(i).mappingName);
+              std::string("call ") + std::to_string(i + 1) + " uses instance " + std::to_string(first->instance + i) +
+                  ": " + control.exchange(i).mappingName);
     }
 }
 
@@ -714,7 +720,8 @@ void checkFailures(const Library& l, Control& control)
     start = Clock::now();
     checkEqual(l.getWind0Spd(), 33.0, "get_wind0Spd after one slow reply");
     took = millisecondsSince(start);
-    check(took >= 1900 && took < 4500, "one time-out, a pause, a served exchange: took " + std::to_string(took) + " ms");
+    check(took >= 1900 && took < 4500,
+          "one time-out, a pause, a served exchange: took " + std::to_string(took) + " ms");
     checkInt(control.exchanges(), 2, "exchanges");
 
     group("a reply within the time-out is taken");
@@ -811,7 +818,8 @@ void checkFlyingStandin(const Library& l, const std::string& folder)
 {
     group("the stand-in on its own flies its aircraft");
     // Sydney towards Melbourne at 480 knots and 35000 feet: south and west of zero.
-    StandinProcess standin(folder, nullptr, {"FS98MAIN"}, " --from -33.9 151.2 --to -37.8 144.9 --knots 480 --feet 35000");
+    StandinProcess standin(folder, nullptr, {"FS98MAIN"},
+                           " --from -33.9 151.2 --to -37.8 144.9 --knots 480 --feet 35000");
     if (!standin.ready())
         return;
     const double latitude = l.getCurrLat();
@@ -832,7 +840,8 @@ void checkFlyingStandin(const Library& l, const std::string& folder)
 void checkFromOtherCallers(const Library& l, Control& control, bool fs6)
 {
     for (unsigned shift : {4u, 8u, 12u}) {
-        const std::string name = "called on a stack 16n+" + std::to_string(shift) + " as programs of other compilers do";
+        const std::string name = "called on a stack 16n+" + std::to_string(shift) +
+                                 " as programs of other compilers do";
         group(name.c_str());
         g_stackShift = shift;
         g_stackErrors = 0;
