@@ -7,6 +7,8 @@
 #include "platform/Text.h"
 #include "realweather/RealWeatherPorts.h"
 
+#include <algorithm>
+
 namespace RealWeather {
 
 using namespace AirportNameLayout;
@@ -34,13 +36,28 @@ std::filesystem::path airportDatabaseFile(const State::ProgramState& state, cons
     return services.programFile(name.empty() ? kFileName : std::string_view(name));
 }
 
+namespace {
+
+// The code field of a record, as mid(record, start, length) gives it, compared in place with
+// a key already in upper case: a lookup per report goes through every record, so no copy.
+bool codeFieldIs(std::string_view record, std::size_t start, std::size_t length, std::string_view upperKey)
+{
+    const std::string_view field = (start == 0 || start > record.size()) ? std::string_view()
+                                                                         : record.substr(start - 1, length);
+    return field.size() == upperKey.size() &&
+           std::equal(field.begin(), field.end(), upperKey.begin(),
+                      [](char fromRecord, char fromKey) { return Platform::toUpperAnsi(fromRecord) == fromKey; });
+}
+
+} // namespace
+
 std::string stationNameText(const std::vector<std::string>& records, std::string_view stationKey, bool threeLetterKey)
 {
     const std::string key = Platform::upperAnsi(stationKey);
     const std::size_t start = threeLetterKey ? kCodeStart + 1 : kCodeStart;
     const std::size_t length = threeLetterKey ? kCodeLength - 1 : kCodeLength;
     for (const auto& record : records)
-        if (Platform::upperAnsi(Platform::mid(record, start, length)) == key)
+        if (codeFieldIs(record, start, length, key))
             return airportResultText(record);
     return std::string(kNameNotInDatabase);
 }
