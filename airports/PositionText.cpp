@@ -3,10 +3,26 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 
 namespace Airports {
+
+namespace {
+
+// `value` (never negative here) with leading zeros up to `width` digits, more if it has them.
+void appendDigits(std::string& text, std::int64_t value, int width)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const auto length = static_cast<int>(end - digits);
+    if (length < width)
+        text.append(static_cast<std::size_t>(width - length), '0');
+    text.append(digits, end);
+}
+
+} // namespace
 
 std::string positionText(char letter, double magnitude, int degreeDigits, SecondsRule rule)
 {
@@ -22,10 +38,11 @@ std::string positionText(char letter, double magnitude, int degreeDigits, Second
     const double seconds = 60.0 * (60.0 * fraction - minutes);
     const std::int64_t secondsShown = rule == SecondsRule::WholePart ? Platform::intFloor(seconds)
                                                                      : Platform::roundHalfAwayFromZero(seconds);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%c%0*lld%02lld%02lld", letter, degreeDigits, static_cast<long long>(whole),
-                  static_cast<long long>(minutes), static_cast<long long>(secondsShown));
-    return buffer;
+    std::string text(1, letter);
+    appendDigits(text, static_cast<std::int64_t>(whole), degreeDigits);
+    appendDigits(text, static_cast<std::int64_t>(minutes), 2);
+    appendDigits(text, secondsShown, 2);
+    return text;
 }
 
 std::string stationLatitudeText(float latitude, SecondsRule rule)

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 namespace Airports {
 
@@ -15,8 +17,10 @@ namespace Layout = StationListLayout;
 
 bool StationRecord::hasPosition() const
 {
-    return std::isfinite(latitude) && std::isfinite(longitude) && std::isfinite(elevation) && latitude >= -90.0f &&
-           latitude <= 90.0f && longitude >= 0.0f && longitude <= 360.0f;
+    // The ranges leave out infinities and numbers that are none (every comparison with them
+    // is false).
+    return latitude >= -90.0f && latitude <= 90.0f && longitude >= 0.0f && longitude <= 360.0f &&
+           std::isfinite(elevation);
 }
 
 const StationRecord* StationList::station(int number) const
@@ -30,14 +34,19 @@ namespace {
 
 // The four bytes of a code as one number; nothing for a text of another length, which no
 // station's code equals.
-std::optional<std::uint64_t> codeKey(const std::string& code)
+std::optional<std::uint32_t> codeKey(std::string_view code)
 {
     if (code.size() != StationListLayout::kCodeLength)
         return std::nullopt;
-    std::uint64_t key = 0;
+    std::uint32_t key = 0;
     for (const char c : code)
         key = key << 8 | static_cast<std::uint8_t>(c);
     return key;
+}
+
+std::size_t codeSlot(std::uint32_t key, std::size_t mask)
+{
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
 }
 
 } // namespace
@@ -45,58 +54,88 @@ std::optional<std::uint64_t> codeKey(const std::string& code)
 const StationRecord* StationList::firstWithCode(const std::string& code) const
 {
     if (!m_byCode) {
-        std::vector<std::uint64_t> keys;
-        keys.reserve(m_records.size());
-        for (const StationRecord& r : m_records)
-            if (const auto key = codeKey(r.code); key && r.hasPosition())
-                keys.push_back(*key << 32 | static_cast<std::uint32_t>(r.number));
-        std::sort(keys.begin(), keys.end());
-        m_byCode = std::move(keys);
+        // Open addressing over twice as many slots as records; going in record order, a code
+        // already placed keeps its first station.
+        std::size_t slots = 2;
+        while (slots < 2 * m_records.size())
+            slots *= 2;
+        std::vector<std::uint64_t> table(slots, 0);
+        for (const StationRecord& r : m_records) {
+            const auto key = codeKey(r.code);
+            if (!key || !r.hasPosition())
+                continue;
+            std::size_t at = codeSlot(*key, slots - 1);
+            while (table[at] != 0 && (table[at] >> 32) != *key)
+                at = (at + 1) & (slots - 1);
+            if (table[at] == 0)
+                table[at] = std::uint64_t{*key} << 32 | static_cast<std::uint32_t>(r.number);
+        }
+        m_byCode = std::move(table);
     }
     const auto key = codeKey(code);
     if (!key)
         return nullptr;
-    const auto found = std::lower_bound(m_byCode->begin(), m_byCode->end(), *key << 32);
-    if (found == m_byCode->end() || (*found >> 32) != *key)
-        return nullptr;
-    return station(static_cast<int>(*found & 0xffffffffu));
+    const auto& table = *m_byCode;
+    const std::size_t mask = table.size() - 1;
+    for (std::size_t at = codeSlot(*key, mask); table[at] != 0; at = (at + 1) & mask) {
+        if ((table[at] >> 32) == *key)
+            return station(static_cast<int>(table[at] & 0xffffffffu));
+    }
+    return nullptr;
 }
 
 namespace {
 
-constexpr int kLatitudeBands = 181; // whole degrees -90 to 90
-
-int latitudeBand(float latitude)
+int latitudeBand(float latitude, int bands)
 {
-    return std::clamp(static_cast<int>(std::floor(latitude)) + 90, 0, kLatitudeBands - 1);
+    return std::clamp(static_cast<int>(std::floor(latitude)) + 90, 0, bands - 1);
+}
+
+int longitudeBin(float longitude, int bins)
+{
+    return std::clamp(static_cast<int>(std::floor(longitude / 10.0f)), 0, bins - 1);
 }
 
 } // namespace
 
-std::span<const StationList::Position> StationList::stationsNearLatitudes(float low, float high) const
+const StationList::Cells& StationList::positionCells() const
 {
-    if (!m_bands) {
-        LatitudeBands bands;
-        bands.starts.assign(kLatitudeBands + 1, 0);
-        for (const StationRecord& r : m_records)
-            if (r.hasPosition())
-                ++bands.starts[static_cast<std::size_t>(latitudeBand(r.latitude)) + 1];
-        for (std::size_t b = 1; b < bands.starts.size(); ++b)
-            bands.starts[b] += bands.starts[b - 1];
-        bands.stations.resize(bands.starts.back());
-        std::vector<std::size_t> next(bands.starts.begin(), bands.starts.end() - 1);
-        for (const StationRecord& r : m_records)
-            if (r.hasPosition())
-                bands.stations[next[static_cast<std::size_t>(latitudeBand(r.latitude))]++] = {r.latitude, r.longitude,
-                                                                                              r.number};
-        m_bands = std::move(bands);
+    if (!m_cells) {
+        // Counted by cell, then placed: each record's position is checked once.
+        std::vector<std::pair<std::size_t, Position>> placed;
+        placed.reserve(m_records.size());
+        Cells cells;
+        cells.starts.assign(static_cast<std::size_t>(kLatitudeBands * kLongitudeBins) + 1, 0);
+        for (const StationRecord& r : m_records) {
+            if (!r.hasPosition())
+                continue;
+            const auto cell = static_cast<std::size_t>(latitudeBand(r.latitude, kLatitudeBands) * kLongitudeBins +
+                                                       longitudeBin(r.longitude, kLongitudeBins));
+            placed.push_back({cell, {r.latitude, r.longitude, r.number}});
+            ++cells.starts[cell + 1];
+        }
+        for (std::size_t c = 1; c < cells.starts.size(); ++c)
+            cells.starts[c] += cells.starts[c - 1];
+        cells.stations.resize(cells.starts.back());
+        std::vector<std::size_t> next(cells.starts.begin(), cells.starts.end() - 1);
+        for (const auto& [cell, position] : placed)
+            cells.stations[next[cell]++] = position;
+        m_cells = std::move(cells);
     }
-    // Bounds beyond the poles, or no bounds at all (not numbers), hold no station.
-    if (!(low < high) || high < -90.0f || low > 90.0f)
+    return *m_cells;
+}
+
+StationList::CellRange StationList::cellsNear(float latLow, float latHigh, float lonLow, float lonHigh)
+{
+    // Bounds beyond the poles or the 0/360 line, or no bounds at all (not numbers), hold no
+    // station.
+    if (!(latLow < latHigh) || latHigh < -90.0f || latLow > 90.0f || !(lonLow < lonHigh) || lonHigh < 0.0f ||
+        lonLow > 360.0f)
         return {};
-    const auto first = m_bands->starts[static_cast<std::size_t>(latitudeBand(std::max(low, -90.0f)))];
-    const auto last = m_bands->starts[static_cast<std::size_t>(latitudeBand(std::min(high, 90.0f))) + 1];
-    return std::span<const Position>(m_bands->stations).subspan(first, last - first);
+    return {latitudeBand(std::max(latLow, -90.0f), kLatitudeBands),
+            latitudeBand(std::min(latHigh, 90.0f), kLatitudeBands),
+            longitudeBin(std::max(lonLow, 0.0f), kLongitudeBins),
+            longitudeBin(std::min(lonHigh, 360.0f), kLongitudeBins)};
 }
 
 namespace {
@@ -123,12 +162,9 @@ Platform::Result<StationList> parseStationList(std::span<const std::uint8_t> byt
         }
         // The record fits whole (checked above): its fields are read straight from it.
         const std::uint8_t* r = bytes.data() + at;
-        StationRecord& record = records.emplace_back();
-        record.code.assign(reinterpret_cast<const char*>(r + Layout::kCodeOffset), Layout::kCodeLength);
-        record.latitude = floatAt(r + Layout::kLatitudeOffset);
-        record.longitude = floatAt(r + Layout::kLongitudeOffset);
-        record.elevation = floatAt(r + Layout::kElevationOffset);
-        record.number = n;
+        records.push_back({std::string(reinterpret_cast<const char*>(r + Layout::kCodeOffset), Layout::kCodeLength),
+                           floatAt(r + Layout::kLatitudeOffset), floatAt(r + Layout::kLongitudeOffset),
+                           floatAt(r + Layout::kElevationOffset), n});
     }
     return StationList(std::move(records));
 }
@@ -188,10 +224,10 @@ std::vector<int> stationsInBox(const StationList& list, float centreLatitude, fl
 {
     const Box box(centreLatitude, centreLongitude, halfWidth);
     std::vector<int> found;
-    for (const auto& station : list.stationsNearLatitudes(box.latLow, box.latHigh)) {
+    list.visitStationsNear(box.latLow, box.latHigh, box.lonLow, box.lonHigh, [&](const StationList::Position& station) {
         if (box.holds(station))
             found.push_back(station.number);
-    }
+    });
     std::sort(found.begin(), found.end());
     return found;
 }
@@ -205,10 +241,11 @@ std::optional<int> findStationInGrowingBox(const StationList& list, float centre
         tolerance = h;
         const Box box(centreLatitude, centreLongitude, static_cast<float>(h));
         std::optional<int> first;
-        for (const auto& station : list.stationsNearLatitudes(box.latLow, box.latHigh)) {
-            if ((!first || station.number < *first) && box.holds(station))
-                first = station.number;
-        }
+        list.visitStationsNear(box.latLow, box.latHigh, box.lonLow, box.lonHigh,
+                               [&](const StationList::Position& station) {
+                                   if ((!first || station.number < *first) && box.holds(station))
+                                       first = station.number;
+                               });
         if (first)
             return first;
     } while (h < 8.0);

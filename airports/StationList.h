@@ -47,26 +47,56 @@ public:
     // The first station in record order with a position whose code is `code`, or nothing.
     const StationRecord* firstWithCode(const std::string& code) const;
 
-    // The stations with a position that may lie between the latitudes `low` and `high`:
-    // every one that does, and some near it; in no particular order, each once. The
-    // searches of a run ask the list many times, so the list keeps its stations by whole
-    // degree of latitude and its codes in a table, each made at its first need.
+    // Calls `visit` with each station with a position that may lie inside the latitudes
+    // `latLow` to `latHigh` and the longitudes `lonLow` to `lonHigh`: every one that does,
+    // and some near it; in no particular order, each once. The searches of a run ask the
+    // list many times, so the list keeps its stations in cells of one degree of latitude by
+    // ten of longitude and its codes in a table, each made at its first need.
     struct Position {
         float latitude;
         float longitude;
         int number;
     };
-    std::span<const Position> stationsNearLatitudes(float low, float high) const;
+    template <typename Visit>
+    void visitStationsNear(float latLow, float latHigh, float lonLow, float lonHigh, Visit&& visit) const
+    {
+        const CellRange range = cellsNear(latLow, latHigh, lonLow, lonHigh);
+        const Cells& cells = positionCells();
+        for (int band = range.firstBand; band <= range.lastBand; ++band) {
+            const std::size_t row = static_cast<std::size_t>(band) * kLongitudeBins;
+            const std::size_t first = cells.starts[row + static_cast<std::size_t>(range.firstBin)];
+            const std::size_t last = cells.starts[row + static_cast<std::size_t>(range.lastBin) + 1];
+            for (std::size_t i = first; i < last; ++i)
+                visit(cells.stations[i]);
+        }
+    }
 
 private:
-    struct LatitudeBands {
-        std::vector<Position> stations;  // by band, in record order within a band
-        std::vector<std::size_t> starts; // band b (whole degree b - 90) from starts[b] to starts[b + 1]
+    static constexpr int kLatitudeBands = 181; // whole degrees -90 to 90
+    static constexpr int kLongitudeBins = 36;  // ten degrees each, 0 to 360
+    struct Cells {
+        // Cell (band b, bin k), band b the whole degree b - 90 of latitude and bin k the
+        // longitudes 10k to 10k + 10, holds stations[starts[i]] up to stations[starts[i + 1]]
+        // for i = b * kLongitudeBins + k, in record order within a cell.
+        std::vector<Position> stations;
+        std::vector<std::size_t> starts;
     };
+    // The cells that can hold a station inside the bounds; none (first after last) when no
+    // station can lie inside them.
+    struct CellRange {
+        int firstBand = 0;
+        int lastBand = -1;
+        int firstBin = 0;
+        int lastBin = -1;
+    };
+    static CellRange cellsNear(float latLow, float latHigh, float lonLow, float lonHigh);
+    const Cells& positionCells() const;
+
     std::vector<StationRecord> m_records;
-    mutable std::optional<LatitudeBands> m_bands;
-    // (code's four bytes << 32 | number) of every station with a position, ascending: the
-    // first of a code is the first in record order.
+    mutable std::optional<Cells> m_cells;
+    // Hash slots of (code's four bytes << 32 | number), one for each code of a station with a
+    // position, holding its first station in record order; 0 marks a free slot (numbers
+    // start at 1).
     mutable std::optional<std::vector<std::uint64_t>> m_byCode;
 };
 

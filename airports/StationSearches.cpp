@@ -86,17 +86,29 @@ std::string displayCode(const StationRecord& station)
     return Platform::withoutControlCharacters(station.code);
 }
 
+// The record line of a station whose position texts are made.
+std::string airportRecordOf(const StationRecord& station, std::string_view latText, std::string_view lonText)
+{
+    // The code is the record's name field, which holds no comma: a comma in a code of the
+    // list would move every field after it.
+    std::string record = displayCode(station);
+    std::erase(record, ',');
+    record += ',';
+    record += latText;
+    record += ',';
+    record += lonText;
+    record += ',';
+    record += Platform::plainNumberText(static_cast<double>(station.elevation));
+    record += ",,";
+    return record;
+}
+
 } // namespace
 
 std::string stationAirportRecord(const StationRecord& station, SecondsRule rule)
 {
-    // The code is the record's name field, which holds no comma: a comma in a code of the
-    // list would move every field after it.
-    std::string name = displayCode(station);
-    std::erase(name, ',');
-    return name + "," + stationLatitudeText(station.latitude, rule) + "," +
-           stationLongitudeText(station.longitude, rule) + "," +
-           Platform::plainNumberText(static_cast<double>(station.elevation)) + ",,";
+    return airportRecordOf(station, stationLatitudeText(station.latitude, rule),
+                           stationLongitudeText(station.longitude, rule));
 }
 
 void findStationNearRoutePoint(State::ProgramState& state)
@@ -246,7 +258,7 @@ SearchOutcome lookupDepartureByIcao(State::ProgramState& state, const State::Ser
     state.worldRegion.regionEastWest = left(lonText, 1);
     state.routeAirports.departureElevation = static_cast<double>(station->elevation);
     state.routeAirports.groundElevation = std::floor(static_cast<double>(station->elevation));
-    state.routeAirports.currentAirportRecord = stationAirportRecord(*station, SecondsRule::WholePart);
+    state.routeAirports.currentAirportRecord = airportRecordOf(*station, latText, lonText);
     return SearchOutcome::Found;
 }
 

@@ -90,52 +90,10 @@ Result<Bytes> ByteReader::bytes(std::size_t offset, std::size_t length, std::str
     return Bytes(first, first + static_cast<std::ptrdiff_t>(length));
 }
 
-void ByteWriter::check(std::size_t offset, std::size_t length) const
+void ByteWriter::outOfRange(std::size_t offset, std::size_t length) const
 {
-    if (offset > m_bytes.size() || length > m_bytes.size() - offset)
-        throw std::out_of_range("record write of " + std::to_string(length) + " bytes at offset " +
-                                std::to_string(offset) + " outside " + std::to_string(m_bytes.size()) + " bytes");
-}
-
-namespace {
-void putLittleEndian(Bytes& bytes, std::size_t offset, std::uint32_t value, std::size_t length)
-{
-    for (std::size_t i = 0; i < length; ++i)
-        bytes[offset + i] = static_cast<std::uint8_t>((value >> (8 * i)) & 0xFFu);
-}
-} // namespace
-
-void ByteWriter::u8(std::size_t offset, std::uint8_t value)
-{
-    check(offset, 1);
-    m_bytes[offset] = value;
-}
-
-void ByteWriter::u16(std::size_t offset, std::uint16_t value)
-{
-    check(offset, 2);
-    putLittleEndian(m_bytes, offset, value, 2);
-}
-
-void ByteWriter::i16(std::size_t offset, std::int16_t value)
-{
-    u16(offset, static_cast<std::uint16_t>(value));
-}
-
-void ByteWriter::u32(std::size_t offset, std::uint32_t value)
-{
-    check(offset, 4);
-    putLittleEndian(m_bytes, offset, value, 4);
-}
-
-void ByteWriter::i32(std::size_t offset, std::int32_t value)
-{
-    u32(offset, static_cast<std::uint32_t>(value));
-}
-
-void ByteWriter::f32(std::size_t offset, float value)
-{
-    u32(offset, std::bit_cast<std::uint32_t>(value));
+    throw std::out_of_range("record write of " + std::to_string(length) + " bytes at offset " + std::to_string(offset) +
+                            " outside " + std::to_string(m_bytes.size()) + " bytes");
 }
 
 void ByteWriter::text(std::size_t offset, std::string_view value, std::size_t fieldLength)

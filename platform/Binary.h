@@ -3,6 +3,7 @@
 // zero-filled buffer of fixed size, so every byte a layout does not set stays 0.
 #include "Result.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -44,12 +45,25 @@ public:
     explicit ByteWriter(std::size_t size) : m_bytes(size, 0) {}
 
     // A write outside the buffer is a fault of the layout code: it throws std::out_of_range.
-    void u8(std::size_t offset, std::uint8_t value);
-    void i16(std::size_t offset, std::int16_t value);
-    void u16(std::size_t offset, std::uint16_t value);
-    void i32(std::size_t offset, std::int32_t value);
-    void u32(std::size_t offset, std::uint32_t value);
-    void f32(std::size_t offset, float value);
+    // The numbers are written by every setter of every record, so they are inline.
+    void u8(std::size_t offset, std::uint8_t value)
+    {
+        check(offset, 1);
+        m_bytes[offset] = value;
+    }
+    void i16(std::size_t offset, std::int16_t value) { u16(offset, static_cast<std::uint16_t>(value)); }
+    void u16(std::size_t offset, std::uint16_t value)
+    {
+        check(offset, 2);
+        put(offset, value, 2);
+    }
+    void i32(std::size_t offset, std::int32_t value) { u32(offset, static_cast<std::uint32_t>(value)); }
+    void u32(std::size_t offset, std::uint32_t value)
+    {
+        check(offset, 4);
+        put(offset, value, 4);
+    }
+    void f32(std::size_t offset, float value) { u32(offset, std::bit_cast<std::uint32_t>(value)); }
     void text(std::size_t offset, std::string_view value, std::size_t fieldLength);
     void bytes(std::size_t offset, std::span<const std::uint8_t> value);
 
@@ -57,8 +71,18 @@ public:
     Bytes take() { return std::move(m_bytes); }
 
 private:
-    void check(std::size_t offset, std::size_t length) const;
-
+    void check(std::size_t offset, std::size_t length) const
+    {
+        if (offset > m_bytes.size() || length > m_bytes.size() - offset)
+            outOfRange(offset, length);
+    }
+    [[noreturn]] void outOfRange(std::size_t offset, std::size_t length) const;
+    // Little-endian, byte by byte, whatever the machine's order.
+    void put(std::size_t offset, std::uint32_t value, std::size_t length)
+    {
+        for (std::size_t i = 0; i < length; ++i)
+            m_bytes[offset + i] = static_cast<std::uint8_t>((value >> (8 * i)) & 0xFFu);
+    }
     Bytes m_bytes;
 };
 

@@ -112,8 +112,10 @@ std::optional<std::string_view> nextLine(std::string_view text, std::size_t& at)
 {
     if (at >= text.size())
         return std::nullopt;
-    const std::size_t end = text.find_first_of("\r\n", at);
-    if (end == std::string_view::npos) {
+    std::size_t end = at;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+        ++end;
+    if (end == text.size()) {
         const std::string_view last = text.substr(at);
         at = text.size();
         return last;

@@ -153,8 +153,10 @@ TEST(StationList, SearchesFindWhatALookAtEveryRecordFinds)
                      : pick == 1 ? std::numeric_limits<float>::quiet_NaN()
                      : pick == 2 ? 123.0f // no position
                                  : static_cast<float>(next() % 18000) / 100.0f - 90.0f;
-        r.longitude = static_cast<float>(next() % 36000) / 100.0f;
-        r.elevation = 10.0f;
+        // Some on the edges of the list's cells of ten degrees, 360 among them.
+        r.longitude = next() % 10 == 0 ? static_cast<float>(10 * (next() % 37))
+                                       : static_cast<float>(next() % 36000) / 100.0f;
+        r.elevation = next() % 50 == 0 ? std::numeric_limits<float>::infinity() : 10.0f;
         records.push_back(r);
     }
     const StationList list(records);
@@ -168,7 +170,7 @@ TEST(StationList, SearchesFindWhatALookAtEveryRecordFinds)
     };
     for (int k = 0; k < 300; ++k) {
         const float lat = static_cast<float>(static_cast<int>(next() % 200) - 100) + (k % 3 == 0 ? 0.0f : 0.37f);
-        const float lon = static_cast<float>(next() % 360);
+        const float lon = k % 5 == 0 ? static_cast<float>(10 * (next() % 37)) : static_cast<float>(next() % 360);
         const float h = k % 2 == 0 ? 0.6f : 2.0f;
         SCOPED_TRACE(std::to_string(lat) + " " + std::to_string(lon));
         EXPECT_EQ(stationsInBox(list, lat, lon, h), inBox(lat, lon, h));
