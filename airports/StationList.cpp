@@ -9,7 +9,6 @@
 #include <bit>
 #include <cmath>
 #include <string_view>
-#include <utility>
 
 namespace Airports {
 
@@ -86,14 +85,17 @@ const StationRecord* StationList::firstWithCode(const std::string& code) const
 
 namespace {
 
+// The cell rows and columns of positions inside the list's ranges, -90 to 90 and 0 to 360:
+// rising with the position (each a rounding of it), the same for the list and the bounds
+// of a search, which is all the cells need.
 int latitudeBand(float latitude, int bands)
 {
-    return std::clamp(static_cast<int>(std::floor(latitude)) + 90, 0, bands - 1);
+    return std::min(static_cast<int>(latitude + 90.0f), bands - 1);
 }
 
 int longitudeBin(float longitude, int bins)
 {
-    return std::clamp(static_cast<int>(std::floor(longitude / 10.0f)), 0, bins - 1);
+    return std::min(static_cast<int>(longitude * 0.1f), bins - 1);
 }
 
 } // namespace
@@ -101,25 +103,23 @@ int longitudeBin(float longitude, int bins)
 const StationList::Cells& StationList::positionCells() const
 {
     if (!m_cells) {
-        // Counted by cell, then placed: each record's position is checked once.
-        std::vector<std::pair<std::size_t, Position>> placed;
-        placed.reserve(m_records.size());
+        // Counted by cell, then placed.
+        auto cellOf = [](const StationRecord& r) {
+            return static_cast<std::size_t>(latitudeBand(r.latitude, kLatitudeBands) * kLongitudeBins +
+                                            longitudeBin(r.longitude, kLongitudeBins));
+        };
         Cells cells;
         cells.starts.assign(static_cast<std::size_t>(kLatitudeBands * kLongitudeBins) + 1, 0);
-        for (const StationRecord& r : m_records) {
-            if (!r.hasPosition())
-                continue;
-            const auto cell = static_cast<std::size_t>(latitudeBand(r.latitude, kLatitudeBands) * kLongitudeBins +
-                                                       longitudeBin(r.longitude, kLongitudeBins));
-            placed.push_back({cell, {r.latitude, r.longitude, r.number}});
-            ++cells.starts[cell + 1];
-        }
+        for (const StationRecord& r : m_records)
+            if (r.hasPosition())
+                ++cells.starts[cellOf(r) + 1];
         for (std::size_t c = 1; c < cells.starts.size(); ++c)
             cells.starts[c] += cells.starts[c - 1];
         cells.stations.resize(cells.starts.back());
         std::vector<std::size_t> next(cells.starts.begin(), cells.starts.end() - 1);
-        for (const auto& [cell, position] : placed)
-            cells.stations[next[cell]++] = position;
+        for (const StationRecord& r : m_records)
+            if (r.hasPosition())
+                cells.stations[next[cellOf(r)]++] = {r.latitude, r.longitude, r.number};
         m_cells = std::move(cells);
     }
     return *m_cells;

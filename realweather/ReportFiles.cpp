@@ -132,10 +132,16 @@ std::vector<std::string> reportLinesOf(const std::vector<std::string>& lines, in
 
 std::optional<std::vector<std::string>> readReportLines(const std::filesystem::path& file, int reportKind)
 {
-    const auto lines = Platform::readTextLines(file);
-    if (!lines)
+    // The lines of the file by the rule of readTextLines, only the reports kept.
+    const auto text = Platform::readFileText(file);
+    if (!text)
         return std::nullopt;
-    return reportLinesOf(*lines, reportKind);
+    std::vector<std::string> reports;
+    std::size_t at = 0;
+    while (const auto line = Platform::nextLine(*text, at))
+        if (isReportLine(*line, reportKind))
+            reports.emplace_back(*line);
+    return reports;
 }
 
 std::string_view metarReportText(std::string_view line)

@@ -2,7 +2,6 @@
 
 #include "state/ProgramState.h"
 #include "state/Services.h"
-#include "airports/AirportRecord.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "weather/ClimateZones.h"
@@ -14,7 +13,9 @@
 #include "weather/WeatherTables.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 namespace Weather {
@@ -262,17 +263,29 @@ CloudType cloudTypeForBase(int baseMetres)
 
 void takeAirportFields(State::RouteAirports& route)
 {
-    const auto fields = Airports::splitAirportRecord(route.currentAirportRecord);
-    route.departureName = fields.name;
-    route.departureLatitudeText = fields.latitude;
-    route.departureLongitudeText = fields.longitude;
-    route.departureElevation = fields.elevation;
-    route.latitudeDegrees = Platform::mid(fields.latitude, 2, 2);
-    route.latitudeMinutes = Platform::mid(fields.latitude, 4, 2);
-    route.latitudeSeconds = Platform::mid(fields.latitude, 6, 2);
-    route.longitudeDegrees = Platform::mid(fields.longitude, 2, 3);
-    route.longitudeMinutes = Platform::mid(fields.longitude, 5, 2);
-    route.longitudeSeconds = Platform::mid(fields.longitude, 7, 2);
+    // The record's first four fields as splitAirportRecord reads them, looked at in place:
+    // every report of a run hands its airport over here.
+    const std::string_view record = route.currentAirportRecord;
+    std::array<std::string_view, 4> fields{};
+    std::size_t start = 0;
+    for (auto& field : fields) {
+        const std::size_t comma = record.find(',', start);
+        field = record.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        if (comma == std::string_view::npos)
+            break;
+        start = comma + 1;
+    }
+    const auto [name, latitude, longitude, elevation] = fields;
+    route.departureName = name;
+    route.departureLatitudeText = latitude;
+    route.departureLongitudeText = longitude;
+    route.departureElevation = std::string(elevation);
+    route.latitudeDegrees = Platform::mid(latitude, 2, 2);
+    route.latitudeMinutes = Platform::mid(latitude, 4, 2);
+    route.latitudeSeconds = Platform::mid(latitude, 6, 2);
+    route.longitudeDegrees = Platform::mid(longitude, 2, 3);
+    route.longitudeMinutes = Platform::mid(longitude, 5, 2);
+    route.longitudeSeconds = Platform::mid(longitude, 7, 2);
 }
 
 WeatherRecord buildRealWeatherRecord(State::ProgramState& state, const State::Services& services, bool firstAirport)
