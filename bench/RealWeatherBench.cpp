@@ -70,7 +70,7 @@ void importLargeFile(benchmark::State& s)
         int kind = 0;
         const std::string repaired = RealWeather::repairLineEnds(file);
         RealWeather::detectReportKind(repaired, kind);
-        auto accepted = RealWeather::reportLinesOf(Platform::splitLines(repaired), kind);
+        auto accepted = RealWeather::reportLinesOf(repaired, kind);
         benchmark::DoNotOptimize(accepted);
     }
     s.SetItemsProcessed(s.iterations() * static_cast<std::int64_t>(lines.size()));

@@ -121,27 +121,22 @@ bool isReportLine(std::string_view line, int reportKind)
     return charAt(stationCodeOf(line, reportKind), 1) != ' ';
 }
 
-std::vector<std::string> reportLinesOf(const std::vector<std::string>& lines, int reportKind)
+std::vector<std::string> reportLinesOf(std::string_view text, int reportKind)
 {
     std::vector<std::string> reports;
-    for (const auto& line : lines)
-        if (isReportLine(line, reportKind))
-            reports.push_back(line);
+    std::size_t at = 0;
+    while (const auto line = Platform::nextLine(text, at))
+        if (isReportLine(*line, reportKind))
+            reports.emplace_back(*line);
     return reports;
 }
 
 std::optional<std::vector<std::string>> readReportLines(const std::filesystem::path& file, int reportKind)
 {
-    // The lines of the file by the rule of readTextLines, only the reports kept.
     const auto text = Platform::readFileText(file);
     if (!text)
         return std::nullopt;
-    std::vector<std::string> reports;
-    std::size_t at = 0;
-    while (const auto line = Platform::nextLine(*text, at))
-        if (isReportLine(*line, reportKind))
-            reports.emplace_back(*line);
-    return reports;
+    return reportLinesOf(*text, reportKind);
 }
 
 std::string_view metarReportText(std::string_view line)

@@ -49,8 +49,9 @@ bool isReportLine(std::string_view line, int reportKind);
 // the "<" test applies, so headers and empty lines are listed too.
 bool isPickerLine(std::string_view line, int reportKind);
 
-// The report lines of a file's lines, in file order.
-std::vector<std::string> reportLinesOf(const std::vector<std::string>& lines, int reportKind);
+// The report lines of a file's text, split by the line rule of Platform::splitLines, in
+// file order.
+std::vector<std::string> reportLinesOf(std::string_view text, int reportKind);
 // The report lines of a file, or nothing when it cannot be read.
 [[nodiscard]] std::optional<std::vector<std::string>> readReportLines(const std::filesystem::path& file,
                                                                       int reportKind);

@@ -78,7 +78,7 @@ std::string exerciseDecoders(std::string_view bytes)
 
     State::ProgramState state;
     for (int k = 0; k <= 3; ++k) {
-        for (const auto& line : RealWeather::reportLinesOf(lines, k)) {
+        for (const auto& line : RealWeather::reportLinesOf(repaired, k)) {
             (void)RealWeather::stationCodeOf(line, k);
             (void)RealWeather::isPickerLine(line, k);
         }

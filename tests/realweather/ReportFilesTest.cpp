@@ -186,7 +186,7 @@ TEST(ReportFiles, ReportLinesOfDownloadedFiles)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(RealWeather::reportLinesOf(Platform::splitLines(c.text), c.kind), c.reports);
+        EXPECT_EQ(RealWeather::reportLinesOf(c.text, c.kind), c.reports);
     }
 }
 
