@@ -15,7 +15,7 @@ namespace {
 void appendDigits(std::string& text, std::int64_t value, int width)
 {
     char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     const auto length = static_cast<int>(end - digits);
     if (length < width)
         text.append(static_cast<std::size_t>(width - length), '0');

@@ -105,8 +105,9 @@ const StationList::Cells& StationList::positionCells() const
     if (!m_cells) {
         // Counted by cell, then placed.
         auto cellOf = [](const StationRecord& r) {
-            return static_cast<std::size_t>(latitudeBand(r.latitude, kLatitudeBands) * kLongitudeBins +
-                                            longitudeBin(r.longitude, kLongitudeBins));
+            const int cell = latitudeBand(r.latitude, kLatitudeBands) * kLongitudeBins +
+                             longitudeBin(r.longitude, kLongitudeBins);
+            return static_cast<std::size_t>(cell);
         };
         Cells cells;
         cells.starts.assign(static_cast<std::size_t>(kLatitudeBands * kLongitudeBins) + 1, 0);
