@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace Airports {
@@ -16,7 +17,7 @@ void appendDigits(std::string& text, std::int64_t value, int width)
 {
     char digits[24];
     char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    const auto length = static_cast<int>(end - digits);
+    const std::ptrdiff_t length = end - digits;
     if (length < width)
         text.append(static_cast<std::size_t>(width - length), '0');
     text.append(digits, end);
