@@ -87,10 +87,11 @@ namespace {
 
 // The cell rows and columns of positions inside the list's ranges, -90 to 90 and 0 to 360:
 // rising with the position (each a rounding of it), the same for the list and the bounds
-// of a search, which is all the cells need.
-int latitudeBand(float latitude, int bands)
+// of a search, which is all the cells need. Latitude 90 has the last row to itself;
+// longitude 360 goes with the last column.
+int latitudeBand(float latitude)
 {
-    return std::min(static_cast<int>(latitude + 90.0f), bands - 1);
+    return static_cast<int>(latitude + 90.0f);
 }
 
 int longitudeBin(float longitude, int bins)
@@ -105,8 +106,7 @@ const StationList::Cells& StationList::positionCells() const
     if (!m_cells) {
         // Counted by cell, then placed.
         auto cellOf = [](const StationRecord& r) {
-            const int cell = latitudeBand(r.latitude, kLatitudeBands) * kLongitudeBins +
-                             longitudeBin(r.longitude, kLongitudeBins);
+            const int cell = latitudeBand(r.latitude) * kLongitudeBins + longitudeBin(r.longitude, kLongitudeBins);
             return static_cast<std::size_t>(cell);
         };
         Cells cells;
@@ -133,8 +133,7 @@ StationList::CellRange StationList::cellsNear(float latLow, float latHigh, float
     if (!(latLow < latHigh) || latHigh < -90.0f || latLow > 90.0f || !(lonLow < lonHigh) || lonHigh < 0.0f ||
         lonLow > 360.0f)
         return {};
-    return {latitudeBand(std::max(latLow, -90.0f), kLatitudeBands),
-            latitudeBand(std::min(latHigh, 90.0f), kLatitudeBands),
+    return {latitudeBand(std::max(latLow, -90.0f)), latitudeBand(std::min(latHigh, 90.0f)),
             longitudeBin(std::max(lonLow, 0.0f), kLongitudeBins),
             longitudeBin(std::min(lonHigh, 360.0f), kLongitudeBins)};
 }

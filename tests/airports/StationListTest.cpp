@@ -79,6 +79,38 @@ StationList listOf(std::vector<StationEntry> stations)
     return parseStationList(Fixtures::stationListBytes(stations)).value();
 }
 
+TEST(StationList, APositionLiesInsideTheListsRangesEndsIncluded)
+{
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float latitude, longitude, elevation;
+        bool position;
+    };
+    const Case cases[] = {
+        {-90.0f, 0.0f, 0.0f, true},    {90.0f, 360.0f, 0.0f, true},   {-90.001f, 10.0f, 0.0f, false},
+        {90.001f, 10.0f, 0.0f, false}, {10.0f, -0.001f, 0.0f, false}, {10.0f, 360.001f, 0.0f, false},
+        {nan, 10.0f, 0.0f, false},     {10.0f, inf, 0.0f, false},     {10.0f, 10.0f, inf, false},
+        {10.0f, 10.0f, nan, false},
+    };
+    for (const auto& c : cases) {
+        StationRecord r;
+        r.latitude = c.latitude;
+        r.longitude = c.longitude;
+        r.elevation = c.elevation;
+        SCOPED_TRACE(std::to_string(c.latitude) + " " + std::to_string(c.longitude) + " " +
+                     std::to_string(c.elevation));
+        EXPECT_EQ(r.hasPosition(), c.position);
+        // A station on the ends is found by the searches as well.
+        if (c.position) {
+            const StationList list = listOf({{"EDGE", c.latitude, c.longitude, 0}});
+            const auto found = stationsInBox(list, c.latitude, c.longitude, 0.5f);
+            EXPECT_TRUE(!found.empty() && found.front() == 1);
+            EXPECT_NE(list.firstWithCode("EDGE"), nullptr);
+        }
+    }
+}
+
 TEST(StationList, BoxHoldsStationsStrictlyInsideInRecordOrder)
 {
     const float edge = 47.5f + 0.6f; // the bound as computed in single precision
