@@ -384,6 +384,17 @@ TEST_F(WindowsOnDesktop, RealWeatherRoadWindows)
     EXPECT_EQ(child<QLabel>(window, "Label9")->text(), QStringLiteral("Real weather for other airports"));
     EXPECT_TRUE(textsFit(*window, QStringLiteral("real-weather-other-airports")));
     TestSupport::saveScreenShot(QStringLiteral("real-weather-other-airports"));
+    // Then every picked airport at once: the weather file holds the two airports' records,
+    // and the window is left with its "No more airports" button only.
+    click(window, "Command5");
+    settle();
+    EXPECT_FALSE(child<QPushButton>(window, "Command5")->isVisible());
+    EXPECT_TRUE(child<QPushButton>(window, "Command1")->isVisible());
+    EXPECT_TRUE(textsFit(*window, QStringLiteral("real-weather-all-airports")));
+    const auto weather = Platform::readFileBytes(pilots("tormel.wx"));
+    ASSERT_TRUE(weather.has_value());
+    EXPECT_GT(weather->size(), 316u);
+    TestSupport::saveScreenShot(QStringLiteral("real-weather-all-airports"));
 }
 
 // The progress notice keeps its text on one row however many areas it counts.
