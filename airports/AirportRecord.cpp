@@ -2,22 +2,28 @@
 
 namespace Airports {
 
-AirportRecordFields splitAirportRecord(std::string_view line)
+std::array<std::string_view, 6> airportRecordFieldViews(std::string_view line)
 {
-    AirportRecordFields f;
-    std::string* fields[] = {&f.name, &f.latitude, &f.longitude, &f.elevation, &f.atis};
+    std::array<std::string_view, 6> fields{};
     std::size_t start = 0;
-    for (std::string* field : fields) {
+    for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
         const std::size_t comma = line.find(',', start);
         if (comma == std::string_view::npos) {
-            *field = std::string(line.substr(start));
-            return f;
+            fields[i] = line.substr(start);
+            return fields;
         }
-        *field = std::string(line.substr(start, comma - start));
+        fields[i] = line.substr(start, comma - start);
         start = comma + 1;
     }
-    f.heading = std::string(line.substr(start));
-    return f;
+    fields.back() = line.substr(start);
+    return fields;
+}
+
+AirportRecordFields splitAirportRecord(std::string_view line)
+{
+    const auto [name, latitude, longitude, elevation, atis, heading] = airportRecordFieldViews(line);
+    return {std::string(name),      std::string(latitude), std::string(longitude),
+            std::string(elevation), std::string(atis),     std::string(heading)};
 }
 
 } // namespace Airports

@@ -1,6 +1,7 @@
 #pragma once
 // The airport record line: name, latitude text, longitude text, elevation (metres), ATIS
 // and heading, separated by commas.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,8 @@ struct AirportRecordFields {
 // fifth comma, further commas included. A line with fewer commas leaves the fields after
 // its last one empty; its last field runs to the end of the line.
 AirportRecordFields splitAirportRecord(std::string_view line);
+
+// The same six fields as views into `line`, for a caller that only reads some of them.
+std::array<std::string_view, 6> airportRecordFieldViews(std::string_view line);
 
 } // namespace Airports

@@ -2,6 +2,7 @@
 
 #include "state/ProgramState.h"
 #include "state/Services.h"
+#include "airports/AirportRecord.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "weather/ClimateZones.h"
@@ -13,7 +14,6 @@
 #include "weather/WeatherTables.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -263,23 +263,14 @@ CloudType cloudTypeForBase(int baseMetres)
 
 void takeAirportFields(State::RouteAirports& route)
 {
-    // The record's first four fields as splitAirportRecord reads them, looked at in place:
-    // every report of a run hands its airport over here.
-    const std::string_view record = route.currentAirportRecord;
-    std::array<std::string_view, 4> fields{};
-    std::size_t start = 0;
-    for (auto& field : fields) {
-        const std::size_t comma = record.find(',', start);
-        field = record.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-        if (comma == std::string_view::npos)
-            break;
-        start = comma + 1;
-    }
-    const auto [name, latitude, longitude, elevation] = fields;
-    route.departureName = name;
+    // Looked at in place: every report of a run hands its airport over here.
+    const auto fields = Airports::airportRecordFieldViews(route.currentAirportRecord);
+    const std::string_view latitude = fields[1];
+    const std::string_view longitude = fields[2];
+    route.departureName = fields[0];
     route.departureLatitudeText = latitude;
     route.departureLongitudeText = longitude;
-    route.departureElevation = std::string(elevation);
+    route.departureElevation = std::string(fields[3]);
     route.latitudeDegrees = Platform::mid(latitude, 2, 2);
     route.latitudeMinutes = Platform::mid(latitude, 4, 2);
     route.latitudeSeconds = Platform::mid(latitude, 6, 2);
