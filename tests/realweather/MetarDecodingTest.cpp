@@ -127,6 +127,8 @@ TEST(MetarDecoding, VisibilityOnlyFromAVisibilityGroup)
         {"UUEE 191300Z 12010KTG20KT 9999 OVC010 M05/M07 Q1018 NOSIG", {0.0, 0.5}, 25000, 2, "(RANDOM)"},
         {"ESSA 191250Z 20008KT 30KM NSC 05/01 Q1005", {}, 30000, 2, " "},
         {"NZWN 191300Z 35025G40KT 25KM BKN020 15/09 Q1005 NOSIG", {}, 25000, 2, " "},
+        // A kilometre group that ends the line (a report cut short after it).
+        {"ESSA 191250Z 20008KT 30KM", {}, 30000, 2, " "},
         {"EDDH 191250Z 26010KT 4000NE 0800SW BR OVC004 05/05 Q1010", {}, 4000, 8, " "},
         // Four digits with anything else after them are no visibility group.
         {"KXYZ 191253Z AUTO 27010KT 0300FT M01/M03 A3012", {0.5}, 25000, 2, "(RANDOM)"},

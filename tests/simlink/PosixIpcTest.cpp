@@ -36,6 +36,21 @@ TEST(PosixIpc, RuntimeFolderIsMadePrivateAndAnOpenFolderIsRefused)
     EXPECT_EQ(ipc.findTopLevelWindow("FS98MAIN"), 0u);
 }
 
+// A window's class name becomes a file name: only plain names have a socket.
+TEST(PosixIpc, OnlyPlainClassNamesHaveAWindowSocket)
+{
+    SimlinkTests::IpcFolder folder;
+    for (const char* plain : {"FS98MAIN", "AZaz09_-", "Z", "z", "0", "9"}) {
+        const auto path = Wire::windowPath(plain);
+        ASSERT_TRUE(path) << plain;
+        EXPECT_EQ(path->filename(), std::string(plain) + ".window");
+    }
+    for (const std::string& other : {std::string(), std::string("../FS98MAIN"), std::string("FS98 MAIN"),
+                                     std::string("FS98/MAIN"), std::string("FS98.MAIN"), std::string(65, 'A')})
+        EXPECT_FALSE(Wire::windowPath(other)) << other;
+    EXPECT_TRUE(Wire::windowPath(std::string(64, 'A')));
+}
+
 TEST(PosixIpc, AtomsHoldTheirTextUntilDeleted)
 {
     SimlinkTests::IpcFolder folder;

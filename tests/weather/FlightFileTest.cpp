@@ -143,7 +143,11 @@ TEST_F(FlightFileTest, NoPositionTextsLeaveThePositionLinesAlone)
 {
     write(FlightFileFixture());
     const std::string before = TestSupport::fileText(flt());
-    for (auto texts : {std::pair<std::string, std::string>{"", ""}, {"N47300", "E0083000"}, {"N473000", "X0083000"}}) {
+    for (auto texts : {std::pair<std::string, std::string>{"", ""},
+                       {"N47300", "E0083000"},
+                       {"N473000", "X0083000"},
+                       {"N47a000", "E0083000"},
+                       {"N473000", "E008 000"}}) {
         state.routeAirports.departureLatitudeText = texts.first;
         state.routeAirports.departureLongitudeText = texts.second;
         EXPECT_TRUE(patchFlightPosition(state, t));
