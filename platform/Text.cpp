@@ -13,13 +13,6 @@ constexpr std::array<char32_t, 32> kHighControls = {0x20AC, 0x0081, 0x201A, 0x01
                                                     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char32_t ansiCodePoint(unsigned char byte)
-{
-    if (byte >= 0x80 && byte <= 0x9F)
-        return kHighControls[byte - 0x80u];
-    return byte;
-}
-
 void appendUtf8(std::string& out, char32_t cp)
 {
     if (cp < 0x80) {
@@ -51,12 +44,28 @@ char ansiByteFor(char32_t cp)
 
 } // namespace
 
+char32_t ansiCodePoint(unsigned char byte)
+{
+    if (byte >= 0x80 && byte <= 0x9F)
+        return kHighControls[byte - 0x80u];
+    return byte;
+}
+
 std::string ansiToUtf8(std::string_view ansi)
 {
     std::string out;
     out.reserve(ansi.size());
-    for (char c : ansi)
-        appendUtf8(out, ansiCodePoint(static_cast<unsigned char>(c)));
+    std::size_t at = 0;
+    while (at < ansi.size()) {
+        // A run of ASCII is the same in both.
+        std::size_t end = at;
+        while (end < ansi.size() && static_cast<unsigned char>(ansi[end]) < 0x80)
+            ++end;
+        out.append(ansi, at, end - at);
+        if (end < ansi.size())
+            appendUtf8(out, ansiCodePoint(static_cast<unsigned char>(ansi[end++])));
+        at = end;
+    }
     return out;
 }
 

@@ -14,6 +14,8 @@ namespace Platform {
 // lacks become '?'; malformed UTF-8 bytes become '?' as well.
 std::string ansiToUtf8(std::string_view ansi);
 std::string utf8ToAnsi(std::string_view utf8);
+// The character of one byte of the code page; every one lies in the Basic Multilingual Plane.
+char32_t ansiCodePoint(unsigned char byte);
 
 // The one line-end rule of every text file the system reads: a line ends at CR LF, at a
 // lone CR or at a lone LF. nextLine gives the line that starts at `at` and moves `at` past

@@ -6,8 +6,12 @@ namespace Platform::Ui {
 
 QString fromAnsi(std::string_view ansi)
 {
-    const std::string utf8 = ansiToUtf8(ansi);
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    // One UTF-16 unit for each byte: the code page has no character beyond 0xFFFF.
+    QString text(static_cast<qsizetype>(ansi.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char c : ansi)
+        *out++ = QChar(static_cast<char16_t>(ansiCodePoint(static_cast<unsigned char>(c))));
+    return text;
 }
 
 std::string toAnsi(const QString& text)

@@ -2,6 +2,7 @@
 #include "platform/qt/QtEventPump.h"
 #include "platform/qt/QtMessages.h"
 #include "platform/qt/QtText.h"
+#include "platform/Text.h"
 #include "tests/common/PlatformFakes.h"
 
 #include <QAbstractButton>
@@ -120,5 +121,12 @@ TEST(QtEventPump, RepaintsTheWindowAndRunsPendingEventsOnce)
 TEST(QtText, ConvertsTheCodePage)
 {
     EXPECT_EQ(Ui::fromAnsi("\x80 \xE9"), QString::fromUtf8("\xE2\x82\xAC \xC3\xA9"));
+    // Every byte, the five unassigned ones and NUL included, as the UTF-8 text gives it, and back.
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
+    const std::string utf8 = ansiToUtf8(all);
+    EXPECT_EQ(Ui::fromAnsi(all), QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    EXPECT_EQ(Ui::toAnsi(Ui::fromAnsi(all)), all);
     EXPECT_EQ(Ui::toAnsi(QString::fromUtf8("\xC3\xA9\xE4\xB8\xAD")), "\xE9?");
 }

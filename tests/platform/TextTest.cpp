@@ -80,6 +80,8 @@ TEST(CodePage, Windows1252RoundTripsThroughUtf8)
     EXPECT_EQ(ansiToUtf8("M\xFC"
                          "nchen \x80"),
               "M\xC3\xBCnchen \xE2\x82\xAC");
+    EXPECT_EQ(ansiToUtf8("\xE9\x80!"), "\xC3\xA9\xE2\x82\xAC!");
+    EXPECT_EQ(ansiToUtf8(""), "");
     EXPECT_EQ(utf8ToAnsi("\xE2\x82\xAC"), "\x80");
     EXPECT_EQ(utf8ToAnsi("\xE4\xB8\xAD"), "?"); // not in the code page
     EXPECT_EQ(utf8ToAnsi("a\xC3"), "a?");       // cut short
