@@ -3,6 +3,7 @@
 #include "airports/StationListLayout.h"
 #include "state/Services.h"
 #include "state/Settings.h"
+#include "platform/Binary.h"
 #include "platform/Files.h"
 
 #include <algorithm>
@@ -142,9 +143,7 @@ namespace {
 
 float floatAt(const std::uint8_t* p)
 {
-    const std::uint32_t bits = static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-                               static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-    return std::bit_cast<float>(bits);
+    return std::bit_cast<float>(Platform::littleEndianAt(p));
 }
 
 } // namespace

@@ -44,7 +44,6 @@ struct RouteFolder {
     }
 };
 
-
 void RouteWithNearbyCopies(benchmark::State& bench)
 {
     RouteFolder folder;

@@ -26,10 +26,7 @@ ParseError ByteReader::shortRead(std::size_t offset, std::size_t length, std::st
 namespace {
 std::uint32_t littleEndian(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t length)
 {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < length; ++i)
-        value |= static_cast<std::uint32_t>(bytes[offset + i]) << (8 * i);
-    return value;
+    return littleEndianAt(bytes.data() + offset, length);
 }
 } // namespace
 

@@ -15,6 +15,21 @@ namespace Platform {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// A number of `length` bytes (1 to 4), little-endian, byte by byte whatever the machine's
+// order: read from `at`, or written there. The callers check the room.
+inline std::uint32_t littleEndianAt(const std::uint8_t* at, std::size_t length = 4)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < length; ++i)
+        value |= static_cast<std::uint32_t>(at[i]) << (8 * i);
+    return value;
+}
+inline void putLittleEndian(std::uint8_t* at, std::uint32_t value, std::size_t length = 4)
+{
+    for (std::size_t i = 0; i < length; ++i)
+        at[i] = static_cast<std::uint8_t>((value >> (8 * i)) & 0xFFu);
+}
+
 class ByteReader {
 public:
     // `what` names the input in errors ("station list").
@@ -77,11 +92,9 @@ private:
             outOfRange(offset, length);
     }
     [[noreturn]] void outOfRange(std::size_t offset, std::size_t length) const;
-    // Little-endian, byte by byte, whatever the machine's order.
     void put(std::size_t offset, std::uint32_t value, std::size_t length)
     {
-        for (std::size_t i = 0; i < length; ++i)
-            m_bytes[offset + i] = static_cast<std::uint8_t>((value >> (8 * i)) & 0xFFu);
+        putLittleEndian(m_bytes.data() + offset, value, length);
     }
     Bytes m_bytes;
 };

@@ -24,7 +24,6 @@ namespace Platform {
 [[nodiscard]] bool replaceFile(const std::filesystem::path& path, const Bytes& contents);
 [[nodiscard]] bool replaceTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
-
 // Deletes what the path names, when it can: a file, a link (not what it leads to) or an
 // empty folder. Nothing there is no error. False when something stays at the path.
 [[nodiscard]] bool removeFileIfExists(const std::filesystem::path& path);

@@ -89,7 +89,6 @@ std::int64_t roundHalfToEven(double value)
     return (l % 2 == 0) ? l : saturated(lower + 1.0);
 }
 
-
 std::string plainNumberText(double value)
 {
     if (value == std::floor(value) && std::fabs(value) < 1e15)

@@ -124,13 +124,9 @@ std::optional<std::string_view> nextLine(std::string_view text, std::size_t& at)
     std::size_t end = at;
     while (end < text.size() && text[end] != '\r' && text[end] != '\n')
         ++end;
-    if (end == text.size()) {
-        const std::string_view last = text.substr(at);
-        at = text.size();
-        return last;
-    }
     const std::string_view line = text.substr(at, end - at);
-    at = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+    // Past the line end: CR LF, a lone CR or a lone LF; a last line may have none.
+    at = end == text.size() ? end : end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
     return line;
 }
 
@@ -171,7 +167,6 @@ std::string right(std::string_view text, std::size_t length)
         return std::string(text);
     return std::string(text.substr(text.size() - length));
 }
-
 
 char toUpperAnsi(char c)
 {

@@ -34,7 +34,6 @@ std::string mid(std::string_view text, std::size_t start, std::size_t length = s
 std::string left(std::string_view text, std::size_t length);
 std::string right(std::string_view text, std::size_t length);
 
-
 // Case rules of the code page: A-Z, and the accented letters of Windows-1252.
 char toUpperAnsi(char c);
 char toLowerAnsi(char c);

@@ -152,5 +152,4 @@ fs::path WinPath::resolve(std::string_view text) const
     return current;
 }
 
-
 } // namespace Platform

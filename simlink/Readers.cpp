@@ -2,7 +2,6 @@
 
 #include "simlink/Conversions.h"
 
-
 namespace Simlink {
 namespace {
 

@@ -35,22 +35,6 @@ std::optional<Platform::Bytes> leadingRecord(const std::filesystem::path& path)
     return bytes;
 }
 
-// The record stamped with the station, added at the end of `out`.
-void addStamped(Platform::Bytes& out, const Platform::Bytes& record, int station)
-{
-    constexpr std::size_t field = RecordLayout::kStationField;
-    if (record.size() < field + 4) {
-        const auto stamped = stampedRecord(record, station);
-        out.insert(out.end(), stamped.begin(), stamped.end());
-        return;
-    }
-    const std::size_t at = out.size() + field;
-    out.insert(out.end(), record.begin(), record.end());
-    const auto value = static_cast<std::uint32_t>(station);
-    for (std::size_t i = 0; i < 4; ++i)
-        out[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
 // The scratch record written over its old bytes in place, as a file of its own: a link in
 // its place is not written through, and what cannot be written in place (a link, a file
 // that may not be written, an empty folder) is deleted and made anew. It is scratch: a
@@ -393,9 +377,9 @@ bool WeatherFileWriter::appendRecord(const Platform::Bytes& record, double stati
         // Straight into what the run holds for the weather file.
         const std::size_t count = (station ? 1 : 0) + nearby.size();
         if (station)
-            addStamped(m_weatherHeld, record, *station);
+            appendStampedRecord(m_weatherHeld, record, *station);
         for (const int each : nearby)
-            addStamped(m_weatherHeld, record, each);
+            appendStampedRecord(m_weatherHeld, record, each);
         m_weatherSize += count * record.size();
         if (m_weatherHeld.size() >= kWeatherPiece && !flushWeather()) {
             reportStop("TORMEL cannot write the weather file " + m_weatherText + ".");

@@ -1,6 +1,7 @@
 #include "WeatherRecord.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace Weather {
 
@@ -108,10 +109,18 @@ std::optional<std::size_t> leadingRecordSize(const Platform::Bytes& bytes)
 
 Platform::Bytes stampedRecord(const Platform::Bytes& record, std::int32_t station)
 {
-    Platform::ByteWriter writer(record.size());
-    writer.bytes(0, record);
-    writer.i32(L::kStationField, station);
-    return writer.take();
+    Platform::Bytes copy;
+    appendStampedRecord(copy, record, station);
+    return copy;
+}
+
+void appendStampedRecord(Platform::Bytes& out, const Platform::Bytes& record, std::int32_t station)
+{
+    if (record.size() < L::kStationField + 4)
+        throw std::out_of_range("a weather record of " + std::to_string(record.size()) + " bytes has no station field");
+    const std::size_t at = out.size() + L::kStationField;
+    out.insert(out.end(), record.begin(), record.end());
+    Platform::putLittleEndian(out.data() + at, static_cast<std::uint32_t>(station));
 }
 
 } // namespace Weather

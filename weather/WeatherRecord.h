@@ -78,5 +78,7 @@ std::optional<std::size_t> leadingRecordSize(const Platform::Bytes& bytes);
 
 // A copy of the record bytes with the station number in the station field.
 Platform::Bytes stampedRecord(const Platform::Bytes& record, std::int32_t station);
+// The same copy added at the end of `out`, made there in place.
+void appendStampedRecord(Platform::Bytes& out, const Platform::Bytes& record, std::int32_t station);
 
 } // namespace Weather

@@ -1,6 +1,7 @@
 #include "platform/ipc/PosixIpc.h"
 
 #include "platform/ipc/PosixWire.h"
+#include "platform/Binary.h"
 
 #include <array>
 #include <cerrno>
@@ -191,16 +192,16 @@ std::optional<std::uint32_t> PosixIpc::sendMessageTimeout(WindowHandle window, s
     if (socket < 0)
         return std::nullopt;
     std::array<std::uint8_t, kMessageBytes> request{};
-    putU32(request.data(), message);
-    putU32(request.data() + 4, wParam);
-    putU32(request.data() + 8, lParam);
+    Platform::putLittleEndian(request.data(), message);
+    Platform::putLittleEndian(request.data() + 4, wParam);
+    Platform::putLittleEndian(request.data() + 8, lParam);
     std::array<std::uint8_t, kReplyBytes> reply{};
     const bool answered = sendAll(socket, request.data(), request.size(), deadline) &&
                           receiveAll(socket, reply.data(), reply.size(), deadline);
     ::close(socket);
     if (!answered)
         return std::nullopt;
-    return getU32(reply.data());
+    return Platform::littleEndianAt(reply.data());
 }
 
 std::uint32_t PosixIpc::currentProcessId()

@@ -58,20 +58,6 @@ std::optional<std::filesystem::path> ensureFolder(const std::filesystem::path& f
 
 } // namespace
 
-void putU32(std::uint8_t* at, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        at[i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
-std::uint32_t getU32(const std::uint8_t* at)
-{
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | at[i];
-    return value;
-}
-
 std::optional<std::filesystem::path> atomFolder()
 {
     auto folder = runtimeFolder();

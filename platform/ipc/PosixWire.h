@@ -55,9 +55,6 @@ std::uint32_t messageIdFor(std::string_view name);
 // The shared-memory object name under which a mapping name lives.
 std::string sharedMemoryName(std::string_view mappingName);
 
-void putU32(std::uint8_t* at, std::uint32_t value);
-std::uint32_t getU32(const std::uint8_t* at);
-
 // The address of a socket path; false when the path is too long for one.
 bool fillAddress(const std::filesystem::path& path, sockaddr_un& address);
 // Milliseconds until the deadline, 0 once it has passed.

@@ -1,6 +1,7 @@
 #include "standin/simulator/PosixServer.h"
 
 #include "platform/ipc/PosixWire.h"
+#include "platform/Binary.h"
 
 #include <array>
 #include <cerrno>
@@ -83,7 +84,7 @@ PendingMessage::~PendingMessage()
 void PendingMessage::reply(std::uint32_t value)
 {
     std::array<std::uint8_t, kReplyBytes> bytes{};
-    putU32(bytes.data(), value);
+    Platform::putLittleEndian(bytes.data(), value);
     sendAll(m_socket, bytes.data(), bytes.size(), Clock::now() + std::chrono::milliseconds(500));
 }
 
@@ -157,8 +158,9 @@ std::unique_ptr<PendingMessage> WindowEndpoint::nextMessage(int timeoutMs)
             ::close(peer);
             continue;
         }
-        return std::make_unique<PendingMessage>(peer, IncomingMessage{getU32(bytes.data()), getU32(bytes.data() + 4),
-                                                                      getU32(bytes.data() + 8)});
+        return std::make_unique<PendingMessage>(peer, IncomingMessage{Platform::littleEndianAt(bytes.data()),
+                                                                      Platform::littleEndianAt(bytes.data() + 4),
+                                                                      Platform::littleEndianAt(bytes.data() + 8)});
     }
     return nullptr;
 }

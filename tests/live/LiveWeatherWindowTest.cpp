@@ -75,7 +75,6 @@ struct LiveWindowTest : testing::Test {
     }
 };
 
-
 } // namespace
 
 TEST_F(LiveWindowTest, LoadsReadyWithStopDisabled)

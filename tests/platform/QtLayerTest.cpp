@@ -14,7 +14,6 @@
 
 using namespace Platform;
 
-
 TEST(QtMessages, ShowsExactTitleTextIconAndReturnsTheAnswer)
 {
     Ui::QtMessages messages;

@@ -12,7 +12,6 @@
 using namespace Weather;
 using namespace WeatherTest;
 
-
 TEST(RandomWeather, ThunderstormWithoutCloudsWritesTheWholeRecord)
 {
     TestSupport::TestServices t;
