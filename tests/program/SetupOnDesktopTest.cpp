@@ -21,23 +21,6 @@ namespace {
 
 using TestSupport::child;
 
-// Opens a folder of the folder list as the user does, the folders above it first.
-void openFolder(QWidget* window, const std::filesystem::path& folder)
-{
-    auto* list = child<QListWidget>(window, "Dir1");
-    ASSERT_NE(list, nullptr);
-    const QString wanted = Platform::Ui::qtPath(folder);
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->data(Qt::UserRole).toString() == wanted) {
-            emit list->itemActivated(list->item(i));
-            return;
-        }
-    }
-    ASSERT_TRUE(folder.has_parent_path() && folder.parent_path() != folder) << folder;
-    openFolder(window, folder.parent_path());
-    openFolder(window, folder);
-}
-
 TEST(SetupOnDesktop, WelcomeAndFolderWindowsStandCentredWithTheirTexts)
 {
     SetupTest::SetupFolders folders;
@@ -61,7 +44,7 @@ TEST(SetupOnDesktop, WelcomeAndFolderWindowsStandCentredWithTheirTexts)
         TestSupport::saveScreenShot(QStringLiteral("setup-folder"));
 
         // The simulator folder found: its texts and the install button.
-        openFolder(folderWindow, folders.simulator);
+        TestSupport::openFolderAt(folderWindow, folders.simulator);
         EXPECT_FALSE(child<QPushButton>(folderWindow, "Command1")->isHidden());
         EXPECT_TRUE(TestSupport::textsFit(*folderWindow, QStringLiteral("setup-folder-found")));
         TestSupport::saveScreenShot(QStringLiteral("setup-folder-found"));

@@ -37,7 +37,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using TestSupport::child;
+using TestSupport::clickButton;
+using TestSupport::clickLine;
 using TestSupport::inFront;
+using TestSupport::openFolder;
 using TestSupport::settle;
 using TestSupport::showsOnScreen;
 using TestSupport::standsCentred;
@@ -59,41 +62,6 @@ QWidget* opened(const char* form)
     if (window)
         TestSupport::waitFor([&] { return TestSupport::isFramed(*window) && window->isActiveWindow(); });
     return window;
-}
-
-void click(QWidget* window, const char* button)
-{
-    auto* b = child<QPushButton>(window, button);
-    ASSERT_NE(b, nullptr);
-    ASSERT_TRUE(b->isEnabled()) << button;
-    b->click();
-}
-
-void clickLine(QWidget* window, const char* list, const QString& text)
-{
-    auto* box = child<QListWidget>(window, list);
-    ASSERT_NE(box, nullptr);
-    for (int i = 0; i < box->count(); ++i) {
-        if (box->item(i)->text() == text || box->item(i)->text().trimmed() == text) {
-            box->setCurrentRow(i);
-            emit box->itemClicked(box->item(i));
-            return;
-        }
-    }
-    ADD_FAILURE() << "no line " << text.toStdString();
-}
-
-void openFolder(QWidget* window, const QString& name)
-{
-    auto* folders = child<QListWidget>(window, "Dir2");
-    ASSERT_NE(folders, nullptr);
-    for (int i = 0; i < folders->count(); ++i) {
-        if (folders->item(i)->text().trimmed() == name) {
-            emit folders->itemActivated(folders->item(i));
-            return;
-        }
-    }
-    ADD_FAILURE() << "no folder " << name.toStdString();
 }
 
 // Pixels of the screen in the widget's area that differ from `expected`, leaving out what
@@ -220,11 +188,11 @@ TEST_F(WindowsOnDesktop, MainWindowStandsCentredWithItsTextsAndItsPictureFillsIt
 TEST_F(WindowsOnDesktop, SettingsHelpAndAboutStandCentredWithTheirTexts)
 {
     App::Ui::MainWindow& main = start();
-    click(&main, "Command12");
+    clickButton(&main, "Command12");
     looksRight(shown("Form4"), QStringLiteral("basic-settings"));
-    click(&main, "Command10");
+    clickButton(&main, "Command10");
     looksRight(shown("Form20"), QStringLiteral("advanced-settings"));
-    click(&main, "Command6");
+    clickButton(&main, "Command6");
     looksRight(shown("Form15"), QStringLiteral("help-viewer"));
     auto* about = main.findChild<QAction*>(QStringLiteral("about_tormel"));
     ASSERT_NE(about, nullptr);
@@ -243,9 +211,9 @@ TEST_F(WindowsOnDesktop, AShellWindowOpenedAgainIsTheTopWindow)
     auto* aboutAction = main.findChild<QAction*>(QStringLiteral("about_tormel"));
     ASSERT_NE(aboutAction, nullptr);
     const std::vector<Opening> openings = {
-        {"Form4", [&] { click(&main, "Command12"); }},
-        {"Form20", [&] { click(&main, "Command10"); }},
-        {"Form15", [&] { click(&main, "Command6"); }},
+        {"Form4", [&] { clickButton(&main, "Command12"); }},
+        {"Form20", [&] { clickButton(&main, "Command10"); }},
+        {"Form15", [&] { clickButton(&main, "Command6"); }},
         {"Form14", [&] { aboutAction->trigger(); }},
     };
     for (const Opening& first : openings) {
@@ -264,16 +232,16 @@ TEST_F(WindowsOnDesktop, AShellWindowOpenedAgainIsTheTopWindow)
 TEST_F(WindowsOnDesktop, AirportInformationWindowAndAgainOnTop)
 {
     App::Ui::MainWindow& main = start();
-    click(&main, "Command1");
+    clickButton(&main, "Command1");
     QWidget* window = shown("Form3");
     looksRight(window, QStringLiteral("airport-information"));
     // Its list filled from the station names, as a pilot sees it.
-    click(window, "Command10");
+    clickButton(window, "Command10");
     EXPECT_TRUE(textsFit(*window, QStringLiteral("airport-information-by-icao")));
 
-    click(&main, "Command12");
+    clickButton(&main, "Command12");
     ASSERT_NE(opened("Form4"), nullptr);
-    click(&main, "Command1");
+    clickButton(&main, "Command1");
     EXPECT_TRUE(inFront(*window, QStringLiteral("airport-information-again")));
 }
 
@@ -283,7 +251,7 @@ TEST_F(WindowsOnDesktop, AirportInformationWindowForTheDestinationAlone)
     App::Ui::MainWindow& main = start();
     state.settings.airportSourceSetting = "c";
     ASSERT_TRUE(State::writeSettingsFile(state, t.services));
-    click(&main, "Command1");
+    clickButton(&main, "Command1");
     QWidget* window = shown("Form3");
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(child<QPushButton>(window, "Command10")->text(),
@@ -294,26 +262,26 @@ TEST_F(WindowsOnDesktop, AirportInformationWindowForTheDestinationAlone)
 TEST_F(WindowsOnDesktop, FlightPlanPickerAndAgainOnTop)
 {
     App::Ui::MainWindow& main = start();
-    click(&main, "Command7");
+    clickButton(&main, "Command7");
     QWidget* picker = shown("Form13");
     looksRight(picker, QStringLiteral("flight-plan-picker"));
-    click(&main, "Command10");
+    clickButton(&main, "Command10");
     ASSERT_NE(opened("Form20"), nullptr);
-    click(&main, "Command7");
+    clickButton(&main, "Command7");
     EXPECT_TRUE(inFront(*picker, QStringLiteral("flight-plan-picker-again")));
 }
 
 TEST_F(WindowsOnDesktop, WorldWeatherWindow)
 {
     App::Ui::MainWindow& main = start();
-    click(&main, "Command9");
+    clickButton(&main, "Command9");
     looksRight(shown("Form24"), QStringLiteral("world-weather"));
 }
 
 TEST_F(WindowsOnDesktop, LiveWeatherWindow)
 {
     App::Ui::MainWindow& main = start();
-    click(&main, "Command8");
+    clickButton(&main, "Command8");
     looksRight(shown("Form17"), QStringLiteral("live-weather"));
 }
 
@@ -333,15 +301,15 @@ TEST_F(WindowsOnDesktop, FlightFileChooserOfTheFirstStart)
 TEST_F(WindowsOnDesktop, RealWeatherRoadWindows)
 {
     App::Ui::MainWindow& main = start();
-    click(&main, "Command5");
+    clickButton(&main, "Command5");
     QWidget* airports = shown("Form3");
     ASSERT_NE(airports, nullptr);
-    click(airports, "Command10");
+    clickButton(airports, "Command10");
     clickLine(airports, "List1", QStringLiteral("EDDF=Frankfurt Main"));
-    click(airports, "Command2");
+    clickButton(airports, "Command2");
     clickLine(airports, "List1", QStringLiteral("EGLL=London Heathrow"));
-    click(airports, "Command3");
-    click(airports, "Command1");
+    clickButton(airports, "Command3");
+    clickButton(airports, "Command1");
     settle();
 
     QWidget* chooser = shown("Form7");
@@ -350,7 +318,7 @@ TEST_F(WindowsOnDesktop, RealWeatherRoadWindows)
         openFolder(chooser, Platform::Ui::fromAnsi(folder));
     clickLine(chooser, "File2", QStringLiteral("metar.txt"));
     EXPECT_TRUE(textsFit(*chooser, QStringLiteral("source-file-reports-chosen")));
-    click(chooser, "Command1");
+    clickButton(chooser, "Command1");
     settle();
 
     // The picker is brought forward by the chooser.
@@ -363,12 +331,12 @@ TEST_F(WindowsOnDesktop, RealWeatherRoadWindows)
         for (int i = 0; i < list->count(); ++i) {
             if (list->item(i)->text().startsWith(Platform::Ui::fromAnsi(code))) {
                 clickLine(picker, "List1", list->item(i)->text());
-                click(picker, "Command1");
+                clickButton(picker, "Command1");
                 break;
             }
         }
     }
-    click(picker, "Command2");
+    clickButton(picker, "Command2");
     settle();
 
     // The real-weather window, brought forward by the picker, with a decoded report shown.
@@ -380,13 +348,13 @@ TEST_F(WindowsOnDesktop, RealWeatherRoadWindows)
     EXPECT_TRUE(textsFit(*window, QStringLiteral("real-weather-decoded"), {"Text3"}));
     TestSupport::saveScreenShot(QStringLiteral("real-weather-decoded"));
     // The first airport selected: the heading for the other airports.
-    click(window, "Command3");
+    clickButton(window, "Command3");
     EXPECT_EQ(child<QLabel>(window, "Label9")->text(), QStringLiteral("Real weather for other airports"));
     EXPECT_TRUE(textsFit(*window, QStringLiteral("real-weather-other-airports")));
     TestSupport::saveScreenShot(QStringLiteral("real-weather-other-airports"));
     // Then every picked airport at once: the weather file holds the two airports' records,
     // and the window is left with its "No more airports" button only.
-    click(window, "Command5");
+    clickButton(window, "Command5");
     settle();
     EXPECT_FALSE(child<QPushButton>(window, "Command5")->isVisible());
     EXPECT_TRUE(child<QPushButton>(window, "Command1")->isVisible());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 namespace {
@@ -64,6 +65,22 @@ struct VisibilityCase {
     const char* label17;
 };
 
+// Each line decoded with its draws: the metres, the class, the label and the box.
+void expectVisibilities(std::span<const VisibilityCase> cases)
+{
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Decoded d;
+        const auto& r = d.decode(c.line, kStandard, c.draws);
+        EXPECT_EQ(r.reportVisibility, c.metres);
+        EXPECT_EQ(r.reportVisibilityClass, c.visibilityClass);
+        EXPECT_EQ(d.state.placeWeather.visibilityClass, c.visibilityClass);
+        EXPECT_EQ(d.box(ReportBox::Label17), c.label17);
+        EXPECT_EQ(d.box(ReportBox::Text13), RealWeather::shownNumber(c.metres));
+        EXPECT_EQ(d.t.random.drawsTaken(), c.draws.size());
+    }
+}
+
 TEST(MetarDecoding, VisibilityInMetresAndItsClass)
 {
     const VisibilityCase cases[] = {
@@ -100,17 +117,7 @@ TEST(MetarDecoding, VisibilityInMetresAndItsClass)
         // Fog draws the class 14 to 17; the runway visual ranges are not read.
         {"EDDM 191250Z 07004KT 0300 R26L/0550N R26R/0450N FG VV001 M02/M02 Q1027", {0.5}, 300, 16, " "},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        Decoded d;
-        const auto& r = d.decode(c.line, kStandard, c.draws);
-        EXPECT_EQ(r.reportVisibility, c.metres);
-        EXPECT_EQ(r.reportVisibilityClass, c.visibilityClass);
-        EXPECT_EQ(d.state.placeWeather.visibilityClass, c.visibilityClass);
-        EXPECT_EQ(d.box(ReportBox::Label17), c.label17);
-        EXPECT_EQ(d.box(ReportBox::Text13), RealWeather::shownNumber(c.metres));
-        EXPECT_EQ(d.t.random.drawsTaken(), c.draws.size());
-    }
+    expectVisibilities(cases);
 }
 
 // Only a visibility group is read as the visibility: four digits with or without a
@@ -138,16 +145,7 @@ TEST(MetarDecoding, VisibilityOnlyFromAVisibilityGroup)
         {"KMSP 191253Z 31009KT 3/4SM BR OVC004 M10/M11 A3022", {}, 1207, 13, " "},
         {"LEMD 191300Z 03005KT 340V060 CAVOK 14/M02 Q1026 NOSIG", {0.2}, 16000, 3, "(RANDOM)"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        Decoded d;
-        const auto& r = d.decode(c.line, kStandard, c.draws);
-        EXPECT_EQ(r.reportVisibility, c.metres);
-        EXPECT_EQ(r.reportVisibilityClass, c.visibilityClass);
-        EXPECT_EQ(d.box(ReportBox::Label17), c.label17);
-        EXPECT_EQ(d.box(ReportBox::Text13), RealWeather::shownNumber(c.metres));
-        EXPECT_EQ(d.t.random.drawsTaken(), c.draws.size());
-    }
+    expectVisibilities(cases);
 }
 
 struct TrendCase {

@@ -46,42 +46,20 @@ QWidget* shownForm(const char* name)
     return TestSupport::topLevel(name, true);
 }
 
+// The user's clicks on the shown window of a form.
 void click(const char* form, const char* button)
 {
-    auto* b = child<QPushButton>(shownForm(form), button);
-    ASSERT_NE(b, nullptr);
-    ASSERT_TRUE(b->isEnabled()) << form << " " << button;
-    b->click();
+    TestSupport::clickButton(shownForm(form), button);
 }
 
-// A double click on a folder of the folder list, as the user opens it.
 void openFolder(const char* form, const QString& name)
 {
-    auto* folders = child<QListWidget>(shownForm(form), "Dir2");
-    ASSERT_NE(folders, nullptr);
-    for (int i = 0; i < folders->count(); ++i) {
-        if (folders->item(i)->text().trimmed() == name) {
-            emit folders->itemActivated(folders->item(i));
-            return;
-        }
-    }
-    ADD_FAILURE() << "no folder " << name.toStdString();
+    TestSupport::openFolder(shownForm(form), name);
 }
 
-// A click on a line of a list: the line becomes the current one, then the click.
 void clickLine(const char* form, const char* list, const QString& text, bool startsWith = false)
 {
-    auto* box = child<QListWidget>(shownForm(form), list);
-    ASSERT_NE(box, nullptr);
-    for (int i = 0; i < box->count(); ++i) {
-        const QString line = box->item(i)->text();
-        if (startsWith ? line.startsWith(text) : line == text) {
-            box->setCurrentRow(i);
-            emit box->itemClicked(box->item(i));
-            return;
-        }
-    }
-    ADD_FAILURE() << "no line " << text.toStdString();
+    TestSupport::clickLine(shownForm(form), list, text, startsWith);
 }
 
 void clickRow(const char* form, const char* list, int row)

@@ -45,22 +45,7 @@ public:
     QString label(const char* name) { return child<QLabel>(folderWindow(), name)->text(); }
     bool installShown() { return !child<QPushButton>(folderWindow(), "Command1")->isHidden(); }
 
-    // Opens a folder of the folder list as the user does: the entry of the folder if the
-    // list shows it, else first the deepest folder above it that the list shows.
-    void openFolder(const fs::path& folder)
-    {
-        auto* list = child<QListWidget>(folderWindow(), "Dir1");
-        const QString wanted = Platform::Ui::qtPath(folder);
-        for (int i = 0; i < list->count(); ++i) {
-            if (list->item(i)->data(Qt::UserRole).toString() == wanted) {
-                emit list->itemActivated(list->item(i));
-                return;
-            }
-        }
-        ASSERT_TRUE(folder.has_parent_path() && folder.parent_path() != folder) << folder;
-        openFolder(folder.parent_path());
-        openFolder(folder);
-    }
+    void openFolder(const fs::path& folder) { TestSupport::openFolderAt(folderWindow(), folder); }
 
     // From the welcome window to the found simulator folder.
     void findSimulator()
