@@ -48,6 +48,23 @@ struct LiveRowTest : WeatherRunFixture {
 using Column = State::WeatherAreaTable::Column<double>;
 using Table = State::WeatherAreaTable;
 
+// A live row outside the table is filled nowhere: only the cloud levels, which every weather
+// stores in the row being filled, change.
+TEST_F(LiveRowTest, ALiveRowOutsideTheTableFillsNone)
+{
+    for (const int index : {-1, static_cast<int>(Table::rowCount)}) {
+        SCOPED_TRACE(index);
+        state.liveWeather.liveAreaIndex = index;
+        state.runState.storeForChangingWeather = 1;
+        const Table before = state.weatherAreaTable;
+        regenerateLiveWeather(state, s, link);
+        Table after = state.weatherAreaTable;
+        after.areaCloud1Levels = before.areaCloud1Levels;
+        after.areaCloud2Levels = before.areaCloud2Levels;
+        EXPECT_EQ(after, before);
+    }
+}
+
 // One first weather and the row it leaves: feet are whole parts of metres x 3.28, degrees
 // Fahrenheit whole parts of Celsius x 1.8 + 32, millibars of 1/16 millibar / 16, oktas of
 // 1/32 okta / 32; directions, speeds, turbulence, gusts, extras and the visibility as

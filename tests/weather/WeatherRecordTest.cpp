@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace Weather;
 using WeatherTest::RecordBytes;
 
@@ -98,6 +100,16 @@ TEST(WeatherRecord, PrecipitationIsReadBackAndStampsTouchOnlyTheStationField)
     EXPECT_EQ(stamped[21], 0x16);
     EXPECT_EQ(stamped[22], 0);
     EXPECT_EQ(stamped[23], 0);
+
+    // Appended in place after what is there already; a record too short for the station
+    // field is a fault of the caller.
+    Platform::Bytes out{0xAA};
+    appendStampedRecord(out, record.bytes(), 5852);
+    EXPECT_EQ(Platform::Bytes(out.begin() + 1, out.end()), stamped);
+    const Platform::Bytes fieldOnly(24, 0);
+    appendStampedRecord(out, fieldOnly, -1);
+    EXPECT_EQ(Platform::Bytes(out.end() - 4, out.end()), Platform::Bytes(4, 0xFF));
+    EXPECT_THROW(appendStampedRecord(out, Platform::Bytes(23, 0), 1), std::out_of_range);
 }
 
 TEST(WeatherRecord, LeadingRecordSizeFollowsTheCloudBlockCount)
